@@ -1,0 +1,49 @@
+# Shared compile settings and small helpers for the project's own targets.
+
+# Big-number results are defined operation by operation: no fused multiply-add,
+# no fast-math, no host-specific code generation.
+set(IDLE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
+set(IDLE_FLOAT_FLAGS -ffp-contract=off)
+set(IDLE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+
+function(idle_apply_settings target)
+    target_compile_options(${target} PRIVATE ${IDLE_WARNINGS} ${IDLE_FLOAT_FLAGS})
+    if(IDLE_SANITIZE)
+        target_compile_options(${target} PRIVATE ${IDLE_SANITIZER_FLAGS})
+        target_link_options(${target} PUBLIC ${IDLE_SANITIZER_FLAGS})
+    endif()
+endfunction()
+
+# idle_library(<name> SOURCES ... [DEPS ...]): a subsystem library rooted at the repository,
+# so includes read as "core/ScientificNotation.h".
+function(idle_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+        return()
+    endif()
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    idle_apply_settings(${name})
+endfunction()
+
+# idle_test(<name> SOURCES ... DEPS ...): one GoogleTest executable registered with CTest.
+function(idle_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    idle_apply_settings(${name})
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "IDLE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+endfunction()
+
+# idle_bench(<name> SOURCES ... DEPS ...): one Google Benchmark executable.
+function(idle_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+    idle_apply_settings(${name})
+endfunction()
