@@ -1,0 +1,193 @@
+#include "state/SavedGameFolder.h"
+
+#include "state/AtomicFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+#include <system_error>
+
+namespace VeskoLibrary::GPS {
+namespace {
+
+using std::chrono::milliseconds;
+constexpr std::size_t MaxMetadataBytes = 64 * 1024;
+constexpr std::size_t MaxNameLength = 100;
+
+bool IsNameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+std::int64_t MillisecondsSinceEpoch(std::chrono::system_clock::time_point time) {
+    return std::chrono::duration_cast<milliseconds>(time.time_since_epoch()).count();
+}
+
+std::vector<std::uint8_t> MetadataText(const SavedGameMetadata& metadata) {
+    const nlohmann::ordered_json json = {
+        {"name", metadata.name},
+        {"version", metadata.version},
+        {"totalTimePlayedMs", metadata.totalTimePlayed.count()},
+        {"description", metadata.description},
+        {"lastModifiedMs", MillisecondsSinceEpoch(metadata.lastModified)},
+    };
+    const std::string text = json.dump(2) + "\n";
+    return {text.begin(), text.end()};
+}
+
+[[noreturn]] void Damaged(const std::filesystem::path& file, const std::string& reason) {
+    throw SavedGameFolderError("saved game " + file.string() + ": " + reason);
+}
+
+const nlohmann::json& Member(const nlohmann::json& json, const char* key, const std::filesystem::path& file) {
+    const auto found = json.find(key);
+    if (found == json.end()) Damaged(file, std::string("field \"") + key + "\" is missing");
+    return *found;
+}
+
+std::int64_t Integer(const nlohmann::json& json, const char* key, const std::filesystem::path& file) {
+    const auto& value = Member(json, key, file);
+    if (!value.is_number_integer()) Damaged(file, std::string("field \"") + key + "\" must be an integer");
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
+        Damaged(file, std::string("field \"") + key + "\" is out of range");
+    return value.get<std::int64_t>();
+}
+
+std::int64_t NonNegative(const nlohmann::json& json, const char* key, const std::filesystem::path& file) {
+    const auto number = Integer(json, key, file);
+    if (number < 0) Damaged(file, std::string("field \"") + key + "\" must not be negative");
+    return number;
+}
+
+std::string Text(const nlohmann::json& json, const char* key, const std::filesystem::path& file) {
+    const auto& value = Member(json, key, file);
+    if (!value.is_string()) Damaged(file, std::string("field \"") + key + "\" must be a string");
+    return value.get<std::string>();
+}
+
+// A stamp beyond what the clock can hold would overflow on conversion.
+std::chrono::system_clock::time_point Timestamp(std::int64_t sinceEpochMs,
+                                                const std::filesystem::path& file) {
+    using Clock = std::chrono::system_clock;
+    const auto limit = std::chrono::duration_cast<milliseconds>(Clock::duration::max()).count();
+    if (sinceEpochMs > limit || sinceEpochMs < -limit)
+        Damaged(file, "field \"lastModifiedMs\" is out of range");
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(milliseconds(sinceEpochMs)));
+}
+
+SavedGameMetadata ParseMetadata(const std::vector<std::uint8_t>& bytes, std::string_view name,
+                                const std::filesystem::path& file) {
+    const auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) Damaged(file, "is not a JSON object");
+    SavedGameMetadata metadata;
+    metadata.name = Text(json, "name", file);
+    if (metadata.name != name) Damaged(file, "names another saved game");
+    metadata.version = static_cast<std::uint64_t>(NonNegative(json, "version", file));
+    metadata.totalTimePlayed = milliseconds(NonNegative(json, "totalTimePlayedMs", file));
+    metadata.description = Text(json, "description", file);
+    metadata.lastModified = Timestamp(Integer(json, "lastModifiedMs", file), file);
+    return metadata;
+}
+
+template <class Action>
+auto Guarded(const std::filesystem::path& file, Action action) {
+    try {
+        return action();
+    } catch (const SavedGameFolderError&) {
+        throw;
+    } catch (const std::exception& error) {
+        Damaged(file, error.what());
+    }
+}
+
+} // namespace
+
+SavedGameLock::SavedGameLock(SavedGameLock&& other) noexcept
+    : _name(std::move(other._name)), _fd(std::exchange(other._fd, -1)) {}
+
+SavedGameLock::~SavedGameLock() {
+    if (_fd >= 0) ::close(_fd); // closing the last descriptor releases the flock
+}
+
+bool SavedGameFolder::IsValidName(std::string_view name) {
+    if (name.empty() || name.size() > MaxNameLength) return false;
+    for (const char c : name) {
+        if (!IsNameCharacter(c)) return false;
+    }
+    return true;
+}
+
+void SavedGameFolder::Prepare() const {
+    std::error_code error;
+    std::filesystem::create_directories(_root, error);
+    if (error) throw SavedGameFolderError("cannot create " + _root.string() + ": " + error.message());
+    const auto probe = _root / (".probe-" + std::to_string(::getpid()));
+    Guarded(probe, [&] {
+        Idle::Files::WriteFileAtomically(probe, {});
+        std::filesystem::remove(probe);
+        return 0;
+    });
+}
+
+std::optional<SavedGameLock> SavedGameFolder::TryLock(std::string_view name) const {
+    if (!IsValidName(name)) throw std::invalid_argument("invalid saved game name");
+    const auto path = LockPath(name);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) Damaged(path, std::generic_category().message(errno));
+    SavedGameLock lock(std::string(name), fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return lock;
+    if (errno == EWOULDBLOCK || errno == EINTR) return std::nullopt;
+    Damaged(path, std::generic_category().message(errno));
+}
+
+std::optional<StoredGame> SavedGameFolder::Load(const SavedGameLock& lock) const {
+    const auto metadataPath = MetadataPath(lock.Name());
+    const auto metadataBytes =
+        Guarded(metadataPath, [&] { return Idle::Files::ReadWholeFile(metadataPath, MaxMetadataBytes); });
+    if (!metadataBytes) return std::nullopt;
+    StoredGame game;
+    game.metadata = ParseMetadata(*metadataBytes, lock.Name(), metadataPath);
+    const auto dataPath = DataPath(lock.Name(), game.metadata.version);
+    auto bytes = Guarded(dataPath, [&] { return Idle::Files::ReadWholeFile(dataPath, MaxDataBytes); });
+    if (!bytes) Damaged(dataPath, "is missing");
+    game.bytes = std::move(*bytes);
+    return game;
+}
+
+void SavedGameFolder::Store(const SavedGameLock& lock, const StoredGame& game,
+                            std::optional<std::uint64_t> replacedVersion) const {
+    if (game.metadata.name != lock.Name()) throw std::logic_error("stored game does not match its lock");
+    const auto dataPath = DataPath(lock.Name(), game.metadata.version);
+    const auto metadataPath = MetadataPath(lock.Name());
+    Guarded(dataPath, [&] {
+        Idle::Files::WriteFileAtomically(dataPath, game.bytes);
+        return 0;
+    });
+    Guarded(metadataPath, [&] {
+        Idle::Files::WriteFileAtomically(metadataPath, MetadataText(game.metadata));
+        return 0;
+    });
+    if (replacedVersion && *replacedVersion != game.metadata.version) {
+        std::error_code ignored; // a leftover old bytes file is harmless: nothing names it
+        std::filesystem::remove(DataPath(lock.Name(), *replacedVersion), ignored);
+    }
+}
+
+std::filesystem::path SavedGameFolder::MetadataPath(std::string_view name) const {
+    return _root / (std::string(name) + ".meta.json");
+}
+
+std::filesystem::path SavedGameFolder::DataPath(std::string_view name, std::uint64_t version) const {
+    return _root / (std::string(name) + "." + std::to_string(version) + ".data");
+}
+
+std::filesystem::path SavedGameFolder::LockPath(std::string_view name) const {
+    return _root / (std::string(name) + ".lock");
+}
+
+} // namespace VeskoLibrary::GPS
