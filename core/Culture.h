@@ -63,6 +63,7 @@ public:
 
 private:
     explicit Culture(const Data* data) : _data(data) {}
+    bool AppendNumberFast(std::string& out, double value, int decimals) const;
 
     const Data* _data;
 };

@@ -1,6 +1,8 @@
 // Number text of a culture: the "N" and "G" forms and the parsers.
 #include "core/Culture.h"
 
+#include "core/FifteenDigits.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -97,11 +99,53 @@ long long LeadingPower(std::string_view ascii) {
     return -static_cast<long long>(firstFraction) - 1 + exponent;
 }
 
+constexpr std::array<std::uint64_t, 20> kPowersOf10 = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+void AppendGroupedInteger(std::string& out, std::uint64_t value, std::string_view group) {
+    std::array<char, 20> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    AppendGrouped(out, text.data(), static_cast<int>(result.ptr - text.data()), group);
+}
+
 } // namespace
+
+// The common case without digit strings: 15 digits as an integer, rounded half away from zero by
+// integer division. Returns false where the general path must run.
+bool Culture::AppendNumberFast(std::string& out, double value, int decimals) const {
+    std::uint64_t digits = 0;
+    int scale = 0;
+    if (decimals > 4 || !FifteenDigits(std::fabs(value), digits, scale)) return false;
+    const int shift = decimals - scale; // digits x 10^shift is the value times 10^decimals
+    std::uint64_t scaled = 0;
+    if (shift >= 0) {
+        if (shift > 4) return false;
+        scaled = digits * kPowersOf10[static_cast<std::size_t>(shift)];
+    } else if (-shift <= 15) {
+        const std::uint64_t unit = kPowersOf10[static_cast<std::size_t>(-shift)];
+        scaled = digits / unit + (digits % unit >= unit / 2 ? 1 : 0);
+    }
+    if (value < 0 && scaled != 0) out += NegativeSign();
+    const std::uint64_t unit = kPowersOf10[static_cast<std::size_t>(decimals)];
+    AppendGroupedInteger(out, scaled / unit, GroupSeparator());
+    if (decimals == 0) return true;
+    out += DecimalSeparator();
+    std::array<char, 8> fraction{};
+    std::uint64_t rest = scaled % unit;
+    for (int i = decimals - 1; i >= 0; --i, rest /= 10)
+        fraction[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+    out.append(fraction.data(), static_cast<std::size_t>(decimals));
+    return true;
+}
 
 void Culture::AppendNumber(std::string& out, double value, int decimals) const {
     if (AppendNonFinite(out, value, NegativeSign())) return;
     decimals = std::clamp(decimals, 0, 99);
+    if (AppendNumberFast(out, value, decimals)) return;
     const SignificantDigits sig = DigitsOf(std::fabs(value), 15);
 
     // The value times 10^decimals as a digit string, rounded half away from zero on the 15 digits.
