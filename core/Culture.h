@@ -59,6 +59,7 @@ public:
     // The general date and time form: en-US "12/22/2026 7:05:09 PM", de-DE "22.12.2026 19:05:09".
     [[nodiscard]] std::string FormatDateTime(const std::tm& local) const;
 
+    // One entry of the table of known cultures (defined beside the table).
     struct Data;
 
 private:

@@ -99,6 +99,25 @@ long long LeadingPower(std::string_view ascii) {
     return -static_cast<long long>(firstFraction) - 1 + exponent;
 }
 
+// The digits of the value times 10^decimals, rounded half away from zero on its 15 significant digits
+// (the general path, for values the integer path does not cover).
+std::string ScaledDigits(const SignificantDigits& sig, int decimals) {
+    const std::string_view digits(sig.digits.data(), static_cast<std::size_t>(sig.count));
+    const int keep = sig.exponent + 1 + decimals; // digits at or above the last shown decimal
+    if (keep <= 0) return keep == 0 && digits[0] >= '5' ? "1" : "0";
+    const auto kept = static_cast<std::size_t>(keep);
+    std::string scaled(digits.substr(0, kept));
+    if (kept > digits.size()) scaled.append(kept - digits.size(), '0');
+    if (kept >= digits.size() || digits[kept] < '5') return scaled;
+    auto digit = scaled.rbegin();
+    for (; digit != scaled.rend() && *digit == '9'; ++digit) *digit = '0';
+    if (digit == scaled.rend())
+        scaled.insert(scaled.begin(), '1');
+    else
+        ++*digit;
+    return scaled;
+}
+
 constexpr std::array<std::uint64_t, 20> kPowersOf10 = [] {
     std::array<std::uint64_t, 20> powers{};
     powers[0] = 1;
@@ -146,40 +165,10 @@ void Culture::AppendNumber(std::string& out, double value, int decimals) const {
     if (AppendNonFinite(out, value, NegativeSign())) return;
     decimals = std::clamp(decimals, 0, 99);
     if (AppendNumberFast(out, value, decimals)) return;
-    const SignificantDigits sig = DigitsOf(std::fabs(value), 15);
 
-    // The value times 10^decimals as a digit string, rounded half away from zero on the 15 digits.
-    std::array<char, 420> scaled{};
-    int length = 0;
-    const int keep = sig.exponent + 1 + decimals; // digits at or above the last shown decimal
-    if (keep <= 0) {
-        scaled[0] = keep == 0 && sig.digits[0] >= '5' ? '1' : '0';
-        length = 1;
-    } else {
-        for (int i = 0; i < keep; ++i)
-            scaled[static_cast<std::size_t>(i)] =
-                i < sig.count ? sig.digits[static_cast<std::size_t>(i)] : '0';
-        length = keep;
-        if (keep < sig.count && sig.digits[static_cast<std::size_t>(keep)] >= '5') {
-            int i = keep - 1;
-            for (; i >= 0 && scaled[static_cast<std::size_t>(i)] == '9'; --i)
-                scaled[static_cast<std::size_t>(i)] = '0';
-            if (i >= 0) {
-                ++scaled[static_cast<std::size_t>(i)];
-            } else {
-                for (int j = length; j > 0; --j)
-                    scaled[static_cast<std::size_t>(j)] = scaled[static_cast<std::size_t>(j - 1)];
-                scaled[0] = '1';
-                ++length;
-            }
-        }
-    }
-
-    bool nonZero = false;
-    for (int i = 0; i < length; ++i) nonZero = nonZero || scaled[static_cast<std::size_t>(i)] != '0';
-    if (value < 0 && nonZero) out += NegativeSign();
-
-    const int wholeDigits = length - decimals;
+    const std::string scaled = ScaledDigits(DigitsOf(std::fabs(value), 15), decimals);
+    if (value < 0 && scaled.find_first_not_of('0') != std::string::npos) out += NegativeSign();
+    const int wholeDigits = static_cast<int>(scaled.size()) - decimals;
     if (wholeDigits > 0)
         AppendGrouped(out, scaled.data(), wholeDigits, GroupSeparator());
     else
@@ -187,8 +176,7 @@ void Culture::AppendNumber(std::string& out, double value, int decimals) const {
     if (decimals == 0) return;
     out += DecimalSeparator();
     if (wholeDigits < 0) out.append(static_cast<std::size_t>(-wholeDigits), '0');
-    const int firstDecimal = std::max(wholeDigits, 0);
-    out.append(scaled.data() + firstDecimal, static_cast<std::size_t>(length - firstDecimal));
+    out += std::string_view(scaled).substr(static_cast<std::size_t>(std::max(wholeDigits, 0)));
 }
 
 std::string Culture::FormatNumber(double value, int decimals) const {
