@@ -67,9 +67,12 @@ ScientificNotation::ScientificNotation(double value) : ScientificNotation(Conver
 
 ScientificNotation ScientificNotation::Additional(ScientificNotation p, ScientificNotation q) {
     const int d = SubtractOrders(p._order, q._order);
-    const double x =
-        d > _epsilon ? p._mantissa : p._mantissa + PowerTables::Get().TenthPower(d) * q._mantissa;
-    return ScientificNotation(x, p._order);
+    if (d <= _epsilon)
+        return ScientificNotation(p._mantissa + PowerTables::Get().TenthPower(d) * q._mantissa, p._order);
+    // A zero keeps the order it was left with (1e9 - 1e9 is 0 with order 9); dropping the other operand
+    // against it would swallow every later small amount, so the sum is that operand.
+    if (p._mantissa == 0) return ScientificNotation(q._mantissa, q._order);
+    return ScientificNotation(p._mantissa, p._order);
 }
 
 ScientificNotation operator+(ScientificNotation a, ScientificNotation b) {

@@ -91,6 +91,16 @@ TEST(ScientificNotation, AdditionAlignsOrdersAndDropsOperandsSevenOrdersSmaller)
     ExpectFields(ScientificNotation() + ScientificNotation(3.0), 3, 0);
 }
 
+TEST(ScientificNotation, ZeroLeftWithAnOrderDoesNotSwallowLaterAmounts) {
+    const ScientificNotation spentAll = ScientificNotation(1.5e9) - ScientificNotation(1.5e9);
+    ExpectFields(spentAll, 0, 9);
+    ExpectSame(spentAll + ScientificNotation(500.0), ScientificNotation(500.0));
+    ExpectSame(ScientificNotation(500.0) + spentAll, ScientificNotation(500.0));
+    ExpectFields(ScientificNotation(0, 12) + ScientificNotation(0, 3), 0, 3);
+    // Within six orders the aligned sum already counts the smaller operand.
+    EXPECT_EQ((ScientificNotation(0, 5) + ScientificNotation(3.0)).Order(), 0);
+}
+
 TEST(ScientificNotation, AdditionMatchesThePlainDefinition) {
     std::mt19937_64 generator(7);
     std::uniform_real_distribution<double> mantissa(1, 10);
