@@ -58,10 +58,11 @@ const std::vector<ScientificNotation>& Displayed() {
     static const auto values = Operands(3, 151);
     return values;
 }
+// Suffix texts; the "1,500 e143" form of orders from 146 up is for display only and does not parse.
 const std::vector<std::string>& Texts() {
     static const auto texts = [] {
         std::vector<std::string> out;
-        for (const auto& value : Displayed()) out.push_back(value.ToString());
+        for (const auto& value : Operands(4, 146)) out.push_back(value.ToString());
         return out;
     }();
     return texts;
