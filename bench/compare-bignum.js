@@ -1,0 +1,149 @@
+// Side-by-side timing of our big numbers and break_infinity.js; started by bench/compare-bignum.
+//   node compare-bignum.js run <bench-binary> <cpu> <runs> <module-dir>   drives both sides, prints the table
+//   node compare-bignum.js measure <module-dir>                             times break_infinity.js, prints JSON
+'use strict';
+const { execFileSync } = require('child_process');
+const path = require('path');
+
+const VALUES = 65536; // distinct operands, as in bench/core (V8 caches number-to-string results)
+const MASK = VALUES - 1;
+const GROUPS = [
+    { iterations: 1 << 22, ops: ['Add', 'Subtract', 'Multiply', 'Divide', 'Less', 'GreaterOrEqual'] },
+    { iterations: 1 << 16, ops: ['Pow100'] },
+    { iterations: 1 << 20, ops: ['ToString'] },
+];
+// Goal per operation: at least this many times faster than break_infinity.js, or below a time.
+const GOALS = {
+    Add: { ratio: 2 }, Subtract: { ratio: 2 }, Multiply: { ratio: 2 }, Divide: { ratio: 2 },
+    Less: { ratio: 1 }, GreaterOrEqual: { ratio: 1 }, ToString: { ratio: 2 }, Pow100: { ns: 2000 },
+};
+const PREFIX = ['K', 'M', 'B', 'T', 'aa', 'ab', 'ac', 'ad', 'ae', 'af', 'ag', 'ah', 'ai', 'aj', 'ak', 'al',
+    'am', 'an', 'ao', 'ap', 'aq', 'ar', 'as', 'at', 'au', 'av', 'aw', 'ax', 'ay', 'az', 'ba', 'bb', 'bc',
+    'bd', 'be', 'bf', 'bg', 'bh', 'bi', 'bj', 'bk', 'bl', 'bm', 'bn', 'bo', 'bp', 'bq'];
+
+// The same Numerical Recipes LCG as bench/core, so both sides see identical operands.
+function lcg(seed) {
+    let state = seed >>> 0;
+    const next = () => (state = (Math.imul(state, 1664525) + 1013904223) >>> 0);
+    return { mantissa: () => 1 + (next() % 900000000) / 1e8, order: (count) => next() % count };
+}
+
+function operands(Decimal, seed, orders) {
+    const random = lcg(seed);
+    const out = [];
+    for (let i = 0; i < VALUES; ++i) {
+        const mantissa = random.mantissa();
+        out.push(Decimal.fromMantissaExponent(mantissa, random.order(orders)));
+    }
+    return out;
+}
+
+// Our display text (comma grouping, decimal point) on break_infinity's mantissa and exponent.
+function grouped(digits) {
+    let out = '';
+    for (let i = 0; i < digits.length; ++i) {
+        if (i > 0 && (digits.length - i) % 3 === 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+const n0 = (x) => grouped(x.toFixed(0));
+function n3(x) {
+    const text = x.toFixed(3);
+    const point = text.length - 4;
+    return grouped(text.slice(0, point)) + text.slice(point);
+}
+function displayText(d) {
+    const m = d.mantissa;
+    const o = d.exponent;
+    if (o < 5) return n0(m * Math.pow(10, o));
+    const k = o % 3;
+    const q = Math.trunc(o / 3);
+    const i = k === 2 ? q - 1 : q - 2;
+    if (i < PREFIX.length) return (k === 2 ? n0(m * 100) : k === 0 ? n3(m) : n3(m * 10)) + PREFIX[i];
+    return n0(m * 1000) + ' e' + (o - 3);
+}
+
+function measure(moduleDir) {
+    const Decimal = require(path.join(moduleDir, 'node_modules', 'break_infinity.js'));
+    const a = operands(Decimal, 1, 20);
+    const b = operands(Decimal, 2, 20);
+    const shown = operands(Decimal, 3, 151);
+    const loops = {
+        Add: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += a[i & MASK].add(b[i & MASK]).mantissa; return s; },
+        Subtract: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += a[i & MASK].sub(b[i & MASK]).mantissa; return s; },
+        Multiply: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += a[i & MASK].mul(b[i & MASK]).mantissa; return s; },
+        Divide: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += a[i & MASK].div(b[i & MASK]).mantissa; return s; },
+        Less: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += a[i & MASK].lt(b[i & MASK]) ? 1 : 0; return s; },
+        GreaterOrEqual: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += a[i & MASK].gte(b[i & MASK]) ? 1 : 0; return s; },
+        Pow100: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += a[i & MASK].pow(100).mantissa; return s; },
+        ToString: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += displayText(shown[i & MASK]).length; return s; },
+    };
+    const result = {};
+    let sink = 0;
+    for (const group of GROUPS) {
+        for (const op of group.ops) {
+            sink += loops[op](group.iterations); // warm-up: let the JIT settle
+            const start = process.hrtime.bigint();
+            sink += loops[op](group.iterations);
+            result[op] = Number(process.hrtime.bigint() - start) / group.iterations;
+        }
+    }
+    result.sink = sink; // results stay live
+    process.stdout.write(JSON.stringify(result));
+}
+
+function ours(binary, cpu, group) {
+    const filter = '^(' + group.ops.join('|') + ')(/|$)';
+    const out = execFileSync('taskset', ['-c', cpu, binary, '--iterations=' + group.iterations,
+        '--benchmark_filter=' + filter, '--benchmark_format=json'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    const times = {};
+    for (const bench of JSON.parse(out).benchmarks) {
+        const scale = { ns: 1, us: 1e3, ms: 1e6, s: 1e9 }[bench.time_unit];
+        times[bench.name.split('/')[0]] = bench.real_time * scale;
+    }
+    return times;
+}
+
+const median = (xs) => [...xs].sort((x, y) => x - y)[Math.floor(xs.length / 2)];
+const format = (ns) => ns >= 1000 ? (ns / 1000).toFixed(2) + ' us' : ns.toFixed(1) + ' ns';
+
+function run(binary, cpu, runs, moduleDir) {
+    const samples = {};
+    const add = (side, times) => {
+        for (const [op, ns] of Object.entries(times)) {
+            if (op === 'sink') continue;
+            ((samples[op] ??= { ours: [], theirs: [] })[side]).push(ns);
+        }
+    };
+    for (let r = 0; r < runs; ++r) {
+        for (const group of GROUPS) add('ours', ours(binary, cpu, group));
+        add('theirs', JSON.parse(execFileSync('taskset', ['-c', cpu, process.execPath, __filename, 'measure', moduleDir],
+            { encoding: 'utf8' })));
+    }
+    const rows = [['operation', 'ours', 'break_infinity.js', 'ratio', 'goal', 'met']];
+    let allMet = true;
+    for (const group of GROUPS) {
+        for (const op of group.ops) {
+            const o = median(samples[op].ours);
+            const t = median(samples[op].theirs);
+            const goal = GOALS[op];
+            const met = goal.ratio !== undefined ? t / o >= goal.ratio : o < goal.ns;
+            allMet = allMet && met;
+            rows.push([op, format(o), format(t), (t / o).toFixed(2) + 'x',
+                goal.ratio !== undefined ? '>= ' + goal.ratio + 'x' : '< ' + format(goal.ns), met ? 'yes' : 'NO']);
+        }
+    }
+    const widths = rows[0].map((_, c) => Math.max(...rows.map((row) => row[c].length)));
+    for (const row of rows) console.log(row.map((cell, c) => cell.padEnd(widths[c])).join('  '));
+    console.log(`median of ${runs} runs on cpu ${cpu}; ratio = break_infinity.js time / our time`);
+    process.exitCode = allMet ? 0 : 1;
+}
+
+const [mode, ...args] = process.argv.slice(2);
+if (mode === 'measure') measure(args[0]);
+else if (mode === 'run') run(args[0], args[1], Number(args[2]), args[3]);
+else {
+    console.error('usage: compare-bignum.js run <bench-binary> <cpu> <runs> <module-dir> | measure <module-dir>');
+    process.exitCode = 2;
+}
