@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace Engine {
+
+// An orthographic camera looking along +z at the x-y plane: the screen
+// shows 2 × orthographicSize world units in height, centred on the camera's position, with the
+// screen's aspect ratio. Rotation of the camera is not taken into account.
+class Camera final : public Component {
+public:
+    struct Fields {
+        float orthographicSize = 5;
+        Color background{0, 0, 0, 1};
+        bool isMain = true; // the main camera of the scene
+    };
+    Fields fields;
+
+    // A screen point (pixels, origin lower left; z = distance along the view) in world space.
+    [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // A world point on the screen (pixels; z = distance from the camera plane).
+    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
+    // World units per screen pixel.
+    [[nodiscard]] float UnitsPerPixel() const;
+
+    // The first active main camera of the loaded scenes, else the first active camera, else nullptr.
+    [[nodiscard]] static Camera* Main();
+};
+
+} // namespace Engine

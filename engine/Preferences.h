@@ -1,0 +1,64 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+// The player's key-value preferences: integers and strings under string keys, kept as one JSON
+// object in a file (prefs.json in the data folder). Changes live in memory until Save, which
+// replaces the file atomically; a damaged file found at start is kept beside it, never lost.
+class Preferences {
+public:
+    // The file name inside the data folder.
+    static constexpr const char* FileName = "prefs.json";
+
+    // Opens the store kept in this file and reads it; a missing file gives an empty store.
+    explicit Preferences(std::filesystem::path file);
+
+    // The integer under key, or defaultValue when the key is absent or holds a string.
+    [[nodiscard]] int GetInt(const std::string& key, int defaultValue = 0) const;
+    // Stores an integer under key, replacing whatever the key held.
+    void SetInt(const std::string& key, int value);
+    // The string under key, or defaultValue when the key is absent or holds an integer.
+    [[nodiscard]] std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    // Stores a string under key, replacing whatever the key held.
+    void SetString(const std::string& key, const std::string& value);
+    // Whether key holds a value of either kind.
+    [[nodiscard]] bool HasKey(const std::string& key) const;
+    // Removes key; an absent key is ignored.
+    void DeleteKey(const std::string& key);
+    // Removes every key.
+    void DeleteAll();
+
+    // Writes the store to its file (temporary file, flush, rename). Returns false when the file
+    // could not be replaced; the old file is then untouched and LastError() says why.
+    bool Save();
+    // Why the last Save or the read at start failed; empty when it did not.
+    [[nodiscard]] const std::string& LastError() const { return _lastError; }
+    // Where a damaged file found at start was moved; empty when none was.
+    [[nodiscard]] const std::filesystem::path& DamagedCopy() const { return _damagedCopy; }
+    // The file this store is kept in.
+    [[nodiscard]] const std::filesystem::path& File() const { return _file; }
+
+    // The store the running game uses; throws std::logic_error while none is installed.
+    static Preferences& Current();
+    // Installs the store the game uses (nullptr removes it) and returns the previous one.
+    static Preferences* Install(Preferences* store);
+
+private:
+    void Load();
+    void KeepDamagedCopy(const std::string& reason);
+
+    std::filesystem::path _file;
+    nlohmann::json _values = nlohmann::json::object(); // sorted keys keep the file stable
+    std::string _lastError;
+    std::filesystem::path _damagedCopy;
+};
+
+// The player's data folder: $XDG_DATA_HOME/idle-asteroids, else ~/.local/share/idle-asteroids.
+std::filesystem::path DefaultDataFolder();
+
+} // namespace Engine

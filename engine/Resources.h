@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// One text asset read from the content folder.
+struct TextResource {
+    std::string name; // file name without extension ("AsteroidSmall")
+    std::string path; // path below the content root ("Data/Enemy/Enemy/AsteroidSmall.json")
+    std::string text;
+};
+
+// Reads authored content below the content root. Resource paths use '/' and stay inside the
+// root: absolute paths and ".." are refused with std::invalid_argument.
+class Resources {
+public:
+    // The content root in use.
+    [[nodiscard]] static const std::filesystem::path& Root();
+    // Sets the content root (--content-dir).
+    static void SetRoot(std::filesystem::path root);
+    // The root found without --content-dir: $IDLE_CONTENT_DIR, else content/ beside the executable
+    // or in its installed share folder, else the source tree's content/.
+    [[nodiscard]] static std::filesystem::path DefaultRoot();
+
+    // Every JSON file below a folder (subfolders included), ordered by path; a missing folder
+    // gives none. Parsing is the caller's.
+    [[nodiscard]] static std::vector<TextResource> LoadAll(const std::string& folder);
+    // The text of a resource by path, the extension optional ("Localization/English" finds
+    // Localization/English.json or .txt); nullopt when there is none.
+    [[nodiscard]] static std::optional<std::string> LoadText(const std::string& path);
+
+private:
+    [[nodiscard]] static std::filesystem::path Resolve(const std::string& path);
+};
+
+} // namespace Engine

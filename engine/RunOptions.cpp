@@ -1,0 +1,95 @@
+#include "engine/RunOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace Engine {
+namespace {
+
+std::uint64_t ParseCount(const std::string& option, const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end) {
+        throw UsageError(option + " needs a whole number of 0 or more, not '" + text + "'");
+    }
+    return value;
+}
+
+double ParsePositiveSeconds(const std::string& option, const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value) || value <= 0) {
+        throw UsageError(option + " needs a number of seconds above 0, not '" + text + "'");
+    }
+    return value;
+}
+
+void ParseSize(const std::string& text, RunOptions& options) {
+    const std::size_t x = text.find('x');
+    auto side = [&text](const std::string& part) {
+        const std::uint64_t value = part.empty() ? 0 : ParseCount("--size", part);
+        if (value == 0 || value > 16384)
+            throw UsageError("--size needs WIDTHxHEIGHT in pixels, not '" + text + "'");
+        return static_cast<int>(value);
+    };
+    if (x == std::string::npos) throw UsageError("--size needs WIDTHxHEIGHT in pixels, not '" + text + "'");
+    options.width = side(text.substr(0, x));
+    options.height = side(text.substr(x + 1));
+}
+
+} // namespace
+
+RunOptions RunOptions::Parse(const std::vector<std::string>& arguments) {
+    RunOptions options;
+    using Setter = std::function<void(const std::string&)>;
+    const std::map<std::string, Setter> withValue = {
+        {"--frames", [&](const std::string& v) { options.frames = ParseCount("--frames", v); }},
+        {"--seconds", [&](const std::string& v) { options.seconds = ParsePositiveSeconds("--seconds", v); }},
+        {"--data-dir", [&](const std::string& v) { options.dataDir = v; }},
+        {"--content-dir", [&](const std::string& v) { options.contentDir = v; }},
+        {"--size", [&](const std::string& v) { ParseSize(v, options); }},
+        {"--seed", [&](const std::string& v) { options.seed = ParseCount("--seed", v); }},
+        {"--step", [&](const std::string& v) { options.step = ParsePositiveSeconds("--step", v); }},
+        {"--input", [&](const std::string& v) { options.inputScript = v; }},
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (const auto it = withValue.find(arg); it != withValue.end()) {
+            if (i + 1 >= arguments.size()) throw UsageError(arg + " needs a value");
+            it->second(arguments[++i]);
+        } else {
+            throw UsageError("unknown option '" + arg + "' (see --help)");
+        }
+    }
+    if (options.dataDir && options.dataDir->empty()) throw UsageError("--data-dir needs a folder");
+    return options;
+}
+
+std::string RunOptions::Usage(const std::string& program) {
+    return "Usage: " + program +
+           " [options]\n"
+           "  --headless          run without a window, on a virtual clock\n"
+           "  --frames N          headless: run N frames, then quit\n"
+           "  --seconds S         headless: run S seconds of game time, then quit\n"
+           "  --step SECONDS      headless: duration of one frame (default 1/60)\n"
+           "  --input FILE        headless: play an input script (wait S, tap X Y, click NAME,\n"
+           "                      key NAME, pause, resume, quit; # starts a comment)\n"
+           "  --size WxH          screen size in pixels (default 540x960)\n"
+           "  --seed N            seed of the random source\n"
+           "  --data-dir DIR      where preferences are kept (default $XDG_DATA_HOME/idle-asteroids)\n"
+           "  --content-dir DIR   where the game's content is read from\n"
+           "  --version           print the version\n"
+           "  --help              print this help\n";
+}
+
+} // namespace Engine

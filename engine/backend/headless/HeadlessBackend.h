@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/Backend.h"
+#include "engine/WallClock.h"
+#include "engine/backend/headless/InputScript.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// One audio call the game made, as the headless backend recorded it.
+struct AudioCall {
+    enum class Kind { Play, OneShot, Stop };
+    Kind kind = Kind::Play;
+    ObjectId source;
+    std::string clip;
+    bool loop = false;
+    float volume = 1;
+};
+
+// The backend for tests, simulation and benchmarks: no window, input from a script, a virtual
+// wall clock that advances by a fixed frame duration each frame, audio accepted silently and
+// recorded. Frames run as fast as the machine allows.
+class HeadlessBackend final : public Backend {
+public:
+    // A backend whose frames last `frameDuration` seconds and whose clock starts at `start`
+    // (local time, UTC offset `utcOffset`).
+    explicit HeadlessBackend(double frameDuration = 1.0 / 60,
+                             DateTime start = DateTime::FromParts(2024, 1, 1), TimeSpan utcOffset = {});
+
+    // Plays this script from the next frame on.
+    void SetScript(InputScript script);
+    // Whether the script (if any) has run all its commands.
+    [[nodiscard]] bool ScriptFinished() const;
+
+    // The virtual wall clock.
+    [[nodiscard]] VirtualWallClock& GetClock() { return _clock; }
+    // Every audio call so far, in order.
+    [[nodiscard]] const std::vector<AudioCall>& AudioCalls() const { return _audio; }
+    // How many frames were rendered.
+    [[nodiscard]] std::uint64_t RenderedFrames() const { return _rendered; }
+    // The pacing the game asked for in the last frame.
+    [[nodiscard]] int LastTargetFrameRate() const { return _targetFrameRate; }
+    [[nodiscard]] int LastVSyncCount() const { return _vSyncCount; }
+    [[nodiscard]] double FrameDuration() const { return _frameDuration; }
+
+    bool Open(const WindowSettings& settings, std::string& error) override;
+    void Close() override {}
+    void PollEvents(BackendEvents& events) override;
+    void Render(const RenderScene& scene) override;
+    void Present() override {}
+    bool ReadPixels(PixelImage& image) override;
+    double WaitForNextFrame(int targetFrameRate, int vSyncCount) override;
+    WallClock* Clock() override { return &_clock; }
+    void PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) override;
+    void PlayOneShot(ObjectId source, const std::string& clip, float volume) override;
+    void StopSource(ObjectId source) override;
+
+private:
+    bool RunCommand(const ScriptCommand& command, BackendEvents& events);
+    [[nodiscard]] Vector2 CentreOf(const ScriptCommand& command) const;
+
+    double _frameDuration;
+    VirtualWallClock _clock;
+    DateTime _clockStart;
+    std::uint64_t _framesWaited = 0;
+    std::optional<InputScript> _script;
+    std::size_t _next = 0;
+    std::optional<double> _waitEnd;
+    bool _releasePointer = false;
+    std::string _releaseKey;
+    std::vector<AudioCall> _audio;
+    std::uint64_t _rendered = 0;
+    int _targetFrameRate = 0;
+    int _vSyncCount = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// A line of an input script that cannot be understood or carried out; what() names the file,
+// the line and the reason ("demo.txt:3: tap needs two numbers").
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(const std::string& file, int line, const std::string& reason);
+};
+
+// One command of an input script.
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, Click, Key, Pause, Resume, Quit };
+    Kind kind = Kind::Wait;
+    double seconds = 0; // Wait
+    Vector2 point;      // Tap, in screen pixels (origin at the lower left)
+    std::string name;   // Click: object name; Key: key name
+    int line = 0;
+};
+
+// A scripted session for headless runs, one command per line:
+//   wait SECONDS   tap X Y   click NAME   key NAME   pause   resume   quit
+// Blank lines and lines starting with # are ignored.
+class InputScript {
+public:
+    // Parses script text; throws ScriptError at the first line it cannot understand.
+    static InputScript Parse(const std::string& text, const std::string& fileName);
+    // Reads and parses a script file; throws ScriptError when it cannot be read or understood.
+    static InputScript Load(const std::filesystem::path& file);
+
+    [[nodiscard]] const std::string& FileName() const { return _fileName; }
+    [[nodiscard]] const std::vector<ScriptCommand>& Commands() const { return _commands; }
+
+private:
+    std::string _fileName;
+    std::vector<ScriptCommand> _commands;
+};
+
+} // namespace Engine

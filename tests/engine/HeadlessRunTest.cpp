@@ -1,0 +1,139 @@
+#include "EngineFixture.h"
+
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Graphic.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/WallClock.h"
+#include "engine/backend/headless/InputScript.h"
+
+#include <thread>
+
+using Engine::GameObject;
+using Engine::InputScript;
+using Engine::ScriptError;
+
+TEST(InputScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
+    const InputScript script = InputScript::Parse("# start\n\nwait 0.5\ntap 10 20.5\nclick Close Button\n"
+                                                  "key escape\npause\nresume\nquit\n",
+                                                  "s.txt");
+    ASSERT_EQ(script.Commands().size(), 7u);
+    using Kind = Engine::ScriptCommand::Kind;
+    EXPECT_EQ(script.Commands()[0].kind, Kind::Wait);
+    EXPECT_EQ(script.Commands()[0].seconds, 0.5);
+    EXPECT_EQ(script.Commands()[0].line, 3);
+    EXPECT_EQ(script.Commands()[1].point, (Engine::Vector2{10, 20.5f}));
+    EXPECT_EQ(script.Commands()[2].name, "Close Button");
+    EXPECT_EQ(script.Commands()[3].name, "escape");
+    EXPECT_EQ(script.Commands()[6].kind, Kind::Quit);
+}
+
+TEST(InputScript, ErrorNamesFileLineAndReason) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"wait\n", "s.txt:1: wait expects one number of seconds"},
+        {"wait -1\n", "s.txt:1: wait needs a number of seconds of 0 or more, not '-1'"},
+        {"\n# ok\ntap 1 x\n", "s.txt:3: tap needs two numbers, not '1 x'"},
+        {"tap 1\n", "s.txt:1: tap expects two numbers X Y (screen pixels)"},
+        {"jump 3\n",
+         "s.txt:1: unknown command 'jump' (expected wait, tap, click, key, pause, resume or quit)"},
+        {"quit now\n", "s.txt:1: quit expects nothing after it"},
+        {"click\n", "s.txt:1: click expects a name"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)InputScript::Parse(c.text, "s.txt");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const ScriptError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EXPECT_THROW((void)InputScript::Load("/nonexistent/script.txt"), ScriptError);
+}
+
+class HeadlessRun : public EngineTest {};
+
+TEST_F(HeadlessRun, ScriptClicksTapsPausesAndQuits) {
+    GameObject& canvas = GameObject::CreateUi("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    GameObject& ok = GameObject::CreateUi("Ok Button", &canvas.GetTransform());
+    ok.GetRectTransform()->SetAnchoredPosition({200, 0});
+    ok.AddComponent<Engine::Image>();
+    int clicks = 0;
+    ok.AddComponent<Engine::Button>().OnClick.Add([&] { ++clicks; });
+    AddProbe(GameObject::Create("P"), "p").fields.logUpdates = false;
+    std::vector<Engine::Vector2> presses;
+    struct Watcher : Engine::Component {
+        std::vector<Engine::Vector2>* out = nullptr;
+        void Update() override {
+            if (Engine::Input::GetPointerDown()) out->push_back(Engine::Input::PointerPosition());
+        }
+    };
+    GameObject::Create("W").AddComponent<Watcher>().out = &presses;
+    Backend().SetScript(InputScript::Parse("wait 0.2\nclick Ok Button\ntap 5 6\npause\nresume\nquit\n", "s"));
+    log.Take();
+    app->Run();
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[0], (Engine::Vector2{370, 480}));
+    EXPECT_EQ(presses[1], (Engine::Vector2{5, 6}));
+    EXPECT_EQ(log.Take(), "p.Start p.Pause p.Resume p.Quit p.OnDisable p.OnDestroy");
+}
+
+TEST_F(HeadlessRun, ClickOnAMissingObjectStopsWithTheScriptLine) {
+    Backend().SetScript(InputScript::Parse("wait 0\n\nclick Nowhere\n", "play.txt"));
+    try {
+        app->Run();
+        ADD_FAILURE() << "the run did not stop";
+    } catch (const ScriptError& e) {
+        EXPECT_STREQ(e.what(), "play.txt:3: no active interface object named 'Nowhere'");
+    }
+}
+
+TEST_F(HeadlessRun, LimitsCountFramesAndSecondsOnTheVirtualClock) {
+    const Engine::DateTime start = Engine::WallClock::Current().Now();
+    app->Run({std::nullopt, 1.0});
+    EXPECT_EQ(Backend().RenderedFrames(), 10u); // frames beginning at 0.0 .. 0.9
+    EXPECT_NEAR(Engine::Time::GameTime(), 0.9, 1e-9);
+    EXPECT_EQ((Engine::WallClock::Current().Now() - start).Ticks(), Engine::TimeSpan::TicksPerSecond);
+}
+
+TEST_F(HeadlessRun, PostedActionsRunAtTheStartOfTheNextFrame) {
+    std::vector<std::uint64_t> ranIn;
+    Frames(1);
+    app->Post([&] {
+        ranIn.push_back(Engine::Time::FrameCount());
+        app->Post([&] { ranIn.push_back(Engine::Time::FrameCount()); });
+    });
+    std::thread worker([&] { app->Post([&] { ranIn.push_back(100 + Engine::Time::FrameCount()); }); });
+    worker.join();
+    EXPECT_TRUE(ranIn.empty());
+    Frames(2);
+    EXPECT_EQ(ranIn, (std::vector<std::uint64_t>{1, 101, 2}));
+}
+
+TEST_F(HeadlessRun, AudioCallsAreRecordedAndPacingIsRemembered) {
+    auto& source = GameObject::Create("Music").AddComponent<Engine::AudioSource>();
+    source.fields.clip = {"Audio/Theme.ogg"};
+    source.Play();
+    source.PlayOneShot({"Audio/Tap.wav"}, 0.5f);
+    source.GetGameObject().SetActive(false);
+    const auto& calls = Backend().AudioCalls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].kind, Engine::AudioCall::Kind::Play);
+    EXPECT_TRUE(calls[0].loop);
+    EXPECT_EQ(calls[1].clip, "Audio/Tap.wav");
+    EXPECT_EQ(calls[1].volume, 0.5f);
+    EXPECT_EQ(calls[2].kind, Engine::AudioCall::Kind::Stop);
+    app->SetVSyncCount(0);
+    app->SetTargetFrameRate(300);
+    Frames(1);
+    EXPECT_EQ(Backend().LastTargetFrameRate(), 300);
+    EXPECT_EQ(Backend().LastVSyncCount(), 0);
+    Engine::PixelImage image;
+    EXPECT_FALSE(Backend().ReadPixels(image));
+}

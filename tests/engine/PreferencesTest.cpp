@@ -1,0 +1,150 @@
+#include "engine/Preferences.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using Engine::Preferences;
+
+namespace {
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST(Preferences, StoresIntegersAndStringsAndReadsThemBackAfterSave) {
+    TempFolder folder;
+    const auto file = folder.Path() / "nested" / Preferences::FileName;
+    {
+        Preferences prefs(file);
+        EXPECT_FALSE(prefs.HasKey("Music"));
+        EXPECT_EQ(prefs.GetInt("Music", 7), 7);
+        prefs.SetInt("Music", 0);
+        prefs.SetInt("language", 30);
+        prefs.SetString("GeneralSavedGame", "q83v+/==");
+        prefs.SetString("gone", "x");
+        prefs.DeleteKey("gone");
+        ASSERT_TRUE(prefs.Save()) << prefs.LastError();
+    }
+    Preferences again(file);
+    EXPECT_TRUE(again.LastError().empty());
+    EXPECT_TRUE(again.HasKey("Music"));
+    EXPECT_EQ(again.GetInt("Music", 1), 0);
+    EXPECT_EQ(again.GetInt("language"), 30);
+    EXPECT_EQ(again.GetString("GeneralSavedGame"), "q83v+/==");
+    EXPECT_FALSE(again.HasKey("gone"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+}
+
+TEST(Preferences, KindMismatchReadsAsDefaultAndSetReplacesTheKind) {
+    TempFolder folder;
+    Preferences prefs(folder.Path() / Preferences::FileName);
+    prefs.SetString("k", "text");
+    EXPECT_EQ(prefs.GetInt("k", -1), -1);
+    prefs.SetInt("k", 5);
+    EXPECT_EQ(prefs.GetString("k", "none"), "none");
+    EXPECT_EQ(prefs.GetInt("k"), 5);
+}
+
+TEST(Preferences, UnsavedChangesAreNotOnDisk) {
+    TempFolder folder;
+    const auto file = folder.Path() / Preferences::FileName;
+    Preferences prefs(file);
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(Preferences(file).HasKey("a"));
+}
+
+// A crash after the temporary file was (partly) written but before the rename must leave the
+// last saved preferences readable.
+TEST(Preferences, CrashBetweenWriteAndRenameKeepsTheLastSavedFile) {
+    TempFolder folder;
+    const auto file = folder.Path() / Preferences::FileName;
+    {
+        Preferences prefs(file);
+        prefs.SetInt("level", 3);
+        ASSERT_TRUE(prefs.Save());
+    }
+    WriteFile(file.string() + ".tmp", "{\"level\": 4, \"GeneralSav"); // the interrupted write
+    Preferences after(file);
+    EXPECT_TRUE(after.LastError().empty());
+    EXPECT_EQ(after.GetInt("level"), 3);
+    after.SetInt("level", 5);
+    ASSERT_TRUE(after.Save());
+    EXPECT_EQ(Preferences(file).GetInt("level"), 5);
+}
+
+TEST(Preferences, DamagedFileIsKeptBesideAndTheStoreStartsEmpty) {
+    const struct {
+        const char* text;
+        bool keepsGoodEntries;
+    } cases[] = {
+        {"{\"a\": 1, ", false},
+        {"[1, 2]", false},
+        {"", false},
+        {"{\"a\": 1, \"b\": 2.5, \"c\": true, \"d\": 99999999999}", true},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const auto file = folder.Path() / Preferences::FileName;
+        WriteFile(file, c.text);
+        WriteFile(file.string() + ".damaged", "older damage");
+        Preferences prefs(file);
+        EXPECT_FALSE(prefs.LastError().empty()) << c.text;
+        EXPECT_EQ(prefs.DamagedCopy(), file.string() + ".damaged.1") << c.text;
+        EXPECT_EQ(ReadFile(prefs.DamagedCopy()), c.text);
+        EXPECT_EQ(ReadFile(file.string() + ".damaged"), "older damage");
+        EXPECT_EQ(prefs.HasKey("a"), c.keepsGoodEntries) << c.text;
+        EXPECT_FALSE(prefs.HasKey("b"));
+        EXPECT_FALSE(prefs.HasKey("d"));
+    }
+}
+
+TEST(Preferences, FailedSaveReportsWhyAndLeavesTheOldFile) {
+    TempFolder folder;
+    const auto blocker = folder.Path() / "not-a-folder";
+    WriteFile(blocker, "x");
+    Preferences prefs(blocker / Preferences::FileName);
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_NE(prefs.LastError().find("not-a-folder"), std::string::npos) << prefs.LastError();
+    EXPECT_EQ(ReadFile(blocker), "x");
+}
+
+TEST(Preferences, CurrentStoreIsTheInstalledOne) {
+    TempFolder folder;
+    Preferences prefs(folder.Path() / Preferences::FileName);
+    Preferences* previous = Preferences::Install(&prefs);
+    EXPECT_EQ(&Preferences::Current(), &prefs);
+    Preferences::Install(nullptr);
+    EXPECT_THROW(Preferences::Current(), std::logic_error);
+    Preferences::Install(previous);
+}
+
+TEST(Preferences, DataFolderFollowsXdgDataHome) {
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const std::string restore = savedXdg ? savedXdg : "";
+    setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(Engine::DefaultDataFolder(), std::filesystem::path("/data/home/idle-asteroids"));
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        EXPECT_EQ(Engine::DefaultDataFolder(), std::filesystem::path(home) / ".local/share/idle-asteroids");
+    }
+    if (savedXdg) {
+        setenv("XDG_DATA_HOME", restore.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+}

@@ -1,0 +1,54 @@
+#include "engine/Resources.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using Engine::Resources;
+
+class ResourceFolder : public ::testing::Test {
+protected:
+    ResourceFolder() : _previous(Resources::Root()) {
+        Write("Data/Enemy/Enemy/b.json", "{\"b\":1}");
+        Write("Data/Enemy/Enemy/a.json", "{\"a\":1}");
+        Write("Data/Enemy/Enemy/notes.txt", "not data");
+        Write("Data/Enemy/Bosses/boss.json", "{}");
+        Write("Localization/English.json", "{\"Data\":[]}");
+        Resources::SetRoot(_folder.Path());
+    }
+    ~ResourceFolder() override { Resources::SetRoot(_previous); }
+
+    void Write(const std::string& path, const std::string& text) {
+        const auto file = _folder.Path() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+private:
+    TempFolder _folder;
+    std::filesystem::path _previous;
+};
+
+TEST_F(ResourceFolder, LoadAllGivesTheJsonFilesOfAFolderInNameOrder) {
+    const auto found = Resources::LoadAll("Data/Enemy/Enemy/");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].name, "a");
+    EXPECT_EQ(found[0].path, "Data/Enemy/Enemy/a.json");
+    EXPECT_EQ(found[0].text, "{\"a\":1}");
+    EXPECT_EQ(found[1].name, "b");
+    EXPECT_TRUE(Resources::LoadAll("Data/Missing").empty());
+}
+
+TEST_F(ResourceFolder, TextByPathWithOrWithoutExtension) {
+    EXPECT_EQ(Resources::LoadText("Localization/English"), "{\"Data\":[]}");
+    EXPECT_EQ(Resources::LoadText("Data/Enemy/Enemy/notes.txt"), "not data");
+    EXPECT_EQ(Resources::LoadText("Localization/Klingon"), std::nullopt);
+}
+
+TEST_F(ResourceFolder, PathsOutsideTheContentFolderAreRefused) {
+    EXPECT_THROW((void)Resources::LoadText("../secret"), std::invalid_argument);
+    EXPECT_THROW((void)Resources::LoadText("/etc/passwd"), std::invalid_argument);
+    EXPECT_THROW((void)Resources::LoadAll("Data/../../x"), std::invalid_argument);
+}

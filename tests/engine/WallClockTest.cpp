@@ -1,0 +1,76 @@
+#include "engine/WallClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+using Engine::DateTime;
+using Engine::TimeSpan;
+
+TEST(WallClock, CalendarPartsRoundTrip) {
+    const struct {
+        int y, mo, d, h, mi, s;
+        const char* text;
+    } cases[] = {
+        {1601, 1, 1, 0, 0, 0, "1601-01-01 00:00:00"},
+        {2000, 2, 29, 23, 59, 59, "2000-02-29 23:59:59"},
+        {2024, 12, 31, 12, 5, 9, "2024-12-31 12:05:09"},
+        {1600, 12, 31, 0, 0, 1, "1600-12-31 00:00:01"},
+    };
+    for (const auto& c : cases) {
+        const DateTime t = DateTime::FromParts(c.y, c.mo, c.d, c.h, c.mi, c.s);
+        EXPECT_EQ(t.ToString(), c.text);
+        EXPECT_EQ(t.Year(), c.y);
+        EXPECT_EQ(t.Month(), c.mo);
+        EXPECT_EQ(t.Day(), c.d);
+        EXPECT_EQ(t.Hour(), c.h);
+        EXPECT_EQ(t.Minute(), c.mi);
+        EXPECT_EQ(t.Second(), c.s);
+    }
+    EXPECT_EQ(DateTime::FromParts(1601, 1, 1).Ticks(), 0);
+    EXPECT_THROW(DateTime::FromParts(2023, 2, 29), std::invalid_argument);
+    EXPECT_THROW(DateTime::FromParts(2023, 13, 1), std::invalid_argument);
+}
+
+TEST(WallClock, VirtualClockConvertsFileTimeWithItsOffset) {
+    // 2024-01-01 00:00 UTC is 133485408000000000 in file time.
+    const std::int64_t newYearUtc = 133'485'408'000'000'000;
+    Engine::VirtualWallClock utc(DateTime::FromParts(2024, 1, 1));
+    EXPECT_EQ(utc.ToFileTime(utc.Now()), newYearUtc);
+    Engine::VirtualWallClock plusThree(DateTime::FromParts(2024, 1, 1, 3), TimeSpan::FromSeconds(3 * 3600));
+    EXPECT_EQ(plusThree.ToFileTime(plusThree.Now()), newYearUtc);
+    EXPECT_EQ(plusThree.FromFileTime(newYearUtc), DateTime::FromParts(2024, 1, 1, 3));
+    plusThree.Advance(TimeSpan::FromSeconds(1.5));
+    EXPECT_EQ(plusThree.ToFileTime(plusThree.Now()), newYearUtc + 15'000'000);
+}
+
+TEST(WallClock, SystemClockRoundTripsThroughFileTimeInItsTimeZone) {
+    const char* saved = std::getenv("TZ");
+    const std::string restore = saved ? saved : "";
+    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    tzset();
+    Engine::SystemWallClock clock;
+    const DateTime summer = DateTime::FromParts(2024, 7, 1, 12) + TimeSpan(1234);
+    // Summer in this zone is UTC-4: local noon is 16:00 UTC.
+    const std::int64_t expected = Engine::VirtualWallClock().ToFileTime(DateTime::FromParts(2024, 7, 1, 16));
+    EXPECT_EQ(clock.ToFileTime(summer), expected + 1234);
+    EXPECT_EQ(clock.FromFileTime(expected + 1234), summer);
+    const DateTime now = clock.Now();
+    EXPECT_EQ(clock.FromFileTime(clock.ToFileTime(now)), now);
+    if (saved) {
+        setenv("TZ", restore.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+TEST(WallClock, InstalledClockIsCurrentUntilTheScopeEnds) {
+    Engine::VirtualWallClock fake(DateTime::FromParts(2030, 5, 6));
+    {
+        Engine::ScopedWallClock scope(fake);
+        EXPECT_EQ(Engine::WallClock::Current().Now(), DateTime::FromParts(2030, 5, 6));
+    }
+    EXPECT_NE(&Engine::WallClock::Current(), &fake);
+}
