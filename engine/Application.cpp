@@ -97,6 +97,7 @@ void Application::Run(const RunLimits& limits) {
         if (limits.frames && framesRun >= *limits.frames) break;
         const double nextStart = _firstFrame ? 0 : Time::GameTime() + _lastFrameDuration;
         if (limits.seconds && nextStart + 1e-9 >= *limits.seconds) break;
+        if (limits.stop && limits.stop()) break;
         Frame();
     }
     Shutdown();
