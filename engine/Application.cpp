@@ -26,6 +26,7 @@ Application::Application(std::unique_ptr<Backend> backend, ApplicationSettings s
     _previousTweener = Tweener::Install(&_tweener);
     _previousClock = WallClock::Install(_backend->Clock());
     Screen::SetSize(settings.width, settings.height);
+    Screen::ResetSafeArea();
     Input::Reset();
     EventSystem::Reset();
     ParticleSystem::Seed(settings.seed);

@@ -132,4 +132,10 @@ private:
     int _building = 0;
 };
 
+// Every live component of type T on active objects of the loaded scenes (see World).
+template <class T>
+[[nodiscard]] std::vector<T*> FindObjectsOfType() {
+    return World::Current().template FindObjectsOfType<T>();
+}
+
 } // namespace Engine
