@@ -113,6 +113,7 @@ private:
     void Enable(Component& component);
     void Disable(Component& component);
     void RefreshHierarchy(GameObject& object);
+    void MarkDestroyed(GameObject& root);
     void TearDown(GameObject& root);
     void FreeQueued(const std::vector<GameObject*>& objects, const std::vector<Component*>& components);
     void MoveToScene(GameObject& root, Scene& scene);
