@@ -168,7 +168,7 @@ Preferences* Preferences::Install(Preferences* store) {
 }
 
 std::filesystem::path DefaultDataFolder() {
-    // Relative values are to be ignored, as the base directory specification says.
+    // XDG asks for relative values to be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
         return std::filesystem::path(xdg) / "idle-asteroids";
