@@ -1,8 +1,31 @@
-#include <cstdio>
+#include "app/HeadlessRun.h"
+#include "engine/RunOptions.h"
 
-// Until the scenes exist, the game executable reports what this build holds.
-int main() {
-    std::printf("Idle Asteroids %s\n", IDLE_VERSION);
-    std::printf("This build holds the engine's event type; the game scenes come next.\n");
-    return 0;
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::string program = "idle-asteroids";
+    Engine::RunOptions options;
+    try {
+        options = Engine::RunOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const Engine::UsageError& e) {
+        std::cerr << program << ": " << e.what() << "\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << Engine::RunOptions::Usage(program);
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "Idle Asteroids " << IDLE_VERSION << "\n";
+        return 0;
+    }
+    if (!options.headless) {
+        std::cerr << program
+                  << ": the game window is not part of this build yet; run with --headless (see --help)\n";
+        return 1;
+    }
+    return Idle::App::RunHeadless(options, std::cerr);
 }

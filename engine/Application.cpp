@@ -26,6 +26,7 @@ Application::Application(std::unique_ptr<Backend> backend, ApplicationSettings s
     _previousTweener = Tweener::Install(&_tweener);
     _previousClock = WallClock::Install(_backend->Clock());
     Screen::SetSize(settings.width, settings.height);
+    Screen::ResetSafeArea();
     Input::Reset();
     EventSystem::Reset();
     ParticleSystem::Seed(settings.seed);
@@ -97,6 +98,7 @@ void Application::Run(const RunLimits& limits) {
         if (limits.frames && framesRun >= *limits.frames) break;
         const double nextStart = _firstFrame ? 0 : Time::GameTime() + _lastFrameDuration;
         if (limits.seconds && nextStart + 1e-9 >= *limits.seconds) break;
+        if (limits.stop && limits.stop()) break;
         Frame();
     }
     Shutdown();

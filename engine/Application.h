@@ -29,6 +29,7 @@ struct ApplicationSettings {
 struct RunLimits {
     std::optional<std::uint64_t> frames; // run this many frames
     std::optional<double> seconds;       // run the frames that begin before this game time
+    std::function<bool()> stop;          // checked before each frame: true ends the run
 };
 
 // The running game: scenes, frame loop, time, routines, tweens and the backend. One exists at a

@@ -35,7 +35,7 @@ public:
     // Enables or disables the component (OnEnable / OnDisable follow when the object is active).
     void SetEnabled(bool enabled);
     // Whether the object is active in the hierarchy and the component enabled (and not destroyed).
-    [[nodiscard]] bool IsActiveAndEnabled() const { return _enabledCalled; }
+    [[nodiscard]] bool IsActiveAndEnabled() const { return _enabledCalled && !_destroyQueued; }
 
     // Starts a frame routine on this component and runs its first step at once. A component that
     // is not active and enabled cannot run routines: the routine is dropped and an empty handle

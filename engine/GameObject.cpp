@@ -24,6 +24,10 @@ GameObject& GameObject::CreateUi(std::string name, Transform* parent) {
     return World::Current().CreateObject(std::move(name), parent, true);
 }
 
+GameObject* GameObject::Find(const std::string& name) {
+    return World::Current().FindActiveObject(name);
+}
+
 void GameObject::SetActive(bool active) {
     if (_destroyQueued) {
         _activeSelf = active;

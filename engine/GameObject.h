@@ -27,6 +27,8 @@ public:
     static GameObject& Create(std::string name, Transform* parent = nullptr);
     // Makes an interface object (with a RectTransform).
     static GameObject& CreateUi(std::string name, Transform* parent = nullptr);
+    // The first active object of the loaded scenes with this name, or nullptr.
+    [[nodiscard]] static GameObject* Find(const std::string& name);
 
     [[nodiscard]] const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

@@ -48,6 +48,17 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// The file is JSON text: refuse what it cannot hold rather than fail every later Save.
+void RequireText(const std::string& text) {
+    try {
+        (void)nlohmann::json(text).dump();
+    } catch (const nlohmann::json::exception&) {
+        throw std::invalid_argument(
+            "preferences keep UTF-8 text only, not " +
+            nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
+}
+
 } // namespace
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
@@ -60,6 +71,7 @@ int Preferences::GetInt(const std::string& key, int defaultValue) const {
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
+    RequireText(key);
     _values[key] = value;
 }
 
@@ -69,6 +81,8 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
+    RequireText(key);
+    RequireText(value);
     _values[key] = value;
 }
 
@@ -100,7 +114,16 @@ bool Preferences::Save() {
         _lastError = ErrnoText("cannot create", temporary);
         return false;
     }
-    const bool written = WriteAll(fd, _values.dump(1, '\t') + "\n") && ::fsync(fd) == 0;
+    std::string text;
+    try {
+        text = _values.dump(1, '\t') + "\n";
+    } catch (const nlohmann::json::exception& e) { // cannot happen after the checks; kept as a guard
+        ::close(fd);
+        std::filesystem::remove(temporary, ec);
+        _lastError = std::string("cannot write the preferences as JSON: ") + e.what();
+        return false;
+    }
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
     if (!written) _lastError = ErrnoText("cannot write", temporary);
     if (::close(fd) != 0 && written) _lastError = ErrnoText("cannot close", temporary);
     if (!_lastError.empty() || ::rename(temporary.c_str(), _file.c_str()) != 0) {
@@ -168,7 +191,7 @@ Preferences* Preferences::Install(Preferences* store) {
 }
 
 std::filesystem::path DefaultDataFolder() {
-    // Relative values are to be ignored, as the base directory specification says.
+    // XDG asks for relative values to be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
         return std::filesystem::path(xdg) / "idle-asteroids";

@@ -20,11 +20,13 @@ public:
 
     // The integer under key, or defaultValue when the key is absent or holds a string.
     [[nodiscard]] int GetInt(const std::string& key, int defaultValue = 0) const;
-    // Stores an integer under key, replacing whatever the key held.
+    // Stores an integer under key, replacing whatever the key held (a key that is not UTF-8 is
+    // refused with std::invalid_argument).
     void SetInt(const std::string& key, int value);
     // The string under key, or defaultValue when the key is absent or holds an integer.
     [[nodiscard]] std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-    // Stores a string under key, replacing whatever the key held.
+    // Stores a string under key, replacing whatever the key held; text that is not UTF-8 is refused
+    // with std::invalid_argument.
     void SetString(const std::string& key, const std::string& value);
     // Whether key holds a value of either kind.
     [[nodiscard]] bool HasKey(const std::string& key) const;

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+Scene::Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
+
 Scene::~Scene() {
     _roots.clear();
     _objects.clear();

@@ -21,7 +21,7 @@ struct SceneEntry {
 // The objects of one loaded scene. It owns them; Roots() lists the top of its hierarchy.
 class Scene {
 public:
-    Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
+    Scene(std::string name, int buildIndex);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();

@@ -34,3 +34,12 @@ void Screen::SetSafeArea(Rect area) {
 }
 
 } // namespace Engine
+
+namespace Engine {
+
+void Screen::ResetSafeArea() {
+    explicitSafeArea = false;
+    safeArea = {0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+}
+
+} // namespace Engine

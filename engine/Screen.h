@@ -17,6 +17,8 @@ public:
     static void SetSize(int width, int height);
     // Sets the safe area (a device with cut-outs).
     static void SetSafeArea(Rect area);
+    // Makes the safe area the whole screen again.
+    static void ResetSafeArea();
 };
 
 } // namespace Engine

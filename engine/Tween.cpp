@@ -245,12 +245,10 @@ Tweener::Entry* Tweener::Find(std::uint64_t id) {
 }
 
 void Tweener::Step(std::uint64_t frame, float deltaTime) {
-    ++_stepDepth;
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!_entries[i].finished && _entries[i].startFrame < frame) Advance(i, deltaTime);
     }
-    --_stepDepth;
     std::erase_if(_entries, [](const Entry& e) { return e.finished; });
 }
 

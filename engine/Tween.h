@@ -120,7 +120,6 @@ private:
 
     std::vector<Entry> _entries;
     std::uint64_t _nextId = 1;
-    int _stepDepth = 0;
 };
 
 } // namespace Engine

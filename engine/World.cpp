@@ -176,6 +176,8 @@ void World::RefreshHierarchy(GameObject& object) {
 
 void World::Reparent(Transform& child, Transform* parent) {
     GameObject& object = child.GetGameObject();
+    // A destroyed object stays where it is until it is freed.
+    if (object._destroyQueued) return;
     for (const Transform* p = parent; p; p = p->Parent()) {
         if (p == &child) throw std::invalid_argument("an object cannot be placed below itself");
     }
@@ -223,21 +225,26 @@ void World::MarkSurvive(GameObject& object) {
     survivors._roots.push_back(&object);
 }
 
-void World::QueueDestroy(GameObject& object) {
-    if (object._destroyQueued) return;
+void World::MarkDestroyed(GameObject& root) {
     std::vector<GameObject*> tree;
-    CollectTree(object, tree);
+    CollectTree(root, tree);
     for (GameObject* o : tree) {
-        if (o->_destroyQueued) continue;
-        o->_destroyQueued = true;
         for (const auto& c : o->_components) {
+            if (c->_destroyQueued) continue;
             c->_destroyQueued = true;
             RoutineScheduler::StopAllOf(*c);
             c->Unregister();
         }
+        if (o->_destroyQueued) continue;
+        o->_destroyQueued = true;
         o->_transform->Unregister();
         o->Unregister();
     }
+}
+
+void World::QueueDestroy(GameObject& object) {
+    if (object._destroyQueued) return;
+    MarkDestroyed(object);
     _destroyObjects.push_back(&object);
 }
 
@@ -250,6 +257,8 @@ void World::QueueDestroy(Component& component) {
 }
 
 void World::TearDown(GameObject& root) {
+    // Objects or components that joined the subtree after Destroy was called go with it.
+    MarkDestroyed(root);
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
     for (auto o = tree.rbegin(); o != tree.rend(); ++o) {

@@ -113,6 +113,7 @@ private:
     void Enable(Component& component);
     void Disable(Component& component);
     void RefreshHierarchy(GameObject& object);
+    void MarkDestroyed(GameObject& root);
     void TearDown(GameObject& root);
     void FreeQueued(const std::vector<GameObject*>& objects, const std::vector<Component*>& components);
     void MoveToScene(GameObject& root, Scene& scene);
@@ -131,5 +132,11 @@ private:
     std::vector<PendingLoad> _pendingLoads;
     int _building = 0;
 };
+
+// Every live component of type T on active objects of the loaded scenes (see World).
+template <class T>
+[[nodiscard]] std::vector<T*> FindObjectsOfType() {
+    return World::Current().template FindObjectsOfType<T>();
+}
 
 } // namespace Engine

@@ -96,7 +96,7 @@ TEST_F(HeadlessRun, ClickOnAMissingObjectStopsWithTheScriptLine) {
 
 TEST_F(HeadlessRun, LimitsCountFramesAndSecondsOnTheVirtualClock) {
     const Engine::DateTime start = Engine::WallClock::Current().Now();
-    app->Run({std::nullopt, 1.0});
+    app->Run({std::nullopt, 1.0, nullptr});
     EXPECT_EQ(Backend().RenderedFrames(), 10u); // frames beginning at 0.0 .. 0.9
     EXPECT_NEAR(Engine::Time::GameTime(), 0.9, 1e-9);
     EXPECT_EQ((Engine::WallClock::Current().Now() - start).Ticks(), Engine::TimeSpan::TicksPerSecond);

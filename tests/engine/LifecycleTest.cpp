@@ -97,6 +97,11 @@ TEST_F(Lifecycle, ObjectActivatedDuringUpdateStartsInTheNextFrame) {
     EXPECT_EQ(log.Take(), "c1.Awake c1.OnEnable");
     Frames(1);
     EXPECT_EQ(log.Take(), "c1.Start");
+    switcher.activate = false;
+    switcher.frame = 3;
+    Frames(1);
+    EXPECT_EQ(log.Take(), "c1.OnDisable");
+    EXPECT_FALSE(c.ActiveInHierarchy());
 }
 
 TEST_F(Lifecycle, DisabledComponentIsCreatedButNeitherEnabledNorStarted) {
@@ -195,4 +200,19 @@ TEST_F(Lifecycle, PauseAndQuitReachDisabledComponentsButNotInactiveObjects) {
     EXPECT_EQ(log.Take(), "on.Pause off.Pause");
     app->Shutdown();
     EXPECT_EQ(log.Take(), "on.Quit off.Quit on.OnDisable off.OnDestroy on.OnDestroy hidden.OnDestroy");
+}
+
+// Regression: an object put under a parent that was already queued for destruction must go with
+// it, not stay behind in the update list after its memory is freed.
+TEST_F(Lifecycle, ObjectPlacedUnderAQueuedParentIsDestroyedWithIt) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& late = GameObject::Create("Late");
+    Probe& probe = AddProbe(late, "late");
+    probe.fields.logUpdates = false;
+    Engine::Destroy(parent);
+    late.GetTransform().SetParent(&parent.GetTransform());
+    Frames(1);
+    EXPECT_EQ(log.Take(), "late.Awake late.OnEnable late.Start late.OnDisable late.OnDestroy");
+    EXPECT_EQ(app->GetWorld().ComponentCount(), 0u);
+    Frames(1);
 }

@@ -58,6 +58,17 @@ TEST(Preferences, KindMismatchReadsAsDefaultAndSetReplacesTheKind) {
     EXPECT_EQ(prefs.GetInt("k"), 5);
 }
 
+TEST(Preferences, TextThatJsonCannotHoldIsRefusedAndTheRestStillSaves) {
+    TempFolder folder;
+    const auto file = folder.Path() / Preferences::FileName;
+    Preferences prefs(file);
+    prefs.SetString("good", "caf\xc3\xa9");
+    EXPECT_THROW(prefs.SetString("bad", "\xff\xfe"), std::invalid_argument);
+    EXPECT_FALSE(prefs.HasKey("bad"));
+    ASSERT_TRUE(prefs.Save()) << prefs.LastError();
+    EXPECT_EQ(Preferences(file).GetString("good"), "caf\xc3\xa9");
+}
+
 TEST(Preferences, UnsavedChangesAreNotOnDisk) {
     TempFolder folder;
     const auto file = folder.Path() / Preferences::FileName;

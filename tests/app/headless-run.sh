@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Checks the exit codes and messages of idle-asteroids --headless.
+set -uo pipefail
+game=$1
+here=$2
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+failures=0
+
+expect() { # expect CODE PATTERN -- ARGS...
+    local code=$1 pattern=$2
+    shift 3
+    local out
+    out=$("$game" "$@" --data-dir "$data" 2>&1)
+    local got=$?
+    if [ "$got" -ne "$code" ] || ! grep -qE -- "$pattern" <<<"$out"; then
+        echo "FAILED: $* -> exit $got (wanted $code), output: $out"
+        failures=$((failures + 1))
+    fi
+}
+
+expect 0 '^$' -- --headless --seconds 5
+expect 0 '^$' -- --headless --frames 3 --size 720x1280 --seed 7 --step 0.02
+expect 0 '^$' -- --headless --input "$here/demo.input"
+expect 2 'bad.input:3: tap needs two numbers' -- --headless --input "$here/bad.input"
+expect 2 'missing.input:0: cannot read' -- --headless --input "$here/missing.input"
+expect 2 "unknown option '--fast'" -- --headless --fast
+expect 2 'needs --frames, --seconds or --input' -- --headless
+expect 1 'not part of this build' -- --frames 3
+expect 0 'Usage: idle-asteroids' -- --help
+expect 0 'Idle Asteroids [0-9]' -- --version
+[ -f "$data/prefs.json" ] || { echo "FAILED: no prefs.json in the data folder"; failures=$((failures + 1)); }
+exit $((failures > 0))

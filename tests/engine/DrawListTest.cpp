@@ -1,0 +1,73 @@
+#include "EngineFixture.h"
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/DrawList.h"
+#include "engine/Graphic.h"
+#include "engine/Mesh.h"
+#include "engine/ParticleSystem.h"
+#include "engine/World.h"
+
+using Engine::GameObject;
+
+class DrawListTest : public EngineTest {
+protected:
+    Engine::DrawList Build() {
+        Engine::RenderScene scene{app->GetWorld().LoadedScenes(), Engine::Camera::Main(), 540, 960, 0};
+        return Engine::BuildDrawList(scene);
+    }
+
+    GameObject& Canvas(const std::string& name, int order) {
+        GameObject& c = GameObject::CreateUi(name);
+        c.AddComponent<Engine::Canvas>().fields.sortingOrder = order;
+        return c;
+    }
+    Engine::Image& ImageIn(GameObject& parent, const std::string& name) {
+        return GameObject::CreateUi(name, &parent.GetTransform()).AddComponent<Engine::Image>();
+    }
+};
+
+TEST_F(DrawListTest, ListsWhatIsVisibleInDrawingOrder) {
+    auto& camera = GameObject::Create("Camera").AddComponent<Engine::Camera>();
+    GameObject& back = GameObject::Create("Back");
+    auto& backRenderer = back.AddComponent<Engine::MeshRenderer>();
+    backRenderer.fields = {Engine::Mesh::Cube(), {}, 1};
+    GameObject& front = GameObject::Create("Front");
+    front.GetTransform().SetPosition({1, 2, 3});
+    auto& frontRenderer = front.AddComponent<Engine::MeshRenderer>();
+    frontRenderer.fields.mesh = Engine::Mesh::Polygon(5);
+    GameObject::Create("NoMesh").AddComponent<Engine::MeshRenderer>();
+    auto& sparks = GameObject::Create("Sparks").AddComponent<Engine::ParticleSystem>();
+    sparks.Play();
+    GameObject::Create("Idle").AddComponent<Engine::ParticleSystem>();
+
+    GameObject& top = Canvas("Top", 5);
+    Engine::Image& topImage = ImageIn(top, "TopImage");
+    GameObject& bottom = Canvas("Bottom", 0);
+    Engine::Image& first = ImageIn(bottom, "First");
+    auto& label = GameObject::CreateUi("Label", &bottom.GetTransform()).AddComponent<Engine::TextLabel>();
+    GameObject& faded = GameObject::CreateUi("Faded", &bottom.GetTransform());
+    faded.AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
+    Engine::Image& half = ImageIn(faded, "Half");
+    GameObject& gone = GameObject::CreateUi("Gone", &bottom.GetTransform());
+    gone.AddComponent<Engine::CanvasGroup>().SetAlpha(0);
+    ImageIn(gone, "Invisible");
+    ImageIn(bottom, "Hidden").GetGameObject().SetActive(false);
+    ImageIn(GameObject::CreateUi("NoCanvas"), "Loose");
+
+    const Engine::DrawList list = Build();
+    EXPECT_EQ(list.camera, &camera);
+    ASSERT_EQ(list.meshes.size(), 2u);
+    EXPECT_EQ(list.meshes[0].renderer, &frontRenderer);
+    EXPECT_EQ(list.meshes[0].position, (Engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(list.meshes[1].renderer, &backRenderer);
+    ASSERT_EQ(list.particles.size(), 1u);
+    EXPECT_EQ(list.particles[0], &sparks);
+    ASSERT_EQ(list.widgets.size(), 4u);
+    EXPECT_EQ(list.widgets[0].image, &first);
+    EXPECT_EQ(list.widgets[1].text, &label);
+    EXPECT_EQ(list.widgets[2].image, &half);
+    EXPECT_FLOAT_EQ(list.widgets[2].color.a, 0.5f);
+    EXPECT_EQ(list.widgets[3].image, &topImage);
+    EXPECT_FLOAT_EQ(list.widgets[3].pixelsPerUnit, 0.5f);
+}
