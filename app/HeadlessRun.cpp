@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "content/Scenes.h"
+#include "core/Random.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
@@ -53,7 +54,10 @@ int RunHeadless(const Engine::RunOptions& options, std::ostream& errors) {
     auto backend = MakeBackend(options.step);
     Engine::HeadlessBackend& headless = *backend;
     if (script) headless.SetScript(std::move(*script));
-    Engine::ApplicationSettings settings{options.width, options.height, options.step, SeedOf(options)};
+    const std::uint64_t seed = SeedOf(options);
+    // One seed drives every draw of the run, so a seeded run can be replayed exactly.
+    Idle::Random::Seed(seed);
+    Engine::ApplicationSettings settings{options.width, options.height, options.step, seed};
     int code = 0;
     try {
         Engine::Application app(std::move(backend), settings);
