@@ -1,7 +1,7 @@
 // Big-number operations and masked assignment. Operands come from the same 32-bit LCG that
 // bench/compare-bignum uses on the JavaScript side, so both sides work on identical values.
 // --iterations=N fixes the loop count of every benchmark (the side-by-side script uses it).
-#include "CountingNew.h"
+#include "tests/support/CountingNew.h"
 
 #include "core/Culture.h"
 #include "core/ScientificNotation.h"

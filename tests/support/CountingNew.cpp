@@ -1,5 +1,5 @@
-// Replaces the global allocation functions of the benchmark program to count allocations.
-#include "CountingNew.h"
+// Replaces the global allocation functions of a program to count allocations.
+#include "tests/support/CountingNew.h"
 
 #include <atomic>
 #include <cstdlib>

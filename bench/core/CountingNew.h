@@ -1,6 +1,0 @@
-#pragma once
-
-#include <cstdint>
-
-// Count of global operator new calls in this benchmark program so far.
-std::uint64_t AllocationCount();
