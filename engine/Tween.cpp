@@ -28,36 +28,26 @@ protected:
     Handle<T> _target;
 };
 
-class GroupAlphaTrack final : public TargetTrack<CanvasGroup> {
+float AlphaOf(const CanvasGroup& group) {
+    return group.Alpha();
+}
+float AlphaOf(const Graphic& graphic) {
+    return graphic.GetColor().a;
+}
+
+// Fades a canvas group or a graphic; both take SetAlpha.
+template <class T>
+class AlphaTrack final : public TargetTrack<T> {
 public:
-    GroupAlphaTrack(CanvasGroup& group, float to) : TargetTrack(group), _to(to) {}
+    AlphaTrack(T& target, float to) : TargetTrack<T>(target), _to(to) {}
     bool Begin() override {
-        if (!_target) return false;
-        _from = _target->Alpha();
+        if (!this->_target) return false;
+        _from = AlphaOf(*this->_target);
         return true;
     }
     bool Apply(float eased) override {
-        if (!_target) return false;
-        _target->SetAlpha(Lerp(_from, _to, eased));
-        return true;
-    }
-
-private:
-    float _from = 0;
-    float _to;
-};
-
-class GraphicAlphaTrack final : public TargetTrack<Graphic> {
-public:
-    GraphicAlphaTrack(Graphic& graphic, float to) : TargetTrack(graphic), _to(to) {}
-    bool Begin() override {
-        if (!_target) return false;
-        _from = _target->GetColor().a;
-        return true;
-    }
-    bool Apply(float eased) override {
-        if (!_target) return false;
-        _target->SetAlpha(Lerp(_from, _to, eased));
+        if (!this->_target) return false;
+        this->_target->SetAlpha(Lerp(_from, _to, eased));
         return true;
     }
 
@@ -187,11 +177,11 @@ bool Tween::IsActive() const {
 namespace Tweens {
 
 Tween FadeAlpha(CanvasGroup& group, float to, float duration) {
-    return Start(std::make_unique<GroupAlphaTrack>(group, to), duration);
+    return Start(std::make_unique<AlphaTrack<CanvasGroup>>(group, to), duration);
 }
 
 Tween FadeAlpha(Graphic& graphic, float to, float duration) {
-    return Start(std::make_unique<GraphicAlphaTrack>(graphic, to), duration);
+    return Start(std::make_unique<AlphaTrack<Graphic>>(graphic, to), duration);
 }
 
 Tween ScaleTo(Transform& transform, float to, float duration) {
