@@ -121,6 +121,9 @@ TEST(SaveDocument, WrongTypesAndBadNumbersMakeTheTextUnreadable) {
         "{\"Armament\":{\"ListItemWeapon\":[{\"ArmamentType\":\"Turret\xff\"}]}}",
     };
     for (const char* text : cases) EXPECT_FALSE(FromJsonText<JsonSavedData>(text)) << text;
+
+    const std::string deep = "{\"Level\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    EXPECT_FALSE(FromJsonText<JsonSavedData>(deep)) << "deep nesting is refused, not a crash";
 }
 
 TEST(SaveDocument, ANumberThatCannotReadBackIsNotWritten) {
