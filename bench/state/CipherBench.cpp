@@ -54,5 +54,3 @@ void DecryptDocument(benchmark::State& state) {
 BENCHMARK(DecryptDocument)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "state/FolderCloudClient.h"
 #include "state/SavedGameFolder.h"
 
+#include "tests/state/Frames.h"
 #include "tests/state/TestFiles.h"
 
 #include <fcntl.h>
@@ -19,24 +20,6 @@ using Status = SavedGameRequestStatus;
 namespace {
 
 constexpr const char* GameName = "GeneralSavedGame";
-
-// The engine's "post to next frame" queue: a frame runs only what was posted before it began.
-class Frames {
-public:
-    Dispatcher Poster() {
-        return [this](std::function<void()> task) { _pending.push_back(std::move(task)); };
-    }
-    void Run(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            auto tasks = std::exchange(_pending, {});
-            for (auto& task : tasks) task();
-        }
-    }
-    bool Idle() const { return _pending.empty(); }
-
-private:
-    std::vector<std::function<void()>> _pending;
-};
 
 // Counts the answers of one request and keeps the last one.
 template <class T>

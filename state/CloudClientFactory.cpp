@@ -1,0 +1,25 @@
+#include "state/CloudClientFactory.h"
+
+#include "state/FolderCloudClient.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace VeskoLibrary::GPS {
+
+std::filesystem::path CloudFolder(const std::filesystem::path& dataFolder,
+                                  const std::optional<std::filesystem::path>& cloudDir) {
+    if (cloudDir && cloudDir->empty()) throw std::invalid_argument("the cloud folder must not be empty");
+    return cloudDir ? *cloudDir : dataFolder / "cloud";
+}
+
+std::unique_ptr<ICloudClient> CreateCloudClient(const std::filesystem::path& dataFolder,
+                                                const std::optional<std::filesystem::path>& cloudDir,
+                                                bool offline, Dispatcher dispatcher) {
+    FolderCloudClientOptions options;
+    options.folder = CloudFolder(dataFolder, cloudDir);
+    options.offline = offline;
+    return std::make_unique<FolderCloudClient>(std::move(options), std::move(dispatcher));
+}
+
+} // namespace VeskoLibrary::GPS

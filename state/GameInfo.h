@@ -1,0 +1,62 @@
+#pragma once
+
+#include "state/Currency.h"
+#include "state/CurrencyScn.h"
+#include "state/GameInfoArmament.h"
+#include "state/GameInfoBoosters.h"
+#include "state/GameInfoCatalysts.h"
+#include "state/JsonSavedData.h"
+#include "state/Level.h"
+#include "state/SavedGame.h"
+
+#include <cstdint>
+
+namespace Idle::Game {
+
+// The root of the game state: owns the level, the three currencies and the turret, catalyst and
+// booster collections for the life of the game scene, builds them from the local save document
+// and gathers them back into one on SaveData. The parts are never replaced, so references to
+// them stay valid as long as this object lives. Main thread only.
+class GameInfo final {
+public:
+    // Builds the state from the local store (the start document when it has none).
+    GameInfo();
+    // Builds the state from a document, without reading the store.
+    explicit GameInfo(const Data::JsonSavedData& document);
+    GameInfo(const GameInfo&) = delete;
+    GameInfo& operator=(const GameInfo&) = delete;
+
+    [[nodiscard]] Idle::Game::Level& Level() { return _level; }
+    [[nodiscard]] const Idle::Game::Level& Level() const { return _level; }
+    [[nodiscard]] CurrencyScn& Coins() { return _coins; }
+    [[nodiscard]] const CurrencyScn& Coins() const { return _coins; }
+    [[nodiscard]] CurrencyScn& Grols() { return _grols; }
+    [[nodiscard]] const CurrencyScn& Grols() const { return _grols; }
+    [[nodiscard]] Currency& Gems() { return _gems; }
+    [[nodiscard]] const Currency& Gems() const { return _gems; }
+    [[nodiscard]] GameInfoArmament& Armament() { return _armament; }
+    [[nodiscard]] const GameInfoArmament& Armament() const { return _armament; }
+    [[nodiscard]] GameInfoCatalysts& Catalysts() { return _catalysts; }
+    [[nodiscard]] const GameInfoCatalysts& Catalysts() const { return _catalysts; }
+    [[nodiscard]] GameInfoBoosters& Boosters() { return _boosters; }
+    [[nodiscard]] const GameInfoBoosters& Boosters() const { return _boosters; }
+
+    // The document of the state as it stands (DateSaved 0: the save front stamps it).
+    [[nodiscard]] Data::JsonSavedData GetJsonData() const;
+    // Writes the state to the local store and then to the cloud; false when the local store
+    // could not be written to disk (see SavedGame::Save).
+    bool SaveData();
+
+private:
+    Idle::Game::Level _level;
+    CurrencyScn _coins;
+    CurrencyScn _grols;
+    Currency _gems;
+    GameInfoArmament _armament;
+    GameInfoCatalysts _catalysts;
+    GameInfoBoosters _boosters;
+    SavedGame _savedGame;
+    std::int64_t _dateCreated;
+};
+
+} // namespace Idle::Game

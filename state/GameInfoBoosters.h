@@ -1,0 +1,44 @@
+#pragma once
+
+#include "state/BoosterSaveData.h"
+#include "state/JsonSavedData.h"
+
+#include <cstdint>
+#include <list>
+
+namespace Idle::Game {
+
+// The running coin boosters in order of adding, and their combined coin multiplier: 1 plus the sum
+// of their multipliers (it adds, it does not multiply). References to listed boosters stay valid
+// until they are deleted.
+class GameInfoBoosters final {
+public:
+    // Largest end time a save may hold (9999-12-31 UTC as a file time); later ones are not read.
+    static constexpr std::int64_t MaxFileTime = 2'650'467'743'999'999'999;
+
+    // Takes the saved boosters whose end time is after now; the others are dropped.
+    explicit GameInfoBoosters(const Data::JsonSavedBoosters& boosters);
+    GameInfoBoosters(const GameInfoBoosters&) = delete;
+    GameInfoBoosters& operator=(const GameInfoBoosters&) = delete;
+
+    // The combined coin multiplier.
+    [[nodiscard]] int Multiplier() const { return _multiplier; }
+    // The boosters, read-only.
+    [[nodiscard]] const std::list<BoosterSaveData>& ListBoosters() const { return _listBoosters; }
+
+    // The first booster of the type, or nullptr.
+    [[nodiscard]] BoosterSaveData* Find(BoosterType type);
+    // Adds the booster's multiplier and appends it; returns the listed booster.
+    BoosterSaveData& Add(BoosterSaveData booster);
+    // Subtracts the listed booster's multiplier and removes it; false (nothing changed) when the
+    // booster is not one of this list's.
+    bool DeleteBooster(const BoosterSaveData& booster);
+    // One item per booster still active now, in list order, with its end time as a file time.
+    [[nodiscard]] Data::JsonSavedBoosters GetJsonData() const;
+
+private:
+    int _multiplier = 1;
+    std::list<BoosterSaveData> _listBoosters;
+};
+
+} // namespace Idle::Game

@@ -1,0 +1,224 @@
+#include "state/SaveDocument.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace Idle::Game::Data {
+namespace {
+
+using Ordered = nlohmann::ordered_json;
+using Json = nlohmann::json;
+
+// --- writing ---
+
+double Finite(double value, const char* key) {
+    // The serializer would write null, which no reader takes back as a number.
+    if (!std::isfinite(value))
+        throw UnwritableDocumentError(std::string("the save document holds a non-finite number at ") + key);
+    return value;
+}
+
+Ordered BigNumber(const JsonScientificNotation& value, const char* key) {
+    Ordered out = Ordered::object();
+    out["Mantissa"] = Finite(value.Mantissa, key);
+    out["Order"] = value.Order;
+    return out;
+}
+
+Ordered Armaments(const JsonSavedArmaments& armament) {
+    Ordered list = Ordered::array();
+    for (const auto& item : armament.ListItemWeapon) {
+        Ordered entry = Ordered::object();
+        entry["ArmamentType"] = item.ArmamentType;
+        entry["UpgradeNumber"] = item.UpgradeNumber;
+        entry["CountModules"] = item.CountModules;
+        list.push_back(std::move(entry));
+    }
+    Ordered out = Ordered::object();
+    out["MaxModules"] = armament.MaxModules;
+    out["ListItemWeapon"] = std::move(list);
+    return out;
+}
+
+Ordered Catalysts(const JsonSavedCatalysts& catalysts) {
+    Ordered list = Ordered::array();
+    for (const auto& item : catalysts.ListItemCatalysts) {
+        Ordered entry = Ordered::object();
+        entry["CatalystType"] = item.CatalystType;
+        entry["UpgradeNumber"] = item.UpgradeNumber;
+        list.push_back(std::move(entry));
+    }
+    Ordered out = Ordered::object();
+    out["ListItemCatalysts"] = std::move(list);
+    return out;
+}
+
+Ordered Boosters(const JsonSavedBoosters& boosters) {
+    Ordered list = Ordered::array();
+    for (const auto& item : boosters.ListItemBoosters) {
+        Ordered entry = Ordered::object();
+        entry["BoosterType"] = item.BoosterType;
+        entry["EndTime"] = item.EndTime;
+        list.push_back(std::move(entry));
+    }
+    Ordered out = Ordered::object();
+    out["ListItemBoosters"] = std::move(list);
+    return out;
+}
+
+// --- reading ---
+
+// Thrown inside the reader only; the public function turns it into "unreadable".
+struct Unreadable {};
+
+// The value under key, or null when the object has no such key.
+const Json* Find(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+void ReadLong(const Json& object, const char* key, std::int64_t& out) {
+    const Json* value = Find(object, key);
+    if (value == nullptr) return;
+    if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
+        throw Unreadable{};
+    if (!value->is_number_integer()) throw Unreadable{};
+    out = value->get<std::int64_t>();
+}
+
+void ReadInt(const Json& object, const char* key, int& out) {
+    std::int64_t wide = out;
+    ReadLong(object, key, wide);
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) throw Unreadable{};
+    out = static_cast<int>(wide);
+}
+
+void ReadDouble(const Json& object, const char* key, double& out) {
+    const Json* value = Find(object, key);
+    if (value == nullptr) return;
+    if (!value->is_number()) throw Unreadable{};
+    const double number = value->get<double>();
+    if (!std::isfinite(number)) throw Unreadable{}; // "1e400" parses as infinity
+    out = number;
+}
+
+void ReadString(const Json& object, const char* key, std::string& out) {
+    const Json* value = Find(object, key);
+    if (value == nullptr) return;
+    if (!value->is_string()) throw Unreadable{};
+    out = value->get<std::string>();
+}
+
+// Calls read(child) for the object under key, when present.
+template <class Read>
+void ReadObject(const Json& object, const char* key, Read read) {
+    const Json* value = Find(object, key);
+    if (value == nullptr) return;
+    if (!value->is_object()) throw Unreadable{};
+    read(*value);
+}
+
+// Appends read(item) for each object of the array under key, when present.
+template <class Item, class Read>
+void ReadList(const Json& object, const char* key, std::vector<Item>& out, Read read) {
+    const Json* value = Find(object, key);
+    if (value == nullptr) return;
+    if (!value->is_array()) throw Unreadable{};
+    out.reserve(value->size());
+    for (const Json& element : *value) {
+        if (!element.is_object()) throw Unreadable{};
+        out.push_back(read(element));
+    }
+}
+
+void ReadBigNumber(const Json& object, const char* key, JsonScientificNotation& out) {
+    ReadObject(object, key, [&](const Json& value) {
+        ReadDouble(value, "Mantissa", out.Mantissa);
+        ReadInt(value, "Order", out.Order);
+    });
+}
+
+JsonSavedItemArmament ReadArmamentItem(const Json& value) {
+    JsonSavedItemArmament item;
+    ReadString(value, "ArmamentType", item.ArmamentType);
+    ReadInt(value, "UpgradeNumber", item.UpgradeNumber);
+    ReadInt(value, "CountModules", item.CountModules);
+    return item;
+}
+
+JsonSavedItemCatalyst ReadCatalystItem(const Json& value) {
+    JsonSavedItemCatalyst item;
+    ReadString(value, "CatalystType", item.CatalystType);
+    ReadInt(value, "UpgradeNumber", item.UpgradeNumber);
+    return item;
+}
+
+JsonSavedItemBooster ReadBoosterItem(const Json& value) {
+    JsonSavedItemBooster item;
+    ReadString(value, "BoosterType", item.BoosterType);
+    ReadLong(value, "EndTime", item.EndTime);
+    return item;
+}
+
+JsonSavedData ReadDocument(const Json& root) {
+    if (!root.is_object()) throw Unreadable{};
+    JsonSavedData document;
+    ReadLong(root, "DateCreated", document.DateCreated);
+    ReadLong(root, "DateSaved", document.DateSaved);
+    ReadObject(root, "Level", [&](const Json& level) {
+        ReadInt(level, "MaxPassedLevel", document.Level.MaxPassedLevel);
+        ReadInt(level, "CurrentLevel", document.Level.CurrentLevel);
+    });
+    ReadBigNumber(root, "Coins", document.Coins);
+    ReadBigNumber(root, "Grols", document.Grols);
+    ReadInt(root, "Gems", document.Gems);
+    ReadObject(root, "Armament", [&](const Json& armament) {
+        ReadInt(armament, "MaxModules", document.Armament.MaxModules);
+        ReadList(armament, "ListItemWeapon", document.Armament.ListItemWeapon, ReadArmamentItem);
+    });
+    ReadObject(root, "Catalysts", [&](const Json& catalysts) {
+        ReadList(catalysts, "ListItemCatalysts", document.Catalysts.ListItemCatalysts, ReadCatalystItem);
+    });
+    ReadObject(root, "Boosters", [&](const Json& boosters) {
+        ReadList(boosters, "ListItemBoosters", document.Boosters.ListItemBoosters, ReadBoosterItem);
+    });
+    return document;
+}
+
+} // namespace
+
+std::string ToJsonText(const JsonSavedData& document) {
+    Ordered root = Ordered::object();
+    root["DateCreated"] = document.DateCreated;
+    root["DateSaved"] = document.DateSaved;
+    Ordered level = Ordered::object();
+    level["MaxPassedLevel"] = document.Level.MaxPassedLevel;
+    level["CurrentLevel"] = document.Level.CurrentLevel;
+    root["Level"] = std::move(level);
+    root["Coins"] = BigNumber(document.Coins, "Coins.Mantissa");
+    root["Grols"] = BigNumber(document.Grols, "Grols.Mantissa");
+    root["Gems"] = document.Gems;
+    root["Armament"] = Armaments(document.Armament);
+    root["Catalysts"] = Catalysts(document.Catalysts);
+    root["Boosters"] = Boosters(document.Boosters);
+    try {
+        return root.dump();
+    } catch (const nlohmann::json::exception& error) { // a string that is not UTF-8
+        throw UnwritableDocumentError(std::string("the save document cannot be written: ") + error.what());
+    }
+}
+
+template <>
+std::optional<JsonSavedData> FromJsonText<JsonSavedData>(std::string_view text) {
+    const Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded()) return std::nullopt;
+    try {
+        return ReadDocument(root);
+    } catch (const Unreadable&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace Idle::Game::Data

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "state/AesEncryption.h"
+#include "state/SaveDocument.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Idle::Game {
+
+// The local store of enciphered JSON texts: entries of the installed preferences store
+// (Engine::Preferences::Current()), enciphered with AesEncryption. An entry that cannot be read is
+// kept in a file under "damaged/" in the data folder before it is removed.
+class SaveLoadPreferences final {
+public:
+    SaveLoadPreferences() = delete;
+
+    // Enciphers value, stores it under key and writes the store to disk at once. False when the
+    // file could not be replaced (the entry is then held in memory only).
+    static bool SavingData(const std::string& key, const std::string& value);
+
+    // The record under key; isLoad tells whether a stored record was returned. An entry that does
+    // not decipher or parse is kept aside, removed, and the empty record returned (isLoad false).
+    template <class T>
+    static T LoadData(const std::string& key, bool& isLoad) {
+        isLoad = false;
+        const auto stored = StoredText(key);
+        if (!stored) return T{};
+        if (const auto text = AesEncryption::Decrypt(*stored)) {
+            if (auto record = Data::FromJsonText<T>(*text)) {
+                isLoad = true;
+                return std::move(*record);
+            }
+        }
+        SetAside(key, *stored);
+        return T{};
+    }
+
+    // The player's data folder: the folder of the preferences file.
+    static std::filesystem::path DataFolder();
+    // Where unreadable entries are kept.
+    static std::filesystem::path DamagedFolder() { return DataFolder() / "damaged"; }
+
+private:
+    // The stored text under key, or none when the store has no entry there.
+    static std::optional<std::string> StoredText(const std::string& key);
+    // Keeps the unreadable text in a file and removes the entry; an entry that cannot be kept
+    // stays in the store.
+    static void SetAside(const std::string& key, const std::string& stored);
+};
+
+} // namespace Idle::Game

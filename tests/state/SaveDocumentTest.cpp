@@ -1,0 +1,138 @@
+#include "state/SaveDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using namespace Idle::Game::Data;
+
+namespace {
+
+JsonSavedData SampleDocument() {
+    JsonSavedData document;
+    document.DateCreated = 133'500'000'000'000'000;
+    document.DateSaved = 133'512'345'678'901'234;
+    document.Level = {41, 42};
+    document.Coins = {1.5, 12};
+    document.Grols = {2.25, 0};
+    document.Gems = 250;
+    document.Armament.MaxModules = 25;
+    document.Armament.ListItemWeapon = {{"Turret1", 10, 2}, {"Turret7", 0, 1}};
+    document.Catalysts.ListItemCatalysts = {{"TapDamage", 3}};
+    document.Boosters.ListItemBoosters = {{"TenfoldCoins", 133'512'345'678'901'234}};
+    return document;
+}
+
+constexpr const char* SampleText =
+    R"({"DateCreated":133500000000000000,"DateSaved":133512345678901234,)"
+    R"("Level":{"MaxPassedLevel":41,"CurrentLevel":42},)"
+    R"("Coins":{"Mantissa":1.5,"Order":12},"Grols":{"Mantissa":2.25,"Order":0},"Gems":250,)"
+    R"("Armament":{"MaxModules":25,"ListItemWeapon":[{"ArmamentType":"Turret1","UpgradeNumber":10,"CountModules":2},)"
+    R"({"ArmamentType":"Turret7","UpgradeNumber":0,"CountModules":1}]},)"
+    R"("Catalysts":{"ListItemCatalysts":[{"CatalystType":"TapDamage","UpgradeNumber":3}]},)"
+    R"("Boosters":{"ListItemBoosters":[{"BoosterType":"TenfoldCoins","EndTime":133512345678901234}]}})";
+
+} // namespace
+
+TEST(SaveDocument, WritesEveryKeyInRecordOrderWithoutWhitespace) {
+    EXPECT_EQ(ToJsonText(SampleDocument()), SampleText);
+}
+
+TEST(SaveDocument, WritesEmptyListsAndReadsThemBack) {
+    const std::string text = ToJsonText(JsonSavedData{});
+    EXPECT_EQ(text, R"({"DateCreated":0,"DateSaved":0,"Level":{"MaxPassedLevel":0,"CurrentLevel":0},)"
+                    R"("Coins":{"Mantissa":0.0,"Order":0},"Grols":{"Mantissa":0.0,"Order":0},"Gems":0,)"
+                    R"("Armament":{"MaxModules":0,"ListItemWeapon":[]},"Catalysts":{"ListItemCatalysts":[]},)"
+                    R"("Boosters":{"ListItemBoosters":[]}})");
+    const auto read = FromJsonText<JsonSavedData>(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(ToJsonText(*read), text);
+}
+
+TEST(SaveDocument, ExtremeValuesReadBackUnchanged) {
+    JsonSavedData document = SampleDocument();
+    document.DateCreated = std::numeric_limits<std::int64_t>::max();
+    document.DateSaved = std::numeric_limits<std::int64_t>::min();
+    document.Gems = std::numeric_limits<int>::min();
+    document.Level = {std::numeric_limits<int>::max(), -3};
+    document.Coins = {9.999999999999998, std::numeric_limits<int>::max()};
+    document.Grols = {1.0000000000000002, std::numeric_limits<int>::min()};
+    const std::string text = ToJsonText(document);
+    const auto read = FromJsonText<JsonSavedData>(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(ToJsonText(*read), text);
+    EXPECT_EQ(read->Coins.Mantissa, 9.999999999999998);
+    EXPECT_EQ(read->DateCreated, std::numeric_limits<std::int64_t>::max());
+}
+
+TEST(SaveDocument, MissingKeysStayEmptyAndUnknownKeysAreIgnored) {
+    const auto read = FromJsonText<JsonSavedData>(
+        R"({"Gems":7,"Extra":{"x":[1,null]},"Armament":{"MaxModules":3,"Turrets":"none"},)"
+        R"("Coins":{"Mantissa":5},"Catalysts":{},"Level":{"CurrentLevel":4}})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Gems, 7);
+    EXPECT_EQ(read->DateCreated, 0);
+    EXPECT_EQ(read->DateSaved, 0);
+    EXPECT_EQ(read->Level.MaxPassedLevel, 0);
+    EXPECT_EQ(read->Level.CurrentLevel, 4);
+    EXPECT_EQ(read->Coins.Mantissa, 5.0) << "an integer mantissa is still a number";
+    EXPECT_EQ(read->Coins.Order, 0);
+    EXPECT_EQ(read->Armament.MaxModules, 3);
+    EXPECT_TRUE(read->Armament.ListItemWeapon.empty());
+    EXPECT_TRUE(read->Catalysts.ListItemCatalysts.empty());
+    EXPECT_TRUE(read->Boosters.ListItemBoosters.empty()) << "a document without Boosters has none";
+}
+
+TEST(SaveDocument, WrongTypesAndBadNumbersMakeTheTextUnreadable) {
+    const char* cases[] = {
+        "",
+        "not json",
+        R"({"Gems":1)",
+        "[]",
+        "null",
+        R"("text")",
+        R"({"Gems":"7"})",
+        R"({"Gems":7.5})",
+        R"({"Gems":2147483648})",
+        R"({"Gems":-2147483649})",
+        R"({"Gems":null})",
+        R"({"DateSaved":9223372036854775808})",
+        R"({"DateSaved":1.5})",
+        R"({"DateCreated":true})",
+        R"({"Coins":{"Mantissa":1e400}})",
+        R"({"Coins":{"Mantissa":-1e400}})",
+        R"({"Coins":{"Mantissa":"1"}})",
+        R"({"Coins":{"Mantissa":null}})",
+        R"({"Coins":[1,2]})",
+        R"({"Grols":{"Order":1.5}})",
+        R"({"Level":[]})",
+        R"({"Level":null})",
+        R"({"Level":{"CurrentLevel":"1"}})",
+        R"({"Armament":{"ListItemWeapon":{}}})",
+        R"({"Armament":{"ListItemWeapon":[1]}})",
+        R"({"Armament":{"ListItemWeapon":[null]}})",
+        R"({"Armament":{"ListItemWeapon":[{"ArmamentType":3}]}})",
+        R"({"Armament":{"ListItemWeapon":[{"ArmamentType":null}]}})",
+        R"({"Catalysts":{"ListItemCatalysts":[{"UpgradeNumber":[]}]}})",
+        R"({"Boosters":null})",
+        R"({"Boosters":{"ListItemBoosters":[{"EndTime":"soon"}]}})",
+        "{\"Armament\":{\"ListItemWeapon\":[{\"ArmamentType\":\"Turret\xff\"}]}}",
+    };
+    for (const char* text : cases) EXPECT_FALSE(FromJsonText<JsonSavedData>(text)) << text;
+
+    const std::string deep = "{\"Level\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    EXPECT_FALSE(FromJsonText<JsonSavedData>(deep)) << "deep nesting is refused, not a crash";
+}
+
+TEST(SaveDocument, ANumberThatCannotReadBackIsNotWritten) {
+    for (const double bad : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+        JsonSavedData document = SampleDocument();
+        document.Grols.Mantissa = bad;
+        EXPECT_THROW((void)ToJsonText(document), UnwritableDocumentError);
+    }
+    JsonSavedData document = SampleDocument();
+    document.Armament.ListItemWeapon[0].ArmamentType.assign(1, '\xff');
+    EXPECT_THROW((void)ToJsonText(document), UnwritableDocumentError);
+}
