@@ -1,13 +1,12 @@
 #include "engine/Preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "engine/AtomicFile.h"
 
-#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -22,30 +21,6 @@ bool IsStorableInt(const nlohmann::json& value) {
     if (!value.is_number_integer()) return false;
     const auto v = value.get<std::int64_t>();
     return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-}
-
-std::string ErrnoText(const std::string& what, const std::filesystem::path& path) {
-    return what + " " + path.string() + ": " + std::strerror(errno);
-}
-
-// Writes all of text to fd; false on any short or failed write.
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Makes the rename itself durable; failure here is harmless for correctness, so it is ignored.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // The file is JSON text: refuse what it cannot hold rather than fail every later Save.
@@ -107,31 +82,18 @@ bool Preferences::Save() {
         _lastError = "cannot create " + folder.string() + ": " + ec.message();
         return false;
     }
-    // The temporary file sits beside the real one so that the rename stays on one file system.
-    const std::filesystem::path temporary = _file.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        _lastError = ErrnoText("cannot create", temporary);
-        return false;
-    }
-    std::string text;
     try {
-        text = _values.dump(1, '\t') + "\n";
+        const std::string text = _values.dump(1, '\t') + "\n";
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+        // Only the player reads their preferences: the save lives here.
+        WriteFileAtomically(_file, std::span<const std::uint8_t>(bytes, text.size()), 0600);
     } catch (const nlohmann::json::exception& e) { // cannot happen after the checks; kept as a guard
-        ::close(fd);
-        std::filesystem::remove(temporary, ec);
         _lastError = std::string("cannot write the preferences as JSON: ") + e.what();
         return false;
-    }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (!written) _lastError = ErrnoText("cannot write", temporary);
-    if (::close(fd) != 0 && written) _lastError = ErrnoText("cannot close", temporary);
-    if (!_lastError.empty() || ::rename(temporary.c_str(), _file.c_str()) != 0) {
-        if (_lastError.empty()) _lastError = ErrnoText("cannot replace", _file);
-        std::filesystem::remove(temporary, ec);
+    } catch (const std::system_error& e) {
+        _lastError = e.what();
         return false;
     }
-    SyncFolder(folder);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "state/KeptCopies.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/WallClock.h"
-#include "state/AtomicFile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -45,7 +45,7 @@ std::filesystem::path KeepCopy(const std::filesystem::path& folder, std::string_
         const auto file = folder / name;
         if (std::filesystem::exists(file)) continue;
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-        WriteFileAtomically(file, std::span<const std::uint8_t>(bytes, text.size()));
+        Engine::WriteFileAtomically(file, std::span<const std::uint8_t>(bytes, text.size()));
         return file;
     }
     throw std::system_error(std::make_error_code(std::errc::file_exists),

@@ -1,6 +1,6 @@
 #include "state/SavedGameFolder.h"
 
-#include "state/AtomicFile.h"
+#include "engine/AtomicFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -128,7 +128,7 @@ void SavedGameFolder::Prepare() const {
     if (error) throw SavedGameFolderError("cannot create " + _root.string() + ": " + error.message());
     const auto probe = _root / (".probe-" + std::to_string(::getpid()));
     Guarded(probe, [&] {
-        Idle::Files::WriteFileAtomically(probe, {});
+        Engine::WriteFileAtomically(probe, {});
         std::filesystem::remove(probe);
         return 0;
     });
@@ -148,12 +148,12 @@ std::optional<SavedGameLock> SavedGameFolder::TryLock(std::string_view name) con
 std::optional<StoredGame> SavedGameFolder::Load(const SavedGameLock& lock) const {
     const auto metadataPath = MetadataPath(lock.Name());
     const auto metadataBytes =
-        Guarded(metadataPath, [&] { return Idle::Files::ReadWholeFile(metadataPath, MaxMetadataBytes); });
+        Guarded(metadataPath, [&] { return Engine::ReadWholeFile(metadataPath, MaxMetadataBytes); });
     if (!metadataBytes) return std::nullopt;
     StoredGame game;
     game.metadata = ParseMetadata(*metadataBytes, lock.Name(), metadataPath);
     const auto dataPath = DataPath(lock.Name(), game.metadata.version);
-    auto bytes = Guarded(dataPath, [&] { return Idle::Files::ReadWholeFile(dataPath, MaxDataBytes); });
+    auto bytes = Guarded(dataPath, [&] { return Engine::ReadWholeFile(dataPath, MaxDataBytes); });
     if (!bytes) Damaged(dataPath, "is missing");
     game.bytes = std::move(*bytes);
     return game;
@@ -165,11 +165,11 @@ void SavedGameFolder::Store(const SavedGameLock& lock, const StoredGame& game,
     const auto dataPath = DataPath(lock.Name(), game.metadata.version);
     const auto metadataPath = MetadataPath(lock.Name());
     Guarded(dataPath, [&] {
-        Idle::Files::WriteFileAtomically(dataPath, game.bytes);
+        Engine::WriteFileAtomically(dataPath, game.bytes);
         return 0;
     });
     Guarded(metadataPath, [&] {
-        Idle::Files::WriteFileAtomically(metadataPath, MetadataText(game.metadata));
+        Engine::WriteFileAtomically(metadataPath, MetadataText(game.metadata));
         return 0;
     });
     if (replacedVersion && *replacedVersion != game.metadata.version) {

@@ -1,4 +1,4 @@
-#include "state/AtomicFile.h"
+#include "engine/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <system_error>
 #include <utility>
 
-namespace Idle::Files {
+namespace Engine {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& file) {
@@ -56,8 +56,10 @@ void SyncFolderOf(const std::filesystem::path& file) {
     if (fd.Get() < 0 || ::fsync(fd.Get()) != 0) Fail("cannot flush folder of", file);
 }
 
-void WriteTemporary(const std::filesystem::path& temporary, std::span<const std::uint8_t> bytes) {
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+void WriteTemporary(const std::filesystem::path& temporary, std::span<const std::uint8_t> bytes,
+                    unsigned mode) {
+    FileDescriptor fd(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
     if (fd.Get() < 0) Fail("cannot create", temporary);
     WriteAll(fd.Get(), bytes, temporary);
     if (::fsync(fd.Get()) != 0) Fail("cannot flush", temporary);
@@ -66,10 +68,11 @@ void WriteTemporary(const std::filesystem::path& temporary, std::span<const std:
 
 } // namespace
 
-void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                         unsigned mode) {
     const auto temporary = TemporaryBeside(file);
     try {
-        WriteTemporary(temporary, bytes);
+        WriteTemporary(temporary, bytes, mode);
         if (::rename(temporary.c_str(), file.c_str()) != 0) Fail("cannot replace", file);
     } catch (...) {
         ::unlink(temporary.c_str());
@@ -104,4 +107,4 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
     return bytes;
 }
 
-} // namespace Idle::Files
+} // namespace Engine
