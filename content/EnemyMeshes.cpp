@@ -134,8 +134,8 @@ std::shared_ptr<const Engine::Mesh> MakeAsteroidMesh(const std::string& name, co
         float dent = 0;
         for (const Crater& crater : craters) dent = std::max(dent, CraterDepth(crater, direction));
         const float jitter = scatter.Between(-0.25f, 0.25f);
-        const float scale = 1 + shape.roughness * (0.6f * bump + jitter) - 0.18f * dent;
-        mesh->vertices.push_back(direction * (shape.radius * scale));
+        const float scale = 1 + shape.roughness * (bump + jitter) - shape.craterDepth * dent;
+        mesh->vertices.push_back((direction * (shape.radius * scale)).Scale(shape.stretch));
     }
     for (const auto& [a, b, c] : sphere.faces) {
         const Vector3 centre = Normalised(sphere.vertices[a] + sphere.vertices[b] + sphere.vertices[c]);
