@@ -50,7 +50,9 @@ void EnemyHealth::StartShowDelay(double showAt) {
 
 Engine::Routine EnemyHealth::WaitShow(double showAt) {
     co_await Engine::WaitSeconds{showAt - Engine::Time::GameTime()};
-    _isDeath = false;
+    // A delay left over from an earlier Init must not reopen an enemy killed since: its zero health
+    // would die again at the next hit and be paid twice. The next Init's own delay opens it.
+    if (!_value.IsZero()) _isDeath = false;
     const auto pending = std::find(_pendingShows.begin(), _pendingShows.end(), showAt);
     if (pending != _pendingShows.end()) _pendingShows.erase(pending);
 }

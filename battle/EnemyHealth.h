@@ -55,9 +55,10 @@ private:
     ScientificNotation _coefEnemyHealth = CoefEnemyHealth;
     SecureInt _currentLevel;
     bool _isDeath = true;
-    // Show delays that have not ended yet, by the game time at which each ends. A delay is never
-    // cancelled: one asked for while the component cannot run routines (before it is first enabled,
-    // as during a scene's creation step) or cut short by a disable is resumed when it is enabled.
+    // Show delays that have not ended yet, by the game time at which each ends. Each opens the health
+    // when it ends unless the health is zero by then. A delay is never cancelled: one asked for while the
+    // component cannot run routines (before it is first enabled, as during a scene's creation step) or cut
+    // short by a disable is resumed when it is enabled.
     std::vector<double> _pendingShows;
 };
 

@@ -111,9 +111,24 @@ TEST_F(EnemyHealthTest, ShowDelaysAreNeverCancelled) {
     health.Init(1, 1, false); // t = 0.2: its own delay ends at 0.45
     Frames(1);                // t = 0.3: the first delay still opens the enemy
     EXPECT_FALSE(health.IsDeath());
+}
+
+TEST_F(EnemyHealthTest, LeftoverShowDelayDoesNotReopenAKilledEnemy) {
+    int destroyed = 0;
+    health.OnDestroy.Add([&destroyed] { ++destroyed; });
+    health.Init(1, 1, false); // t = 0
+    Frames(2);
+    health.Init(1, 1, false); // t = 0.2, delay until 0.45
+    Frames(1);
     health.GetDamage(100); // killed at 0.3
+    Frames(2);             // t = 0.5: the second delay has ended
     EXPECT_TRUE(health.IsDeath());
-    Frames(2); // t = 0.5: the second delay opens the dead enemy's health again
+    health.GetDamage(1); // a tick or tap on the dead enemy is not a second kill
+    EXPECT_EQ(destroyed, 1);
+    health.Init(2, 1, false); // the next enemy waits for its own delay
+    health.GetDamage(1);
+    EXPECT_NEAR(ToDouble(health.Value()), ToDouble(health.CurrentHealth()), 1e-12);
+    Frames(3);
     EXPECT_FALSE(health.IsDeath());
 }
 
