@@ -37,9 +37,11 @@ public:
     // (rows destroyed before it are simply let go).
     void Init(std::vector<IDamageReporter*> listItemArmament);
 
+    // Lets go of every row.
     void OnDestroy() override;
 
 protected:
+    // Follows the clock's ticks while enabled.
     void OnEnable() override;
     void OnDisable() override;
     // Deals one tick of damage.

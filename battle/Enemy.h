@@ -49,10 +49,13 @@ public:
     // Hands the object back to its container. Throws std::logic_error when it has none.
     void Return();
 
+    // Starts the endless spin.
     void OnEnable() override;
+    // Stops every tween of the transform without completing it.
     void OnDisable() override;
 
 protected:
+    // Points the renderer reference at the clone's own renderer.
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:

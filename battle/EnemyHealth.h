@@ -42,6 +42,7 @@ public:
     // Applies one hit. A negative hit throws std::invalid_argument "The value cannot be less than zero".
     void GetDamage(ScientificNotation value);
 
+    // Resumes the show delays that could not run while the component was not enabled.
     void OnEnable() override;
 
 private:

@@ -23,6 +23,7 @@ public:
 
     // Refuses a period that is not a positive number of seconds, then schedules the first tick.
     void Awake() override;
+    // Ticks when the wall clock has reached the due moment; the next one is due a period from now.
     void Update() override;
 
 private:

@@ -41,6 +41,7 @@ public:
     // How many objects are free.
     [[nodiscard]] std::size_t FreeCount() const { return _pool.size(); }
 
+    // Makes the initial objects.
     void Awake() override;
 
 private:

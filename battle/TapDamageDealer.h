@@ -34,6 +34,7 @@ public:
     // Sets the multiplier and recomputes Value at once.
     void SetBoost(double boost);
 
+    // Refreshes Value from the turrets, then follows taps and the turrets' changes while enabled.
     void OnEnable() override;
     void OnDisable() override;
 

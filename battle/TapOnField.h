@@ -12,6 +12,7 @@ public:
     // Raised once per accepted tap.
     Engine::Event<> OnTap;
 
+    // Raises OnTap for a press of this frame that lands on the field.
     void Update() override;
 };
 

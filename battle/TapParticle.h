@@ -17,6 +17,7 @@ public:
     // Whether the particle system has been seen playing since Init.
     [[nodiscard]] bool IsPlaying() const { return _isPlaying; }
 
+    // Returns the effect to its pool once its particle system has stopped playing.
     void Update() override;
 
 protected:

@@ -19,6 +19,7 @@ public:
 
     // Looks up the scene's main camera.
     void Awake() override;
+    // Follows taps while enabled.
     void OnEnable() override;
     void OnDisable() override;
 

@@ -26,7 +26,9 @@ public:
     // The enemy now shown, or nullptr.
     [[nodiscard]] Idle::Game::Enemy* ShownEnemy() const { return _enemy.Get(); }
 
+    // Loads the enemy groups and shows the first enemy.
     void Start() override;
+    // Follows the enemy's death while enabled.
     void OnEnable() override;
     void OnDisable() override;
 
