@@ -1,0 +1,186 @@
+#include "BattleTestSupport.h"
+
+#include "battle/DamageDealer.h"
+#include "battle/EnemyHealth.h"
+#include "battle/IDamageReporter.h"
+#include "battle/PeriodicDamage.h"
+#include "engine/WallClock.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+#include <vector>
+
+using Engine::GameObject;
+using Engine::TimeSpan;
+using Idle::Game::DamageDealer;
+using Idle::Game::EnemyHealth;
+using Idle::Game::IDamageReporter;
+using Idle::Game::PeriodicDamage;
+using Idle::Game::ScientificNotation;
+
+namespace {
+
+// A damage source that reports what the test tells it, as a turret row does.
+struct Row final : IDamageReporter {
+    ScientificNotation damage;
+    void Set(double next) {
+        OnChangeDamage.Raise(damage, next);
+        damage = next;
+    }
+};
+
+// Matches a list of doubles element by element, up to rounding of the big-number operations.
+auto Near(std::vector<double> expected) {
+    return testing::Pointwise(testing::DoubleNear(1e-9), std::move(expected));
+}
+
+} // namespace
+
+class PassiveDamage : public BattleTest {
+protected:
+    PassiveDamage() : use(clock) {}
+
+    // A health with an open enemy of 1,000 health, a clock of the given period and a dealer on both.
+    DamageDealer& Build(double range) {
+        GameObject& battle = GameObject::Create("Battle");
+        battle.SetActive(false); // fields first, as a scene builder fills them
+        health = &battle.AddComponent<EnemyHealth>();
+        periodic = &battle.AddComponent<PeriodicDamage>();
+        periodic->fields.range = range;
+        auto& dealer = battle.AddComponent<DamageDealer>();
+        dealer.fields = {health, periodic};
+        battle.SetActive(true); // the first tick is due now + range
+        health->Init(0, 100, false);
+        Frames(3);
+        dealer.OnChange.Add([this](ScientificNotation v) { changes.push_back(ToDouble(v)); });
+        health->OnChange.Add([this](ScientificNotation v) { healthChanges.push_back(ToDouble(v)); });
+        return dealer;
+    }
+
+    // Moves the wall clock and runs one frame.
+    void Step(double seconds) {
+        clock.Advance(TimeSpan::FromSeconds(seconds));
+        Frames(1);
+    }
+
+    Engine::VirtualWallClock clock;
+    Engine::ScopedWallClock use;
+    EnemyHealth* health = nullptr;
+    PeriodicDamage* periodic = nullptr;
+    std::vector<double> changes;
+    std::vector<double> healthChanges;
+};
+
+TEST_F(PassiveDamage, RunningSumFollowsEveryReportAtOnce) {
+    DamageDealer& dealer = Build(1);
+    Row first, second;
+    dealer.Init({&first, &second});
+    first.Set(100);
+    second.Set(50);
+    first.Set(120); // a row going from 100 to 120 adds 20
+    EXPECT_THAT(changes, Near({100, 150, 170}));
+    EXPECT_DOUBLE_EQ(ToDouble(dealer.GrossValue()), 170);
+    second.Set(0);
+    EXPECT_DOUBLE_EQ(ToDouble(dealer.GrossValue()), 120);
+}
+
+TEST_F(PassiveDamage, BoostMultipliesTheSumAndAnnouncesEveryWrite) {
+    DamageDealer& dealer = Build(1);
+    Row row;
+    dealer.Init({&row});
+    row.Set(100);
+    changes.clear();
+    dealer.SetBoost(1.5);
+    dealer.SetBoost(1.5);
+    EXPECT_THAT(changes, Near({150, 150}));
+    row.Set(200);
+    EXPECT_DOUBLE_EQ(ToDouble(dealer.GrossValue()), 300);
+}
+
+TEST_F(PassiveDamage, EachTickDealsOnePeriodOfDamage) {
+    const struct {
+        double range;
+        double perTick;
+    } cases[] = {{1, 150}, {0.5, 75}};
+    for (const auto& c : cases) {
+        DamageDealer& dealer = Build(c.range);
+        Row row;
+        dealer.Init({&row});
+        row.Set(100);
+        dealer.SetBoost(1.5);
+        healthChanges.clear();
+        Step(c.range - 0.01); // not yet due
+        EXPECT_TRUE(healthChanges.empty()) << c.range;
+        Step(0.01);
+        Step(c.range);
+        EXPECT_THAT(healthChanges, Near({1000 - c.perTick, 1000 - 2 * c.perTick})) << c.range;
+        Destroy(dealer.GetGameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(PassiveDamage, WithoutTurretsTicksStillHitWithZero) {
+    DamageDealer& dealer = Build(1);
+    dealer.Init({});
+    EXPECT_TRUE(dealer.GrossValue().IsZero());
+    Step(1);
+    EXPECT_THAT(healthChanges, Near({1000}));
+}
+
+TEST_F(PassiveDamage, ClockJumpsNeverCatchUp) {
+    DamageDealer& dealer = Build(1);
+    Row row;
+    dealer.Init({&row});
+    row.Set(1);
+    int ticks = 0;
+    periodic->OnTick.Add([&ticks] { ++ticks; });
+    Step(-3600); // the clock set back an hour: nothing until it reaches the stored moment again
+    for (int i = 0; i < 5; ++i) Step(0.5);
+    EXPECT_EQ(ticks, 0);
+    Step(3600 - 2.5 + 1.25); // past the stored moment (a period after the start)
+    EXPECT_EQ(ticks, 1);
+    Step(86400); // a day forward: one tick, not 86,400
+    EXPECT_EQ(ticks, 2);
+    Frames(3); // the next is due a full period after the tick
+    EXPECT_EQ(ticks, 2);
+    Step(1);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(healthChanges.size(), 3u);
+}
+
+TEST_F(PassiveDamage, DisabledDealerDealsNothingButKeepsTheSum) {
+    DamageDealer& dealer = Build(1);
+    Row row;
+    dealer.Init({&row});
+    dealer.SetEnabled(false);
+    row.Set(40);
+    Step(1);
+    EXPECT_TRUE(healthChanges.empty());
+    EXPECT_DOUBLE_EQ(ToDouble(dealer.GrossValue()), 40);
+    dealer.SetEnabled(true);
+    Step(1);
+    EXPECT_THAT(healthChanges, Near({960}));
+}
+
+TEST_F(PassiveDamage, DestroyedDealerLetsGoOfEveryRow) {
+    DamageDealer& dealer = Build(1);
+    Row first, second;
+    dealer.Init({&first, &second});
+    first.OnChangeDamage.Add([](ScientificNotation, ScientificNotation) {});
+    Destroy(dealer.GetGameObject());
+    Frames(1);
+    EXPECT_TRUE(first.OnChangeDamage.HasListeners()); // only the dealer's handler went
+    first.OnChangeDamage.Clear();
+    EXPECT_FALSE(first.OnChangeDamage.HasListeners());
+    EXPECT_FALSE(second.OnChangeDamage.HasListeners());
+}
+
+TEST_F(PassiveDamage, PeriodThatIsNotPositiveIsRefused) {
+    for (const double range : {0.0, -1.0}) {
+        GameObject& holder = GameObject::Create("Clock");
+        holder.SetActive(false);
+        holder.AddComponent<PeriodicDamage>().fields.range = range;
+        EXPECT_THROW(holder.SetActive(true), std::invalid_argument) << range;
+    }
+}
