@@ -1,0 +1,47 @@
+#include "ui/EnemyHealthDisplay.h"
+
+#include "ui/Reference.h"
+
+namespace Idle::Game::UI {
+
+using VeskoLibrary::UI::Require;
+
+void EnemyHealthDisplay::OnEnable() {
+    EnemyHealth& enemyHealth = Require(fields._enemyHealth);
+    Initialize(enemyHealth.Value());
+    Render(enemyHealth.Value());
+    _initializedSubscription = enemyHealth.OnInitialized.Add(this, &EnemyHealthDisplay::Initialize);
+    _changeSubscription = enemyHealth.OnChange.Add(this, &EnemyHealthDisplay::Render);
+    _subscribed = &enemyHealth;
+}
+
+void EnemyHealthDisplay::OnDisable() {
+    // A health that is already gone has taken its events with it.
+    if (EnemyHealth* enemyHealth = _subscribed.Get()) {
+        enemyHealth->OnInitialized.Remove(_initializedSubscription);
+        enemyHealth->OnChange.Remove(_changeSubscription);
+    }
+    _subscribed = {};
+}
+
+void EnemyHealthDisplay::OnCloned(const Engine::CloneMap& map) {
+    map.Remap(fields._enemyHealth);
+    map.Remap(fields._progressBar);
+    map.Remap(fields._tmpValue);
+}
+
+void EnemyHealthDisplay::Initialize(ScientificNotation value) {
+    ProgressBarScn& bar = Require(fields._progressBar);
+    bar.SetMaxValue(value);
+    bar.ChangeDisplay(value);
+}
+
+void EnemyHealthDisplay::Render(ScientificNotation value) {
+    // Both references are checked first, so a fault leaves bar and label as they were.
+    ProgressBarScn& bar = Require(fields._progressBar);
+    Engine::TextLabel& label = Require(fields._tmpValue);
+    bar.ChangeDisplay(value);
+    label.SetText(value.ToString());
+}
+
+} // namespace Idle::Game::UI

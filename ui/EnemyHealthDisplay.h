@@ -1,0 +1,42 @@
+#pragma once
+
+#include "battle/EnemyHealth.h"
+#include "core/ScientificNotation.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Graphic.h"
+#include "ui/ProgressBarScn.h"
+
+namespace Idle::Game::UI {
+
+// Shows the enemy's remaining health as text and as a bar that a new enemy fills; follows the
+// health exactly while enabled.
+class EnemyHealthDisplay final : public Engine::Component {
+public:
+    struct Fields {
+        Engine::Handle<EnemyHealth> _enemyHealth;    // the health shown
+        Engine::Handle<ProgressBarScn> _progressBar; // the bar, full at a new enemy's health
+        Engine::Handle<Engine::TextLabel> _tmpValue; // the label of the remaining health
+    };
+    Fields fields;
+
+    // Brings bar and label up to date, then follows OnInitialized and OnChange, in that order.
+    void OnEnable() override;
+    // Stops following both, in the same order.
+    void OnDisable() override;
+
+protected:
+    void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    // A new enemy: its full health fills the bar (the label is left alone).
+    void Initialize(ScientificNotation value);
+    // The bar, then the label, show the value an event carried.
+    void Render(ScientificNotation value);
+
+    Engine::Handle<EnemyHealth> _subscribed; // the health followed now, whatever the fields say later
+    Engine::HandlerId _initializedSubscription = 0;
+    Engine::HandlerId _changeSubscription = 0;
+};
+
+} // namespace Idle::Game::UI
