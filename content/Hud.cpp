@@ -1,0 +1,243 @@
+#include "content/Hud.h"
+
+#include "engine/Canvas.h"
+#include "engine/Graphic.h"
+#include "engine/RectTransform.h"
+#include "ui/ProgressBarScn.h"
+#include "ui/Reference.h"
+#include "ui/SafeAreaResolution.h"
+
+#include <string>
+
+namespace Idle::Content {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignment;
+using Engine::Transform;
+using Engine::Vector2;
+namespace GameUI = Idle::Game::UI;
+
+// Sizes in canvas units of the 1080 x 1920 reference.
+constexpr float TopHeight = 330;      // top bar, level and health, hanging from the top edge
+constexpr float TopBarHeight = 140;   // the currency counters
+constexpr float CurrencyIcon = 80;    // icon side
+constexpr float CurrencyFont = 40;    // fits "99.999aa" beside the icon in a third of a 966-unit width
+constexpr float LevelTop = 150;       // distance of the level row from the top edge
+constexpr float LevelRowHeight = 100; // also the side of the arrow buttons
+constexpr float LevelRowWidth = 520;
+constexpr float HealthTop = 264; // distance of the health bar from the top edge
+constexpr Vector2 HealthFrame{720, 64};
+constexpr float HealthInset = 8;   // the track inside the frame, where the fill is drawn
+constexpr float BottomMargin = 30; // the damage row's distance from the bottom and side edges
+constexpr float BottomHeight = 120;
+
+constexpr Color White{1, 1, 1, 1};
+constexpr Color Caption{0.62f, 0.78f, 1, 1};
+constexpr Color CoinText{1, 0.9f, 0.55f, 1};
+constexpr Color GrolText{0.86f, 0.78f, 1, 1};
+constexpr Color GemText{0.72f, 1, 0.86f, 1};
+constexpr Color BottomBacking{0.02f, 0.03f, 0.08f, 0.55f};
+
+// Where a rectangle sits in its parent.
+struct Place {
+    Vector2 anchorMin;
+    Vector2 anchorMax;
+    Vector2 pivot;
+    Vector2 position;
+    Vector2 size;
+};
+
+GameObject& UiObject(const std::string& name, Transform& parent, const Place& place) {
+    GameObject& object = GameObject::CreateUi(name, &parent);
+    Engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetAnchorMin(place.anchorMin);
+    rect.SetAnchorMax(place.anchorMax);
+    rect.SetPivot(place.pivot);
+    rect.SetAnchoredPosition(place.position);
+    rect.SetSizeDelta(place.size);
+    return object;
+}
+
+// A label that presses pass through.
+Engine::TextLabel& AddLabel(GameObject& object, float fontSize, Color color, TextAlignment alignment,
+                            std::string text = {}) {
+    auto& label = object.AddComponent<Engine::TextLabel>();
+    label.fields.text = std::move(text);
+    label.fields.fontSize = fontSize;
+    label.fields.color = color;
+    label.fields.alignment = alignment;
+    label.fields.raycastTarget = false;
+    return label;
+}
+
+// An image of a sprite under content/ (empty: a plain colour).
+Engine::Image& AddImage(GameObject& object, const std::string& sprite, Color color, bool takesPresses) {
+    auto& image = object.AddComponent<Engine::Image>();
+    image.fields.sprite = {sprite};
+    image.fields.color = color;
+    image.fields.raycastTarget = takesPresses;
+    return image;
+}
+
+// One third of the top bar: an icon and the balance beside it.
+Engine::TextLabel& AddCurrency(Transform& bar, const std::string& name, int slot, const std::string& sprite,
+                               Color textColor) {
+    const float left = static_cast<float>(slot) / 3;
+    GameObject& cell = UiObject(name, bar, {{left, 0}, {left + 1.0f / 3, 1}, {0.5f, 0.5f}, {}, {}});
+    GameObject& icon = UiObject(name + " Icon", cell.GetTransform(),
+                                {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 0}, {CurrencyIcon, CurrencyIcon}});
+    AddImage(icon, sprite, White, false);
+    // From just right of the icon to the cell's right edge, with small margins.
+    GameObject& value = UiObject(name + " Value", cell.GetTransform(),
+                                 {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(100 - 6) / 2.0f, 0}, {-(100 + 6), -20}});
+    return AddLabel(value, CurrencyFont, textColor, TextAlignment::Left);
+}
+
+struct LevelParts {
+    Engine::Button* previous = nullptr;
+    Engine::Button* next = nullptr;
+    GameUI::GameLevelDisplay* display = nullptr;
+};
+
+Engine::Button& AddArrow(Transform& row, const std::string& name, const std::string& sprite, float side) {
+    const Vector2 size{LevelRowHeight, LevelRowHeight};
+    GameObject& arrow = UiObject(name, row, {{side, 0.5f}, {side, 0.5f}, {side, 0.5f}, {}, size});
+    Engine::Image& image = AddImage(arrow, sprite, White, true);
+    auto& button = arrow.AddComponent<Engine::Button>();
+    arrow.AddComponent<ButtonStateTint>().fields = {&button, &image};
+    return button;
+}
+
+LevelParts AddLevel(Transform& top, const HudSources& sources) {
+    GameObject& row = UiObject(
+        "Level", top, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -LevelTop}, {LevelRowWidth, LevelRowHeight}});
+    LevelParts parts;
+    parts.previous = &AddArrow(row.GetTransform(), PreviousLevelButtonName, "Sprites/ArrowLeft.svg", 0);
+    parts.next = &AddArrow(row.GetTransform(), NextLevelButtonName, "Sprites/ArrowRight.svg", 1);
+    const float middle = LevelRowWidth - 2 * (LevelRowHeight + 20);
+    GameObject& caption =
+        UiObject("Level Caption", row.GetTransform(), {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {}, {middle, 30}});
+    AddLabel(caption, 24, Caption, TextAlignment::Center, "LEVEL");
+    GameObject& value =
+        UiObject("Level Value", row.GetTransform(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {}, {middle, 68}});
+    Engine::TextLabel& label = AddLabel(value, 56, White, TextAlignment::Center);
+    parts.display = &value.AddComponent<GameUI::GameLevelDisplay>();
+    parts.display->fields = {sources.gameLevel, &label};
+    return parts;
+}
+
+GameUI::EnemyHealthDisplay& AddHealth(Transform& top, const HudSources& sources) {
+    GameObject& frame =
+        UiObject("Enemy Health", top, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -HealthTop}, HealthFrame});
+    AddImage(frame, "Sprites/HealthBarFrame.svg", White, false);
+    GameObject& fill = UiObject("Health Bar Fill", frame.GetTransform(),
+                                {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * HealthInset, -2 * HealthInset}});
+    Engine::Image& fillImage = AddImage(fill, "Sprites/HealthBarFill.svg", White, false);
+    // Drawn after the bar, so on top of it.
+    GameObject& text = UiObject("Health Value", frame.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
+    Engine::TextLabel& label = AddLabel(text, 34, White, TextAlignment::Center);
+    auto& bar = frame.AddComponent<GameUI::ProgressBarScn>();
+    bar.fields = {&fillImage, true, 0.25f};
+    auto& display = frame.AddComponent<GameUI::EnemyHealthDisplay>();
+    display.fields = {sources.enemyHealth, &bar, &label};
+    return display;
+}
+
+// One half of the bottom row: a short caption over a value.
+Engine::TextLabel& AddStat(Transform& row, const std::string& name, const std::string& caption, float left) {
+    GameObject& cell = UiObject(name, row, {{left, 0}, {left + 0.5f, 1}, {0.5f, 0.5f}, {}, {-20, -12}});
+    GameObject& captionObject =
+        UiObject(name + " Caption", cell.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 38}});
+    AddLabel(captionObject, 28, Caption, TextAlignment::Center, caption);
+    GameObject& value =
+        UiObject(name + " Value", cell.GetTransform(), {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 66}});
+    return AddLabel(value, 46, White, TextAlignment::Center);
+}
+
+} // namespace
+
+void Hud::InitCurrencyDisplays(Idle::Game::GameInfo& gameInfo) const {
+    using VeskoLibrary::UI::Require;
+    Require(coinsDisplay).Init(gameInfo.Coins());
+    Require(grolsDisplay).Init(gameInfo.Grols());
+    Require(gemsDisplay).Init(gameInfo.Gems());
+}
+
+GameObject& CreateHudCanvas(int sortingOrder) {
+    GameObject& canvas = GameObject::CreateUi(HudCanvasName);
+    auto& component = canvas.AddComponent<Engine::Canvas>();
+    component.fields.referenceResolution = {1080, 1920};
+    component.fields.matchWidthOrHeight = 0.5f;
+    component.fields.sortingOrder = sortingOrder;
+    return canvas;
+}
+
+Hud BuildHud(Transform& canvas, const HudSources& sources) {
+    Hud hud;
+    // The safe-area fit lowers this container's top edge; everything in it hangs from that edge.
+    GameObject& top = UiObject(HudTopName, canvas, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, TopHeight}});
+    top.AddComponent<VeskoLibrary::Common::SafeAreaResolution>();
+    hud.top = &top;
+
+    GameObject& bar =
+        UiObject("Top Bar", top.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, TopBarHeight}});
+    AddImage(bar, "Sprites/TopBarBackground.svg", White, true); // presses on the bar never reach the field
+    const struct {
+        const char* name;
+        const char* sprite;
+        Color color;
+    } currencies[] = {{"Coins", "Sprites/Coin.svg", CoinText},
+                      {"Grols", "Sprites/Grol.svg", GrolText},
+                      {"Gems", "Sprites/Gem.svg", GemText}};
+    Engine::TextLabel* values[3] = {};
+    for (int slot = 0; slot < 3; ++slot) {
+        const auto& c = currencies[slot];
+        values[slot] = &AddCurrency(bar.GetTransform(), c.name, slot, c.sprite, c.color);
+    }
+    auto& coins = values[0]->GetGameObject().AddComponent<GameUI::CurrencyScnDisplay>();
+    coins.fields._tmpValue = values[0];
+    auto& grols = values[1]->GetGameObject().AddComponent<GameUI::CurrencyScnDisplay>();
+    grols.fields._tmpValue = values[1];
+    auto& gems = values[2]->GetGameObject().AddComponent<GameUI::CurrencyDisplay>();
+    gems.fields._tmpValue = values[2];
+    hud.coinsDisplay = &coins;
+    hud.grolsDisplay = &grols;
+    hud.gemsDisplay = &gems;
+
+    const LevelParts level = AddLevel(top.GetTransform(), sources);
+    hud.previousLevelButton = level.previous;
+    hud.nextLevelButton = level.next;
+    hud.levelDisplay = level.display;
+    hud.enemyHealthDisplay = &AddHealth(top.GetTransform(), sources);
+
+    GameObject& bottom =
+        UiObject(HudBottomName, canvas,
+                 {{0, 0}, {1, 0}, {0.5f, 0}, {0, BottomMargin}, {-2 * BottomMargin, BottomHeight}});
+    AddImage(bottom, "", BottomBacking, false);
+    Engine::TextLabel& dps = AddStat(bottom.GetTransform(), "DPS", "DPS", 0);
+    Engine::TextLabel& tap = AddStat(bottom.GetTransform(), "Tap", "Tap", 0.5f);
+    auto& damage = dps.GetGameObject().AddComponent<GameUI::DamageDealerDisplay>();
+    damage.fields = {sources.damageDealer, &dps};
+    auto& tapDamage = tap.GetGameObject().AddComponent<GameUI::TapDamageDealerDisplay>();
+    tapDamage.fields = {sources.tapDamageDealer, &tap};
+    hud.bottom = &bottom;
+    hud.damageDisplay = &damage;
+    hud.tapDamageDisplay = &tapDamage;
+    return hud;
+}
+
+void ButtonStateTint::Apply() {
+    Engine::Button* button = fields.button.Get();
+    Engine::Image* image = fields.image.Get();
+    if (!button || !image) return;
+    image->SetColor(button->Interactable() ? fields.interactableColor : fields.disabledColor);
+}
+
+void ButtonStateTint::OnCloned(const Engine::CloneMap& map) {
+    map.Remap(fields.button);
+    map.Remap(fields.image);
+}
+
+} // namespace Idle::Content

@@ -1,0 +1,284 @@
+#include "content/Hud.h"
+#include "battle/DamageDealer.h"
+#include "battle/EnemyHealth.h"
+#include "battle/PoolContainerNormalEnemy.h"
+#include "battle/TapDamageDealer.h"
+#include "content/BattleFieldStart.h"
+#include "content/BattleScene.h"
+#include "content/HudPreview.h"
+#include "core/IObserverBase.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Graphic.h"
+#include "engine/Mesh.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/World.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/headless/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Engine::GameObject;
+using Engine::Rect;
+using Engine::World;
+using namespace Idle::Content;
+
+namespace {
+
+// The level numbers as the level flow exposes them.
+class FixedLevel final : public Engine::Component, public VeskoLibrary::IObserverBase<SecureInt> {
+public:
+    [[nodiscard]] SecureInt Value() const override { return _value; }
+    void SetValue(SecureInt value) {
+        _value = value;
+        OnChange.Raise(value);
+    }
+
+private:
+    SecureInt _value = 1;
+};
+
+// The battle field with the heads-up display over it, built as the game scene builds them.
+void BuildBattleWithHud(Engine::Scene& scene) {
+    Content::BuildBattleScene(scene);
+    GameObject* battle = nullptr;
+    for (GameObject* root : scene.Roots())
+        if (root->Name() == Content::BattleObjectName) battle = root;
+    if (!battle) throw std::logic_error("no battle object");
+    auto& level = GameObject::Create("Level Numbers").AddComponent<FixedLevel>();
+    GameObject& canvas = CreateHudCanvas();
+    BuildHud(canvas.GetTransform(), {battle->GetComponent<Idle::Game::DamageDealer>(),
+                                     battle->GetComponent<Idle::Game::TapDamageDealer>(),
+                                     battle->GetComponent<Idle::Game::EnemyHealth>(), &level});
+}
+
+// Whether two rectangles share more than an edge (within rounding).
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float e = 0.01f;
+    return a.x + e < b.x + b.width && b.x + e < a.x + a.width && a.y + e < b.y + b.height &&
+           b.y + e < a.y + a.height;
+}
+
+// A generous width of a text in ems: 0.7 per glyph, 0.35 per separator (the default sans-serif's
+// digits and lowercase letters are narrower).
+float WidthInEms(const std::string& text) {
+    float ems = 0;
+    for (const char c : text) ems += (c == '.' || c == ',' || c == ' ') ? 0.35f : 0.7f;
+    return ems;
+}
+
+// The longest text each label is laid out for; labels not listed keep their authored text.
+const std::map<std::string, std::string> LongestTexts = {
+    {"Coins Value", "99.999aa"}, {"Grols Value", "99.999aa"},  {"Gems Value", "99999"},
+    {"Level Value", "99999"},    {"Health Value", "99.999bq"}, {"DPS Value", "99.999bq"},
+    {"Tap Value", "99.999bq"},
+};
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+// The reference phone at half and two-thirds size, a taller phone, a full-size tall phone and a
+// square window.
+constexpr ScreenSize Sizes[] = {{540, 960}, {720, 1280}, {540, 1200}, {1080, 2400}, {960, 960}};
+
+} // namespace
+
+class HudLayout : public ::testing::Test {
+protected:
+    void Open(Engine::SceneEntry entry, Engine::Rect safeArea = {}) {
+        auto backend = std::make_unique<Engine::HeadlessBackend>(1.0 / 60);
+        backend_ = backend.get();
+        app = std::make_unique<Engine::Application>(std::move(backend));
+        if (safeArea.height > 0) Engine::Screen::SetSafeArea(safeArea);
+        app->SetBuildList({std::move(entry)});
+        std::string error;
+        ASSERT_TRUE(app->Open(error)) << error;
+    }
+    ~HudLayout() override {
+        app.reset();
+        Engine::Screen::SetSize(540, 960); // the screen is process-wide
+        Engine::Screen::ResetSafeArea();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) app->Frame();
+    }
+
+    static GameObject& Named(const std::string& name) {
+        GameObject* object = World::Current().FindActiveObject(name);
+        if (!object) throw std::logic_error("no object " + name);
+        return *object;
+    }
+    static Rect RectOf(const std::string& name) { return Named(name).GetRectTransform()->WorldRect(); }
+    static const Engine::TextLabel& Label(const std::string& name) {
+        return *Named(name).GetComponent<Engine::TextLabel>();
+    }
+    static std::vector<Engine::Graphic*> HudGraphics() {
+        return Named(HudCanvasName).GetComponentsInChildren<Engine::Graphic>();
+    }
+
+    std::unique_ptr<Engine::Application> app;
+    Engine::HeadlessBackend* backend_ = nullptr;
+};
+
+// The band the constants promise must hold every enemy the battle field can show, at every size.
+TEST_F(HudLayout, EnemyBandHoldsEveryEnemyOfTheBattleField) {
+    Open({"Game", BuildBattleWithHud});
+    const auto& pool = *World::Current().FindObjectsOfType<Idle::Game::PoolContainerNormalEnemy>().front();
+    const Engine::Vector3 centre = Named(Content::EnemyParentName).GetTransform().Position();
+    ASSERT_FALSE(pool.fields.listTemplateEnemy.empty());
+    for (const ScreenSize size : Sizes) {
+        Engine::Screen::SetSize(size.width, size.height);
+        const auto height = static_cast<float>(size.height);
+        for (const auto& enemy : pool.fields.listTemplateEnemy) {
+            const Engine::Mesh& mesh = *enemy->fields.meshRenderer->fields.mesh;
+            // Enemies turn about every axis: the farthest vertex bounds them all round.
+            float radius = 0;
+            for (const auto& v : mesh.vertices) radius = std::max(radius, v.Length());
+            radius *= enemy->GetTransform().LocalScale().y;
+            const Engine::Camera& camera = *Engine::Camera::Main();
+            const float low = camera.WorldToScreenPoint(centre - Engine::Vector3{0, radius, 0}).y;
+            const float high = camera.WorldToScreenPoint(centre + Engine::Vector3{0, radius, 0}).y;
+            EXPECT_GE(low, EnemyBandBottom * height)
+                << mesh.name << " at " << size.width << "x" << size.height;
+            EXPECT_LE(high, EnemyBandTop * height) << mesh.name << " at " << size.width << "x" << size.height;
+        }
+    }
+}
+
+// One build, then resized: every graphic stays on the screen and out of the enemy's band, the parts
+// that sit side by side do not overlap, and each label holds its longest text.
+TEST_F(HudLayout, EveryPartStaysOnScreenApartAndOutOfTheEnemyBandAtEverySize) {
+    Open({"Game", BuildBattleWithHud});
+    const std::vector<std::vector<std::string>> apart = {
+        {"Top Bar", "Level", "Enemy Health", HudBottomName},
+        {"Coins", "Grols", "Gems"},
+        {"Coins Icon", "Coins Value"},
+        {"Grols Icon", "Grols Value"},
+        {"Gems Icon", "Gems Value"},
+        {PreviousLevelButtonName, "Level Caption", "Level Value", NextLevelButtonName},
+        {"Level Caption", "Level Value"},
+        {"DPS", "Tap"},
+        {"DPS Caption", "DPS Value"},
+        {"Tap Caption", "Tap Value"},
+    };
+    const std::vector<Engine::Graphic*> graphics = HudGraphics();
+    ASSERT_GE(graphics.size(), 19u);
+    for (const ScreenSize size : Sizes) {
+        Engine::Screen::SetSize(size.width, size.height);
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        const auto w = static_cast<float>(size.width);
+        const auto h = static_cast<float>(size.height);
+        const Rect band{0, EnemyBandBottom * h, w, (EnemyBandTop - EnemyBandBottom) * h};
+        for (const Engine::Graphic* graphic : graphics) {
+            const std::string& name = graphic->GetGameObject().Name();
+            const Rect r = graphic->GetGameObject().GetRectTransform()->WorldRect();
+            EXPECT_TRUE(r.x >= -0.01f && r.y >= -0.01f && r.x + r.width <= w + 0.01f &&
+                        r.y + r.height <= h + 0.01f)
+                << name << " leaves the screen at " << at;
+            EXPECT_FALSE(Overlap(r, band)) << name << " covers the enemy at " << at;
+            const auto* label = dynamic_cast<const Engine::TextLabel*>(graphic);
+            if (!label) continue;
+            const auto longest = LongestTexts.find(name);
+            const std::string text = longest == LongestTexts.end() ? label->Text() : longest->second;
+            const float ppu = graphic->GetGameObject().GetRectTransform()->PixelsPerUnit();
+            EXPECT_LE(WidthInEms(text) * label->fields.fontSize * ppu, r.width) << name << " at " << at;
+            EXPECT_LE(1.2f * label->fields.fontSize * ppu, r.height + 0.01f) << name << " at " << at;
+        }
+        for (const auto& group : apart) {
+            for (std::size_t i = 0; i < group.size(); ++i)
+                for (std::size_t j = i + 1; j < group.size(); ++j)
+                    EXPECT_FALSE(Overlap(RectOf(group[i]), RectOf(group[j])))
+                        << group[i] << " and " << group[j] << " at " << at;
+        }
+    }
+}
+
+// Only the arrows and the top bar take presses: a tap on the enemy reaches the field, and the health
+// text and bar follow it.
+TEST_F(HudLayout, TapOnTheEnemyPassesThroughTheHudAndUpdatesTheHealth) {
+    Open({"Game", BuildBattleWithHud});
+    for (const auto* graphic : HudGraphics()) {
+        const std::string& name = graphic->GetGameObject().Name();
+        const bool pressable =
+            name == PreviousLevelButtonName || name == NextLevelButtonName || name == "Top Bar";
+        EXPECT_EQ(graphic->RaycastTarget(), pressable) << name;
+    }
+    Frames(30); // the enemy has grown in and opened to damage
+    auto& health = *World::Current().FindObjectsOfType<Idle::Game::EnemyHealth>().front();
+    auto& start = *World::Current().FindObjectsOfType<Content::BattleFieldStart>().front();
+    EXPECT_EQ(Label("Health Value").Text(), health.Value().ToString());
+    const auto& fill = *Named("Health Bar Fill").GetComponent<Engine::Image>();
+    EXPECT_EQ(fill.FillAmount(), 1);
+    const Engine::Vector3 screen =
+        Engine::Camera::Main()->WorldToScreenPoint(start.ShownEnemy()->GetTransform().Position());
+    backend_->SetScript(Engine::InputScript::Parse(
+        "tap " + std::to_string(screen.x) + " " + std::to_string(screen.y) + "\n", "hud.input"));
+    Frames(30);
+    EXPECT_EQ(Label("Health Value").Text(), health.Value().ToString());
+    EXPECT_LT(fill.FillAmount(), 1);
+    EXPECT_EQ(Label("DPS Value").Text(), "0");
+    EXPECT_EQ(Label("Tap Value").Text(), "1");
+    EXPECT_EQ(Label("Level Value").Text(), "1");
+}
+
+// The safe-area fit lowers the whole top part by the unsafe height (in canvas units) and leaves the
+// bottom row where it was.
+TEST_F(HudLayout, SafeAreaLowersTheTopPartOnly) {
+    Open({"Game", BuildBattleWithHud}, {0, 0, 540, 900});
+    const float ppu = Named(HudTopName).GetRectTransform()->PixelsPerUnit();
+    const Rect bar = RectOf("Top Bar");
+    EXPECT_FLOAT_EQ(bar.y + bar.height, 960 - 60 * ppu);
+    EXPECT_FLOAT_EQ(RectOf(HudBottomName).y, 30 * ppu);
+    const Rect band{0, EnemyBandBottom * 960, 540, (EnemyBandTop - EnemyBandBottom) * 960};
+    for (const auto* graphic : HudGraphics())
+        EXPECT_FALSE(Overlap(graphic->GetGameObject().GetRectTransform()->WorldRect(), band))
+            << graphic->GetGameObject().Name();
+}
+
+TEST_F(HudLayout, SpritesExistInTheContentFolder) {
+    Open(HudPreviewEntry());
+    int sprites = 0;
+    for (const auto* graphic : HudGraphics()) {
+        const auto* image = dynamic_cast<const Engine::Image*>(graphic);
+        if (!image || !image->GetSprite().IsSet()) continue;
+        ++sprites;
+        EXPECT_TRUE(std::filesystem::is_regular_file(Engine::Resources::Root() / image->GetSprite().path))
+            << image->GetSprite().path;
+    }
+    EXPECT_EQ(sprites, 8); // the bar, three icons, two arrows, the health frame and fill
+}
+
+TEST_F(HudLayout, PreviewShowsTheSampleValuesAndTheArrowsStepTheLevel) {
+    Open(HudPreviewEntry());
+    Frames(60); // past the sample hit and the bar's fall
+    EXPECT_EQ(Label("Coins Value").Text(), "1.234K");
+    EXPECT_EQ(Label("Grols Value").Text(), "15");
+    EXPECT_EQ(Label("Gems Value").Text(), "250");
+    EXPECT_EQ(Label("Level Value").Text(), "12");
+    EXPECT_EQ(Label("DPS Value").Text(), "1,520");
+    EXPECT_EQ(Label("Tap Value").Text(), "16"); // 1 + 1 % of 1,520
+    auto& health = *World::Current().FindObjectsOfType<Idle::Game::EnemyHealth>().front();
+    EXPECT_EQ(Label("Health Value").Text(), health.Value().ToString());
+    EXPECT_NEAR(Named("Health Bar Fill").GetComponent<Engine::Image>()->FillAmount(), 2.0f / 3, 0.02f);
+
+    const auto& previous = *Named(PreviousLevelButtonName).GetComponent<Engine::Image>();
+    const auto& next = *Named(NextLevelButtonName).GetComponent<Engine::Image>();
+    EXPECT_LT(next.GetColor().a, 1); // at the highest level: dimmed
+    EXPECT_EQ(previous.GetColor().a, 1);
+    backend_->SetScript(Engine::InputScript::Parse(std::string("click ") + PreviousLevelButtonName +
+                                                       "\nclick " + PreviousLevelButtonName + "\n",
+                                                   "hud.input"));
+    Frames(10);
+    EXPECT_EQ(Label("Level Value").Text(), "10");
+    EXPECT_EQ(next.GetColor().a, 1);
+}
