@@ -248,6 +248,13 @@ TEST_F(Displays, HealthBarFillsForEachNewEnemyAndEmptiesAtZero) {
     EXPECT_EQ(barImage.FillAmount(), 1);
     ExpectSame(bar.MaxValue(), health->Value());
 
+    // OnInitialized's own value becomes the maximum and fills the bar; the label is left alone.
+    const std::string shown = label->Text();
+    health->OnInitialized.Raise(ScientificNotation(50));
+    ExpectSame(bar.MaxValue(), ScientificNotation(50));
+    EXPECT_EQ(barImage.FillAmount(), 1);
+    EXPECT_EQ(label->Text(), shown);
+
     health->GetDamage(health->Value()); // the kill
     EXPECT_EQ(label->Text(), "0");
     Frames(10);
