@@ -71,8 +71,9 @@ bool ScriptPlayer::Run(const ScriptCommand& command, BackendEvents& events,
         events.quit = true;
         return false;
     case Kind::Screenshot:
+        // The picture shows this frame; what follows in the script comes in the next one.
         screenshots.push_back(command);
-        return true;
+        return false;
     case Kind::Wait:
         break;
     }

@@ -40,13 +40,15 @@ public:
     // materials' colours and ordered back to front (three vertices a triangle); returns
     // whether any of them is translucent.
     bool Mesh(const MeshDraw& draw, const WorldView& view);
-    // Replaces the vertices with one soft round glow per live particle.
+    // Replaces the vertices with a soft round glow with a bright core per live particle.
     void Particles(const ParticleSystem& system, const WorldView& view);
 
     // The vertices made by the last call.
     [[nodiscard]] const std::vector<SDL_Vertex>& Vertices() const { return _vertices; }
 
 private:
+    void Glow(SDL_FPoint centre, float radius, SDL_Color inner, SDL_Color outer);
+
     struct Face {
         float depth;
         SDL_Vertex corners[3];

@@ -102,7 +102,7 @@ void SdlRenderer::DrawWorld(const DrawList& list, const PixelRect& area) {
         SDL_SetRenderDrawBlendMode(_renderer, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_ADD);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     for (const ParticleSystem* particles : list.particles) {
         _painter.Particles(*particles, view);
         const auto& vertices = _painter.Vertices();

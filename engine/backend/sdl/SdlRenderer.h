@@ -15,7 +15,7 @@ namespace Engine {
 
 // Draws a frame's draw list with an SDL renderer: the camera's background over the whole
 // output, then, inside the game's area, the meshes (flat-shaded, back faces culled, back to
-// front), the particles (glows that add their light) and the interface in drawing order.
+// front), the particles (soft glows) and the interface in drawing order.
 class SdlRenderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, NoteSink notes);
