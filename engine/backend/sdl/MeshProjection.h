@@ -28,7 +28,7 @@ struct WorldView {
 // The world's one light: the direction towards it (upper left, in front) and the share of
 // light that reaches faces turned away from it.
 inline constexpr Vector3 LightTowards{-0.48f, 0.58f, -0.66f};
-inline constexpr float AmbientLight = 0.26f;
+inline constexpr float AmbientLight = 0.32f;
 
 // Brightness of a face with this outward unit normal under the world's light (0 to 1).
 [[nodiscard]] float Lambert(Vector3 normal);
