@@ -2,12 +2,10 @@
 
 #include "engine/Camera.h"
 #include "engine/Mesh.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Engine {
 namespace {
@@ -89,35 +87,6 @@ bool WorldPainter::Mesh(const MeshDraw& draw, const WorldView& view) {
     std::sort(_faces.begin(), _faces.end(), [](const Face& x, const Face& y) { return x.depth > y.depth; });
     for (const Face& face : _faces) _vertices.insert(_vertices.end(), face.corners, face.corners + 3);
     return translucent;
-}
-
-// A glow: a soft halo fading to nothing at its rim around a small bright core.
-void WorldPainter::Glow(SDL_FPoint centre, float radius, SDL_Color inner, SDL_Color outer) {
-    constexpr int Sides = 8;
-    for (int i = 0; i < Sides; ++i) {
-        const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / Sides;
-        const float a1 = 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / Sides;
-        _vertices.push_back({centre, inner, {0, 0}});
-        _vertices.push_back({{centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0)}, outer, {0, 0}});
-        _vertices.push_back({{centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)}, outer, {0, 0}});
-    }
-}
-
-void WorldPainter::Particles(const ParticleSystem& system, const WorldView& view) {
-    _vertices.clear();
-    for (const Particle& p : system.Particles()) {
-        const SDL_FPoint centre = view.ToPixels(p.position);
-        // A particle's size is its diameter.
-        const float radius = 0.5f * p.size * view.pixelsPerUnit;
-        if (radius <= 0 || p.color.a <= 0) continue;
-        const Color& c = p.color;
-        const SDL_Color halo{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * 0.55f)};
-        Glow(centre, radius, halo, {halo.r, halo.g, halo.b, 0});
-        // The core is the colour brightened towards white.
-        const SDL_Color core{ToByte(0.5f + 0.5f * c.r), ToByte(0.5f + 0.5f * c.g), ToByte(0.5f + 0.5f * c.b),
-                             ToByte(c.a)};
-        Glow(centre, radius * 0.4f, core, {core.r, core.g, core.b, ToByte(c.a * 0.3f)});
-    }
 }
 
 } // namespace Engine

@@ -10,7 +10,6 @@
 namespace Engine {
 
 class Camera;
-class ParticleSystem;
 
 // How the orthographic camera shows the world on the game's screen.
 struct WorldView {
@@ -33,22 +32,18 @@ inline constexpr float AmbientLight = 0.32f;
 // Brightness of a face with this outward unit normal under the world's light (0 to 1).
 [[nodiscard]] float Lambert(Vector3 normal);
 
-// Turns meshes and particles into SDL triangles, reusing its buffers from frame to frame.
+// Turns meshes into SDL triangles, reusing its buffers from frame to frame.
 class WorldPainter {
 public:
     // Replaces the vertices with a mesh's triangles that face the camera, flat-shaded in their
     // materials' colours and ordered back to front (three vertices a triangle); returns
     // whether any of them is translucent.
     bool Mesh(const MeshDraw& draw, const WorldView& view);
-    // Replaces the vertices with a soft round glow with a bright core per live particle.
-    void Particles(const ParticleSystem& system, const WorldView& view);
 
     // The vertices made by the last call.
     [[nodiscard]] const std::vector<SDL_Vertex>& Vertices() const { return _vertices; }
 
 private:
-    void Glow(SDL_FPoint centre, float radius, SDL_Color inner, SDL_Color outer);
-
     struct Face {
         float depth;
         SDL_Vertex corners[3];

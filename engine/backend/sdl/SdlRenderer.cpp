@@ -15,6 +15,10 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
+SDL_Color Rgb(const Color& c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+}
+
 struct Placement {
     LineAlignment lines;
     float x; // 0 left, 0.5 centre, 1 right
@@ -39,10 +43,11 @@ Placement PlacementOf(TextAlignment alignment) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, NoteSink notes)
-    : _renderer(renderer), _pictures(renderer, notes), _texts(renderer, notes) {}
+    : _renderer(renderer), _pictures(renderer, notes), _texts(renderer, notes), _glows(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
     if (_backdrop) SDL_DestroyTexture(_backdrop);
+    _glows.Clear();
 }
 
 void SdlRenderer::Draw(const DrawList& list, const PixelRect& area, int outputWidth, int outputHeight) {
@@ -55,16 +60,22 @@ void SdlRenderer::Draw(const DrawList& list, const PixelRect& area, int outputWi
     SDL_RenderSetViewport(_renderer, nullptr);
     _pictures.EndFrame();
     _texts.EndFrame();
+    _glows.EndFrame();
 }
 
 void SdlRenderer::DrawBackground(const Camera* camera, int outputWidth, int outputHeight) {
     const Color colour = camera ? camera->fields.background : Color{0, 0, 0, 1};
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), 255);
-    SDL_RenderClear(_renderer);
-    if (!camera || !camera->fields.backgroundSprite.IsSet()) return;
-    if (SDL_Texture* backdrop = Backdrop(camera->fields.backgroundSprite.path, outputWidth, outputHeight))
+    SDL_Texture* backdrop = camera && camera->fields.backgroundSprite.IsSet()
+                                ? Backdrop(camera->fields.backgroundSprite.path, outputWidth, outputHeight)
+                                : nullptr;
+    // The backdrop covers every pixel, so clearing first would only cost time.
+    if (backdrop) {
         SDL_RenderCopy(_renderer, backdrop, nullptr, nullptr);
+    } else {
+        SDL_RenderClear(_renderer);
+    }
 }
 
 // The background picture covering the output, drawn once per size into a texture of its own,
@@ -102,12 +113,21 @@ void SdlRenderer::DrawWorld(const DrawList& list, const PixelRect& area) {
         SDL_SetRenderDrawBlendMode(_renderer, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    for (const ParticleSystem* particles : list.particles) {
-        _painter.Particles(*particles, view);
-        const auto& vertices = _painter.Vertices();
-        if (vertices.empty()) continue;
-        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    for (const ParticleSystem* particles : list.particles) DrawParticles(*particles, view);
+}
+
+void SdlRenderer::DrawParticles(const ParticleSystem& particles, const WorldView& view) {
+    for (const Particle& p : particles.Particles()) {
+        // A particle's size is its diameter.
+        const int diameter = static_cast<int>(std::lround(p.size * view.pixelsPerUnit));
+        if (diameter <= 0 || p.color.a <= 0) continue;
+        const Picture glow = _glows.Get(diameter, {ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b), ToByte(p.color.a)});
+        if (!glow.texture) continue;
+        const SDL_FPoint centre = view.ToPixels(p.position);
+        const auto d = static_cast<float>(diameter);
+        // Whole pixels keep the copy unscaled.
+        const SDL_FRect at{std::round(centre.x - d / 2), std::round(centre.y - d / 2), d, d};
+        SDL_RenderCopyF(_renderer, glow.texture, nullptr, &at);
     }
 }
 
@@ -132,10 +152,9 @@ void SdlRenderer::DrawImage(const WidgetDraw& widget, const SDL_FRect& box) {
         SDL_RenderFillRectF(_renderer, &shown);
         return;
     }
-    const Picture picture =
-        _pictures.Get(sprite.path, static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)));
+    const Picture picture = _pictures.Get(sprite.path, static_cast<int>(std::lround(box.w)),
+                                          static_cast<int>(std::lround(box.h)), Rgb(c));
     if (!picture.texture) return;
-    SDL_SetTextureColorMod(picture.texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
     SDL_SetTextureAlphaMod(picture.texture, ToByte(c.a));
     const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.width) * fill))),
                           picture.height};
@@ -150,12 +169,11 @@ void SdlRenderer::DrawText(const WidgetDraw& widget, const SDL_FRect& box) {
     request.pixelSize = static_cast<int>(std::lround(label.fields.fontSize * widget.pixelsPerUnit));
     request.wrapWidth = std::max(0, static_cast<int>(std::floor(box.w)));
     request.lines = place.lines;
+    request.colour = Rgb(widget.color);
     request.text = label.Text();
     const Picture picture = _texts.Get(request);
     if (!picture.texture) return;
-    const Color& c = widget.color;
-    SDL_SetTextureColorMod(picture.texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-    SDL_SetTextureAlphaMod(picture.texture, ToByte(c.a));
+    SDL_SetTextureAlphaMod(picture.texture, ToByte(widget.color.a));
     const auto w = static_cast<float>(picture.width);
     const auto h = static_cast<float>(picture.height);
     // Whole pixels keep the glyphs sharp.

@@ -2,6 +2,7 @@
 
 #include "engine/Backend.h"
 #include "engine/DrawList.h"
+#include "engine/backend/sdl/GlowCache.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/MeshProjection.h"
 #include "engine/backend/sdl/TextCache.h"
@@ -33,6 +34,7 @@ private:
     void DrawBackground(const Camera* camera, int outputWidth, int outputHeight);
     [[nodiscard]] SDL_Texture* Backdrop(const std::string& sprite, int width, int height);
     void DrawWorld(const DrawList& list, const PixelRect& area);
+    void DrawParticles(const ParticleSystem& particles, const WorldView& view);
     void DrawWidget(const WidgetDraw& widget, float screenHeight);
     void DrawImage(const WidgetDraw& widget, const SDL_FRect& box);
     void DrawText(const WidgetDraw& widget, const SDL_FRect& box);
@@ -40,6 +42,7 @@ private:
     SDL_Renderer* _renderer;
     TextureCache _pictures;
     TextCache _texts;
+    GlowCache _glows;
     WorldPainter _painter;
     SDL_Texture* _backdrop = nullptr; // the background picture drawn at the output's size
     std::string _backdropKey;

@@ -16,7 +16,8 @@ constexpr int MaxPixelSize = 512;
 
 std::string KeyOf(const TextRequest& r) {
     return r.font + '\x1f' + std::to_string(r.pixelSize) + '\x1f' + std::to_string(r.wrapWidth) + '\x1f' +
-           std::to_string(static_cast<int>(r.lines)) + '\x1f' + r.text;
+           std::to_string(static_cast<int>(r.lines)) + '\x1f' + std::to_string(r.colour.r) + ',' +
+           std::to_string(r.colour.g) + ',' + std::to_string(r.colour.b) + '\x1f' + r.text;
 }
 
 } // namespace
@@ -32,9 +33,9 @@ Picture TextCache::Get(const TextRequest& request) {
     Picture picture;
     if (TTF_Font* font = Font(request.font, std::min(request.pixelSize, MaxPixelSize))) {
         TTF_SetFontWrappedAlign(font, static_cast<int>(request.lines));
-        const SDL_Color white{255, 255, 255, 255};
+        const SDL_Color colour{request.colour.r, request.colour.g, request.colour.b, 255};
         const Uint32 wrap = static_cast<Uint32>(std::max(request.wrapWidth, 0));
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white, wrap)) {
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), colour, wrap)) {
             picture = {SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};
             SDL_FreeSurface(surface);
             if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);

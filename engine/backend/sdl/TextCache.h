@@ -23,12 +23,14 @@ struct TextRequest {
     int pixelSize = 0;
     int wrapWidth = 0; // pixels; 0 wraps at line breaks only
     LineAlignment lines = LineAlignment::Centre;
+    SDL_Color colour{255, 255, 255, 255}; // red, green and blue are drawn in; alpha is not
     std::string text;
 };
 
-// Text rendered with SDL_ttf into white textures (tinted when drawn, so a change of colour or
-// a fade renders nothing new), cached by font, size, wrap width, alignment and text. A label
-// whose text stays the same is rendered once; textures unused for a while are freed.
+// Text rendered with SDL_ttf into textures, cached by font, size, wrap width, alignment, colour
+// and text: a label that stays the same is rendered once, and textures unused for a while are
+// freed. The colour is drawn into the texture (a tinted copy costs the software renderer several
+// times a plain one); alpha is left to the draw, so a fade renders nothing new.
 //
 // Fonts are found by name in the content folder, then in the system's DejaVu folder; the
 // default is DejaVuSans.ttf. A font that cannot be opened is noted once and falls back to the

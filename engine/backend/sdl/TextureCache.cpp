@@ -14,6 +14,34 @@ namespace {
 // About two seconds at the game's frame rate.
 constexpr std::uint64_t KeepFrames = 600;
 
+// Multiplies a picture's colours by a tint; the result is ARGB8888 (or nullptr).
+SDL_Surface* Tinted(SDL_Surface* surface, SDL_Color tint) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb || (tint.r == 255 && tint.g == 255 && tint.b == 255)) return argb;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 r = ((p >> 16) & 0xffu) * tint.r / 255;
+            const Uint32 g = ((p >> 8) & 0xffu) * tint.g / 255;
+            const Uint32 b = (p & 0xffu) * tint.b / 255;
+            row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(argb);
+    return argb;
+}
+
+std::string KeyOf(const std::string& path, bool svg, int width, int height, SDL_Color tint) {
+    std::string key = path;
+    if (svg) key.append("@").append(std::to_string(width)).append("x").append(std::to_string(height));
+    key.append("#").append(std::to_string(tint.r)).append(",").append(std::to_string(tint.g));
+    key.append(",").append(std::to_string(tint.b));
+    return key;
+}
+
 } // namespace
 
 bool IsSvg(const std::string& path) {
@@ -27,12 +55,13 @@ bool IsSvg(const std::string& path) {
 TextureCache::TextureCache(SDL_Renderer* renderer, NoteSink notes)
     : _renderer(renderer), _notes(std::move(notes)), _textures(KeepFrames, FreeTexture{}) {}
 
-Picture TextureCache::Get(const std::string& path, int width, int height) {
+Picture TextureCache::Get(const std::string& path, int width, int height, SDL_Color tint) {
     const bool svg = IsSvg(path);
-    const std::string key = svg ? path + "@" + std::to_string(width) + "x" + std::to_string(height) : path;
+    const std::string key = KeyOf(path, svg, width, height, tint);
     if (Picture* found = _textures.Find(key)) return *found;
     if (svg && (width <= 0 || height <= 0)) return {};
     SDL_Surface* surface = Load(path, svg ? width : 0, svg ? height : 0);
+    if (surface) surface = Tinted(surface, tint);
     Picture picture;
     if (surface) {
         picture = {SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};

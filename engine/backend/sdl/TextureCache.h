@@ -18,15 +18,18 @@ struct Picture {
 };
 
 // Sprites from content files (PNG, SVG and what else SDL_image reads) as textures, by
-// resource path. SVG pictures are drawn at the size they are shown at, so they stay sharp;
-// other pictures are loaded once and scaled when drawn. A picture that cannot be read is noted
-// once and then skipped.
+// resource path and tint. SVG pictures are drawn at the size they are shown at, so they stay
+// sharp; other pictures are loaded once and scaled when drawn. The tint's red, green and blue
+// are multiplied in when the texture is made (a tinted copy costs the software renderer several
+// times a plain one). Textures unused for a while are freed. A picture that cannot be read is
+// noted once and then skipped.
 class TextureCache {
 public:
     TextureCache(SDL_Renderer* renderer, NoteSink notes);
 
-    // The picture of a resource path for showing at this size in pixels (used by SVG only).
-    Picture Get(const std::string& path, int width, int height);
+    // The picture of a resource path for showing at this size in pixels (used by SVG only),
+    // tinted by a colour's red, green and blue.
+    Picture Get(const std::string& path, int width, int height, SDL_Color tint = {255, 255, 255, 255});
     // The size a picture has by itself (an SVG's own size), or 0 x 0 when it cannot be read.
     Picture NaturalSize(const std::string& path);
     // Ends a frame: frees pictures that went unused for a while.

@@ -83,7 +83,7 @@ TEST_F(SdlTest, InterfaceIsDrawnInHierarchyOrderWithFillAndGroupAlpha) {
     EXPECT_NEAR(PixelAt(image, 50, 350).r, 128, 2);
 }
 
-TEST_F(SdlTest, TextIsDrawnInItsColourAndRenderedOnceWhileItStaysTheSame) {
+TEST_F(SdlTest, TextIsDrawnInItsColourAndRenderedOnceWhileItAndItsColourStayTheSame) {
     Open();
     GameObject& canvas = PixelCanvas();
     auto& label = Box(canvas, 0, 400, 540, 160).AddComponent<Engine::TextLabel>();
@@ -93,17 +93,23 @@ TEST_F(SdlTest, TextIsDrawnInItsColourAndRenderedOnceWhileItStaysTheSame) {
     Engine::TextCache& texts = Backend().Drawer()->Texts();
     EXPECT_EQ(texts.Rendered(), 1u);
     int yellow = 0;
+    int solid = -1; // a pixel inside a glyph's stroke
     for (int x = 0; x < 540; ++x) {
         const Rgba p = PixelAt(image, x, 480);
         if (p.r > 200 && p.g > 200 && p.b < 60) ++yellow;
+        if (solid < 0 && p.r == 255 && p.g == 255) solid = x;
     }
     EXPECT_GT(yellow, 50); // the glyphs cross the label's middle row
-    label.SetColor({0, 1, 1, 1}); // a new colour tints the same texture
-    Frame();
+    ASSERT_GE(solid, 0);
+    label.SetAlpha(0.5f); // a fade draws the same texture, half through
+    EXPECT_NEAR(PixelAt(Frame(), solid, 480).r, 128, 2);
     EXPECT_EQ(texts.Rendered(), 1u);
-    label.SetText("Changed");
+    label.SetColor({0, 1, 1, 1});
     Frame();
     EXPECT_EQ(texts.Rendered(), 2u);
+    label.SetText("Changed");
+    Frame();
+    EXPECT_EQ(texts.Rendered(), 3u);
     // A label that changes every frame does not pile up textures.
     for (int i = 0; i < 700; ++i) {
         label.SetText(std::to_string(i));
