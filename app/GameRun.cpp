@@ -106,15 +106,21 @@ int RunGame(const Engine::RunOptions& options, std::ostream& errors) {
         errors << Program << ": preferences: " << preferences.LastError() << "\n";
     Engine::Preferences* previous = Engine::Preferences::Install(&preferences);
 
-    const Engine::NoteSink notes = [&errors](const std::string& note) { errors << Program << ": " << note << "\n"; };
+    const Engine::NoteSink notes = [&errors](const std::string& note) {
+        errors << Program << ": " << note << "\n";
+    };
     ChosenBackend chosen = options.headless ? MakeHeadless(options, std::move(script), notes)
                                             : MakeWindow(options, std::move(script), notes);
     Engine::Backend& backend = *chosen.backend;
     const std::uint64_t seed = SeedOf(options);
     // One seed drives every draw of the run, so a seeded run can be replayed exactly.
     Idle::Random::Seed(seed);
-    Engine::ApplicationSettings settings{options.width, options.height, options.step, seed, "Idle Asteroids",
-                                         "Sprites/AppIcon.svg"};
+    Engine::ApplicationSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.firstFrameDuration = options.step;
+    settings.seed = seed;
+    settings.icon = "Sprites/AppIcon.svg";
     int code = 0;
     try {
         Engine::Application app(std::move(chosen.backend), settings);
@@ -127,7 +133,8 @@ int RunGame(const Engine::RunOptions& options, std::ostream& errors) {
         } else {
             Engine::RunLimits limits{options.frames, options.seconds, nullptr};
             // With only a script, the run lasts as long as the script.
-            if (options.inputScript && !options.frames && !options.seconds) limits.stop = chosen.scriptFinished;
+            if (options.inputScript && !options.frames && !options.seconds)
+                limits.stop = chosen.scriptFinished;
             app.Run(limits);
             if (options.screenshot && !WriteScreenshot(backend, *options.screenshot, errors)) code = 1;
         }

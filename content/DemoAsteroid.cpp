@@ -37,7 +37,8 @@ private:
     // A value in [-1, 1] for a lattice point.
     [[nodiscard]] float Hash(int x, int y, int z) const {
         std::uint32_t h = _seed ^ (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^
-                          (static_cast<std::uint32_t>(y) * 0xd8163841u) ^ (static_cast<std::uint32_t>(z) * 0xcb1ab31fu);
+                          (static_cast<std::uint32_t>(y) * 0xd8163841u) ^
+                          (static_cast<std::uint32_t>(z) * 0xcb1ab31fu);
         h ^= h >> 13;
         h *= 0x5bd1e995u;
         h ^= h >> 15;
@@ -49,12 +50,12 @@ private:
 // The twelve corners and twenty faces of an icosahedron, faces counter-clockwise from outside.
 void Icosahedron(std::vector<Vector3>& corners, std::vector<std::array<std::uint32_t, 3>>& faces) {
     const float t = (1 + std::sqrt(5.0f)) / 2;
-    corners = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-               {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    corners = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+               {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (Vector3& c : corners) c = Unit(c);
-    faces = {{0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-             {11, 10, 2}, {10, 7, 6}, {7, 1, 8}, {3, 9, 4}, {3, 4, 2}, {3, 2, 6}, {3, 6, 8},
-             {3, 8, 9}, {4, 9, 5}, {2, 4, 11}, {6, 2, 10}, {8, 6, 7}, {9, 8, 1}};
+    faces = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+             {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+             {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
 }
 
 // Splits every face into four, putting the new corners on the unit sphere.

@@ -72,7 +72,8 @@ private:
         _punch.Kill();
         Engine::Transform& rock = GetTransform();
         _punch = Engine::Tweens::ScaleTo(rock, RockScale * 0.93f, 0.05f).OnComplete([this] {
-            _punch = Engine::Tweens::ScaleTo(GetTransform(), RockScale, 0.15f).SetEase(Engine::Ease::OutCubic);
+            _punch =
+                Engine::Tweens::ScaleTo(GetTransform(), RockScale, 0.15f).SetEase(Engine::Ease::OutCubic);
         });
     }
     void Reset() {
@@ -140,8 +141,8 @@ public:
     }
 };
 
-GameObject& Label(const std::string& name, Engine::Transform& parent, Engine::Vector2 position, std::string text,
-                  float size, Engine::Color color, bool bold = false) {
+GameObject& Label(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
+                  std::string text, float size, Engine::Color color, bool bold = false) {
     GameObject& o = GameObject::CreateUi(name, &parent);
     o.GetRectTransform()->SetAnchorMin({0.5f, 1});
     o.GetRectTransform()->SetAnchorMax({0.5f, 1});
@@ -219,7 +220,8 @@ void BuildDemoScene(Engine::Scene& scene) {
     title.AddComponent<DemoFadeIn>();
     GameObject& taps = Label("Taps", canvas.GetTransform(), {0, -300}, "", 68, {0.92f, 0.95f, 1, 1});
     GameObject& clock = Label("Clock", canvas.GetTransform(), {0, -400}, "", 44, {0.58f, 0.66f, 0.86f, 1});
-    GameObject& hint = Label("Hint", canvas.GetTransform(), {0, 0}, "Tap the asteroid", 44, {0.58f, 0.66f, 0.86f, 1});
+    GameObject& hint =
+        Label("Hint", canvas.GetTransform(), {0, 0}, "Tap the asteroid", 44, {0.58f, 0.66f, 0.86f, 1});
     hint.GetRectTransform()->SetAnchorMin({0.5f, 0});
     hint.GetRectTransform()->SetAnchorMax({0.5f, 0});
     hint.GetRectTransform()->SetAnchoredPosition({0, 420});

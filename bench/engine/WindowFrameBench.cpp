@@ -77,7 +77,12 @@ void DemoFrameInTheWindow(benchmark::State& state) {
     state.counters["ratio"] = Median(ms) / 2;
     state.SetLabel(backend->RendererName());
 }
-BENCHMARK(DemoFrameInTheWindow)->ArgName("tapping")->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DemoFrameInTheWindow)
+    ->ArgName("tapping")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
 
 // Drawing alone: the draw list of the demo drawn and presented.
 void DemoDrawingInTheWindow(benchmark::State& state) {

@@ -19,7 +19,8 @@ std::string TapsText() {
 long Difference(const Engine::PixelImage& a, const Engine::PixelImage& b, int x0, int y0, int x1, int y1) {
     long sum = 0;
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) sum += std::abs(PixelAt(a, x, y).Brightness() - PixelAt(b, x, y).Brightness());
+        for (int x = x0; x < x1; ++x)
+            sum += std::abs(PixelAt(a, x, y).Brightness() - PixelAt(b, x, y).Brightness());
     }
     return sum;
 }

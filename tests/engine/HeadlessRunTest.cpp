@@ -16,9 +16,10 @@ using Engine::InputScript;
 using Engine::ScriptError;
 
 TEST(InputScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
-    const InputScript script = InputScript::Parse("# start\n\nwait 0.5\ntap 10 20.5\nclick Close Button\n"
-                                                  "key escape\npause\nresume\nquit\nscreenshot shots/a b.png\n",
-                                                  "s.txt");
+    const InputScript script =
+        InputScript::Parse("# start\n\nwait 0.5\ntap 10 20.5\nclick Close Button\n"
+                           "key escape\npause\nresume\nquit\nscreenshot shots/a b.png\n",
+                           "s.txt");
     ASSERT_EQ(script.Commands().size(), 8u);
     using Kind = Engine::ScriptCommand::Kind;
     EXPECT_EQ(script.Commands()[0].kind, Kind::Wait);
@@ -41,8 +42,8 @@ TEST(InputScript, ErrorNamesFileLineAndReason) {
         {"wait -1\n", "s.txt:1: wait needs a number of seconds of 0 or more, not '-1'"},
         {"\n# ok\ntap 1 x\n", "s.txt:3: tap needs two numbers, not '1 x'"},
         {"tap 1\n", "s.txt:1: tap expects two numbers X Y (screen pixels)"},
-        {"jump 3\n",
-         "s.txt:1: unknown command 'jump' (expected wait, tap, click, key, pause, resume, quit or screenshot)"},
+        {"jump 3\n", "s.txt:1: unknown command 'jump' (expected wait, tap, click, key, pause, resume, quit "
+                     "or screenshot)"},
         {"screenshot\n", "s.txt:1: screenshot expects a file name"},
         {"quit now\n", "s.txt:1: quit expects nothing after it"},
         {"click\n", "s.txt:1: click expects a name"},
@@ -95,7 +96,8 @@ TEST_F(HeadlessRun, ScreenshotLinesAreSkippedWithANoteAndEndTheFramesInput) {
     EXPECT_FALSE(Engine::Input::GetPointerDown()); // the tap waits for the next frame
     Frames(1);
     EXPECT_TRUE(Engine::Input::GetPointerDown());
-    EXPECT_EQ(notes, (std::vector<std::string>{"shots.txt:1: screenshot a.png skipped: a headless run has no pixels"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "shots.txt:1: screenshot a.png skipped: a headless run has no pixels"}));
 }
 
 TEST_F(HeadlessRun, ClickOnAMissingObjectStopsWithTheScriptLine) {

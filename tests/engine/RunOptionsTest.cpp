@@ -14,8 +14,9 @@ TEST(RunOptions, DefaultsAndEveryOption) {
     EXPECT_FALSE(plain.seed);
 
     const RunOptions all = RunOptions::Parse(
-        {"--headless", "--frames", "12", "--seconds", "2.5", "--data-dir", "/tmp/d", "--content-dir", "c",
-         "--size", "720x1280", "--seed", "99", "--step", "0.02", "--input", "s.txt", "--screenshot", "out.png", "--version", "--help"});
+        {"--headless",    "--frames", "12",     "--seconds",    "2.5",     "--data-dir", "/tmp/d",
+         "--content-dir", "c",        "--size", "720x1280",     "--seed",  "99",         "--step",
+         "0.02",          "--input",  "s.txt",  "--screenshot", "out.png", "--version",  "--help"});
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 12u);
     EXPECT_EQ(all.seconds, 2.5);

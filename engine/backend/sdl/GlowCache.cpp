@@ -36,10 +36,12 @@ Picture GlowCache::Get(int diameter, SDL_Color colour) {
     if (step <= 0) return {};
     const float opacity = static_cast<float>(step) / AlphaSteps;
     const std::string key = std::to_string(diameter) + "," + std::to_string(colour.r) + "," +
-                            std::to_string(colour.g) + "," + std::to_string(colour.b) + "," + std::to_string(step);
+                            std::to_string(colour.g) + "," + std::to_string(colour.b) + "," +
+                            std::to_string(step);
     if (Picture* found = _glows.Find(key)) return *found;
     Picture picture;
-    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, diameter, diameter, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    if (SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, diameter, diameter, 32, SDL_PIXELFORMAT_ARGB8888)) {
         const float radius = static_cast<float>(diameter) / 2;
         for (int y = 0; y < diameter; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);

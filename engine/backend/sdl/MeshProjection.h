@@ -13,9 +13,9 @@ class Camera;
 
 // How the orthographic camera shows the world on the game's screen.
 struct WorldView {
-    Vector3 eye;              // the camera's position
-    float pixelsPerUnit = 1;  // screen pixels per world unit
-    float width = 0;          // the screen in pixels
+    Vector3 eye;             // the camera's position
+    float pixelsPerUnit = 1; // screen pixels per world unit
+    float width = 0;         // the screen in pixels
     float height = 0;
 
     // The view of a camera on a screen of this size in pixels.

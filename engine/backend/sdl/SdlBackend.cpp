@@ -40,7 +40,8 @@ void FitToDesktop(int& width, int& height) {
 
 } // namespace
 
-SdlBackend::SdlBackend(SdlBackendSettings settings) : _settings(std::move(settings)), _audio(_settings.notes) {}
+SdlBackend::SdlBackend(SdlBackendSettings settings)
+    : _settings(std::move(settings)), _audio(_settings.notes) {}
 
 SdlBackend::~SdlBackend() {
     Close();
@@ -86,8 +87,8 @@ bool SdlBackend::OpenWindow(const WindowSettings& settings, std::string& error) 
     int width = settings.width;
     int height = settings.height;
     FitToDesktop(width, height);
-    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
         error = std::string("cannot open the game window: ") + SDL_GetError();
         return false;
@@ -189,7 +190,8 @@ bool SdlBackend::Capture(PixelImage& image) {
     image.width = layout.outputWidth;
     image.height = layout.outputHeight;
     image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
-    return SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) == 0;
+    return SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                                image.width * 4) == 0;
 }
 
 bool SdlBackend::ReadPixels(PixelImage& image) {
@@ -204,14 +206,15 @@ bool SdlBackend::ReadPixels(PixelImage& image) {
 
 bool SdlBackend::SavePng(const PixelImage& image, const std::filesystem::path& file, std::string& error) {
     if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+        image.rgba.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         error = "there is no frame to save";
         return false;
     }
     // SDL only reads the pixels here; the surface does not own them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
-                                                              image.width, image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = SDL_GetError();
         return false;

@@ -18,8 +18,9 @@ namespace Engine {
 
 // How the window backend runs.
 struct SdlBackendSettings {
-    NoteSink notes;             // where notes go (no sound device, an unreadable picture); none: dropped
-    bool keepLastFrame = false; // read every frame back, so that ReadPixels works after the run (--screenshot)
+    NoteSink notes; // where notes go (no sound device, an unreadable picture); none: dropped
+    bool keepLastFrame =
+        false; // read every frame back, so that ReadPixels works after the run (--screenshot)
 };
 
 // The backend with a window, through SDL2: rendering with SDL's renderer (SDL_RenderGeometry for
@@ -95,7 +96,7 @@ private:
     PixelImage _lastFrame;
     int _aspectWidth = 540;
     int _aspectHeight = 960;
-    int _vSync = -1; // as last set on the renderer
+    int _vSync = -1;            // as last set on the renderer
     bool _displayPaces = false; // presenting waits for the display
     bool _sdlStarted = false;
 };

@@ -9,7 +9,8 @@ namespace Engine {
 
 Vector2 WindowLayout::ToScreen(float windowX, float windowY) const {
     const float sx = windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1;
-    const float sy = windowHeight > 0 ? static_cast<float>(outputHeight) / static_cast<float>(windowHeight) : 1;
+    const float sy =
+        windowHeight > 0 ? static_cast<float>(outputHeight) / static_cast<float>(windowHeight) : 1;
     const float x = windowX * sx - static_cast<float>(area.x);
     const float y = windowY * sy - static_cast<float>(area.y);
     return {x, static_cast<float>(area.height) - y};
@@ -17,7 +18,8 @@ Vector2 WindowLayout::ToScreen(float windowX, float windowY) const {
 
 bool WindowLayout::OnScreen(float windowX, float windowY) const {
     const Vector2 p = ToScreen(windowX, windowY);
-    return p.x >= 0 && p.y > 0 && p.x < static_cast<float>(area.width) && p.y <= static_cast<float>(area.height);
+    return p.x >= 0 && p.y > 0 && p.x < static_cast<float>(area.width) &&
+           p.y <= static_cast<float>(area.height);
 }
 
 std::string KeyName(SDL_Keycode key) {
@@ -52,7 +54,8 @@ void SdlInput::Handle(const SDL_Event& event, BackendEvents& events) {
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID && !_finger)
-            Input::MovePointer(_layout.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            Input::MovePointer(
+                _layout.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -137,7 +140,8 @@ void SdlInput::HandleKey(const SDL_KeyboardEvent& event) {
         Input::PressKey(name);
         _keysDownThisFrame.push_back(name);
         std::erase(_heldKeyReleases, name);
-    } else if (std::find(_keysDownThisFrame.begin(), _keysDownThisFrame.end(), name) != _keysDownThisFrame.end()) {
+    } else if (std::find(_keysDownThisFrame.begin(), _keysDownThisFrame.end(), name) !=
+               _keysDownThisFrame.end()) {
         _heldKeyReleases.push_back(name);
     } else {
         Input::ReleaseKey(name);

@@ -27,15 +27,24 @@ struct Placement {
 
 Placement PlacementOf(TextAlignment alignment) {
     switch (alignment) {
-    case TextAlignment::TopLeft: return {LineAlignment::Left, 0, 0};
-    case TextAlignment::Top: return {LineAlignment::Centre, 0.5f, 0};
-    case TextAlignment::TopRight: return {LineAlignment::Right, 1, 0};
-    case TextAlignment::Left: return {LineAlignment::Left, 0, 0.5f};
-    case TextAlignment::Center: return {LineAlignment::Centre, 0.5f, 0.5f};
-    case TextAlignment::Right: return {LineAlignment::Right, 1, 0.5f};
-    case TextAlignment::BottomLeft: return {LineAlignment::Left, 0, 1};
-    case TextAlignment::Bottom: return {LineAlignment::Centre, 0.5f, 1};
-    case TextAlignment::BottomRight: return {LineAlignment::Right, 1, 1};
+    case TextAlignment::TopLeft:
+        return {LineAlignment::Left, 0, 0};
+    case TextAlignment::Top:
+        return {LineAlignment::Centre, 0.5f, 0};
+    case TextAlignment::TopRight:
+        return {LineAlignment::Right, 1, 0};
+    case TextAlignment::Left:
+        return {LineAlignment::Left, 0, 0.5f};
+    case TextAlignment::Center:
+        return {LineAlignment::Centre, 0.5f, 0.5f};
+    case TextAlignment::Right:
+        return {LineAlignment::Right, 1, 0.5f};
+    case TextAlignment::BottomLeft:
+        return {LineAlignment::Left, 0, 1};
+    case TextAlignment::Bottom:
+        return {LineAlignment::Centre, 0.5f, 1};
+    case TextAlignment::BottomRight:
+        return {LineAlignment::Right, 1, 1};
     }
     return {LineAlignment::Centre, 0.5f, 0.5f};
 }
@@ -91,7 +100,8 @@ SDL_Texture* SdlRenderer::Backdrop(const std::string& sprite, int width, int hei
     if (cover.width <= 0) return nullptr;
     const Picture picture = _pictures.Get(sprite, cover.width, cover.height);
     if (!picture.texture) return nullptr;
-    _backdrop = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    _backdrop =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!_backdrop) return nullptr;
     SDL_SetTextureBlendMode(_backdrop, SDL_BLENDMODE_NONE);
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
@@ -111,7 +121,8 @@ void SdlRenderer::DrawWorld(const DrawList& list, const PixelRect& area) {
         const auto& vertices = _painter.Vertices();
         if (vertices.empty()) continue;
         SDL_SetRenderDrawBlendMode(_renderer, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                           0);
     }
     for (const ParticleSystem* particles : list.particles) DrawParticles(*particles, view);
 }
@@ -121,7 +132,8 @@ void SdlRenderer::DrawParticles(const ParticleSystem& particles, const WorldView
         // A particle's size is its diameter.
         const int diameter = static_cast<int>(std::lround(p.size * view.pixelsPerUnit));
         if (diameter <= 0 || p.color.a <= 0) continue;
-        const Picture glow = _glows.Get(diameter, {ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b), ToByte(p.color.a)});
+        const Picture glow = _glows.Get(
+            diameter, {ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b), ToByte(p.color.a)});
         if (!glow.texture) continue;
         const SDL_FPoint centre = view.ToPixels(p.position);
         const auto d = static_cast<float>(diameter);
@@ -156,8 +168,9 @@ void SdlRenderer::DrawImage(const WidgetDraw& widget, const SDL_FRect& box) {
                                           static_cast<int>(std::lround(box.h)), Rgb(c));
     if (!picture.texture) return;
     SDL_SetTextureAlphaMod(picture.texture, ToByte(c.a));
-    const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.width) * fill))),
-                          picture.height};
+    const SDL_Rect source{
+        0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.width) * fill))),
+        picture.height};
     SDL_RenderCopyF(_renderer, picture.texture, &source, &shown);
 }
 
@@ -177,7 +190,8 @@ void SdlRenderer::DrawText(const WidgetDraw& widget, const SDL_FRect& box) {
     const auto w = static_cast<float>(picture.width);
     const auto h = static_cast<float>(picture.height);
     // Whole pixels keep the glyphs sharp.
-    const SDL_FRect at{std::round(box.x + (box.w - w) * place.x), std::round(box.y + (box.h - h) * place.y), w, h};
+    const SDL_FRect at{std::round(box.x + (box.w - w) * place.x), std::round(box.y + (box.h - h) * place.y),
+                       w, h};
     SDL_RenderCopyF(_renderer, picture.texture, nullptr, &at);
 }
 

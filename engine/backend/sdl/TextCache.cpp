@@ -63,7 +63,8 @@ TTF_Font* TextCache::Font(const std::string& name, int pixelSize) {
         NoteOnce(name, std::string(TTF_GetError()) + "; using " + DefaultFont);
         font = TTF_OpenFont(FontFile("").c_str(), pixelSize);
     }
-    if (!font) NoteOnce("", std::string("cannot open the default font ") + DefaultFont + ": " + TTF_GetError());
+    if (!font)
+        NoteOnce("", std::string("cannot open the default font ") + DefaultFont + ": " + TTF_GetError());
     return _fonts.Add(key, font);
 }
 
@@ -73,7 +74,8 @@ std::filesystem::path TextCache::FontFile(const std::string& name) const {
     try {
         const std::filesystem::path inContent = Resources::FilePath(name);
         if (std::filesystem::is_regular_file(inContent, ec)) return inContent;
-    } catch (const std::invalid_argument&) { // NOLINT: a name that leaves the content folder is looked up as a system font
+    } catch (const std::invalid_argument&) { // NOLINT: a name that leaves the content folder is looked up as
+                                             // a system font
     }
     return std::filesystem::path(SystemFontFolder) / std::filesystem::path(name).filename();
 }

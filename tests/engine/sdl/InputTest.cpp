@@ -9,8 +9,8 @@
 
 #include <csignal>
 #include <fstream>
-#include <optional>
 #include <iterator>
+#include <optional>
 
 using Engine::GameObject;
 
@@ -24,7 +24,8 @@ public:
         std::string frame;
         if (Engine::Input::GetPointerDown()) {
             const Engine::Vector2 p = Engine::Input::PointerPosition();
-            frame += "down " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+            frame +=
+                "down " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
         }
         if (Engine::Input::GetPointerUp()) frame += "up";
         if (Engine::Input::GetKeyDown("escape")) frame += "escape";
@@ -146,9 +147,8 @@ TEST_F(SdlTest, ScriptsPlayInTheWindowAndTheirScreenshotsArePngFiles) {
     TempFolder folder;
     const std::string shot = (folder.Path() / "shot.png").string();
     Open();
-    Backend().SetScript(Engine::InputScript::Parse("tap 10 20\nscreenshot " + shot +
-                                                       "\nscreenshot /nonexistent/folder/x.png\n",
-                                                   "window.txt"));
+    Backend().SetScript(Engine::InputScript::Parse(
+        "tap 10 20\nscreenshot " + shot + "\nscreenshot /nonexistent/folder/x.png\n", "window.txt"));
     auto& watcher = GameObject::Create("Watcher").AddComponent<InputWatcher>();
     for (int i = 0; i < 3; ++i) app->Frame(); // the tap, its release, the screenshot
     EXPECT_EQ(watcher.seen, (std::vector<std::string>{"down 10,20", "up", ""}));
@@ -156,12 +156,14 @@ TEST_F(SdlTest, ScriptsPlayInTheWindowAndTheirScreenshotsArePngFiles) {
     const std::string head(std::istreambuf_iterator<char>(png), {});
     ASSERT_GT(head.size(), 24u);
     EXPECT_EQ(head.substr(1, 3), "PNG");
-    EXPECT_EQ(static_cast<unsigned char>(head[18]) * 256 + static_cast<unsigned char>(head[19]), 540); // IHDR width
+    EXPECT_EQ(static_cast<unsigned char>(head[18]) * 256 + static_cast<unsigned char>(head[19]),
+              540); // IHDR width
     try {
         app->Frame();
         ADD_FAILURE() << "an unwritable screenshot went unnoticed";
     } catch (const Engine::ScriptError& e) {
-        EXPECT_THAT(e.what(), testing::StartsWith("window.txt:3: screenshot /nonexistent/folder/x.png: cannot write"));
+        EXPECT_THAT(e.what(),
+                    testing::StartsWith("window.txt:3: screenshot /nonexistent/folder/x.png: cannot write"));
     }
     EXPECT_TRUE(Backend().ScriptFinished());
 }
