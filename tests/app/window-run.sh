@@ -27,6 +27,9 @@ png_width() { # the width in a PNG's header
 
 export SDL_AUDIODRIVER=dummy
 data="$work/data"
+# The offscreen driver (EGL) and X11 (with D-Bus) load system libraries whose own leaks
+# LeakSanitizer reports; those runs check the drivers, the dummy runs check the game's memory.
+foreign_leaks_ok="ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0"
 
 # The dummy driver with the software renderer: what tests and CI use.
 expect 0 '^$' -- env SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software \
@@ -40,7 +43,7 @@ for shot in tapped reset; do
     [ "$(png_width "$work/$shot.png" 2>/dev/null)" = 360 ] || fail "the script's screenshot $shot.png is missing"
 done
 
-expect 0 '^$' -- env SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software \
+expect 0 '^$' -- env "$foreign_leaks_ok" SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software \
     "$game" --seconds 0.5 --data-dir "$data"
 
 # No display at all: a clear message, no crash.
@@ -63,9 +66,10 @@ code=$?
 [ "$code" -eq 0 ] || fail "SIGTERM: exit $code (wanted 0)"
 [ -f "$data/prefs.json" ] || fail "SIGTERM: no prefs.json"
 
-# A real window under Xvfb (software rendering keeps it free of GPU drivers).
+# A real window under Xvfb, with the renderer the game picks by itself.
 if command -v xvfb-run >/dev/null 2>&1; then
-    expect 0 '' -- env -u SDL_VIDEODRIVER SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1024x768x24" \
+    expect 0 '' -- env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER "$foreign_leaks_ok" \
+        xvfb-run -a -s "-screen 0 1024x768x24" \
         "$game" --frames 30 --screenshot xvfb.png --data-dir "$data"
     [ -s "$work/xvfb.png" ] || fail "no screenshot from the window under Xvfb"
 else

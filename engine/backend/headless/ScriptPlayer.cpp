@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -11,6 +12,17 @@ void ScriptPlayer::SetScript(InputScript script) {
     _script = std::move(script);
     _next = 0;
     _waitEnd.reset();
+}
+
+void ScriptPlayer::SetScriptScreen(int width, int height) {
+    _scriptWidth = width;
+    _scriptHeight = height;
+}
+
+Vector2 ScriptPlayer::OnScreen(Vector2 point) const {
+    if (_scriptWidth <= 0 || _scriptHeight <= 0) return point;
+    return {point.x * static_cast<float>(Screen::Width()) / static_cast<float>(_scriptWidth),
+            point.y * static_cast<float>(Screen::Height()) / static_cast<float>(_scriptHeight)};
 }
 
 const std::string& ScriptPlayer::FileName() const {
@@ -56,7 +68,7 @@ bool ScriptPlayer::Run(const ScriptCommand& command, BackendEvents& events,
     switch (command.kind) {
     case Kind::Tap:
     case Kind::Click:
-        Input::PressPointer(command.kind == Kind::Tap ? command.point : CentreOf(command));
+        Input::PressPointer(command.kind == Kind::Tap ? OnScreen(command.point) : CentreOf(command));
         _releasePointer = true;
         return false;
     case Kind::Key:

@@ -16,6 +16,9 @@ class ScriptPlayer {
 public:
     // Plays this script from the next poll on.
     void SetScript(InputScript script);
+    // The screen size the script's tap points are meant for; on a screen of another size (a
+    // window that was resized or shrunk to the desktop) they are scaled to it. Unset: as given.
+    void SetScriptScreen(int width, int height);
     // Whether a script was set.
     [[nodiscard]] bool HasScript() const { return _script.has_value(); }
     // The script's file name (empty without a script).
@@ -31,12 +34,15 @@ public:
 private:
     bool Run(const ScriptCommand& command, BackendEvents& events, std::vector<ScriptCommand>& screenshots);
     [[nodiscard]] Vector2 CentreOf(const ScriptCommand& command) const;
+    [[nodiscard]] Vector2 OnScreen(Vector2 point) const;
 
     std::optional<InputScript> _script;
     std::size_t _next = 0;
     std::optional<double> _waitEnd;
     bool _releasePointer = false;
     std::string _releaseKey;
+    int _scriptWidth = 0;
+    int _scriptHeight = 0;
 };
 
 } // namespace Engine

@@ -38,6 +38,19 @@ void FitToDesktop(int& width, int& height) {
     height = std::max(1, static_cast<int>(height * scale));
 }
 
+// The software renderer presenting straight to the window (X11 shared memory), unless the
+// environment names a renderer: it draws what the tests check, needs no GPU driver, and keeps
+// the game small (a GPU driver alone can take more memory than the whole game). Where the window
+// system offers no such surface, SDL's own choice.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    if (!Named("SDL_RENDER_DRIVER") && !Named("SDL_FRAMEBUFFER_ACCELERATION")) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return software;
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
+    return SDL_CreateRenderer(window, -1, 0);
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(SdlBackendSettings settings)
@@ -84,6 +97,7 @@ bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
 bool SdlBackend::OpenWindow(const WindowSettings& settings, std::string& error) {
     _aspectWidth = settings.width;
     _aspectHeight = settings.height;
+    _player.SetScriptScreen(settings.width, settings.height);
     int width = settings.width;
     int height = settings.height;
     FitToDesktop(width, height);
@@ -95,8 +109,7 @@ bool SdlBackend::OpenWindow(const WindowSettings& settings, std::string& error) 
     }
     SDL_SetWindowMinimumSize(_window, 90, 160);
     SetIcon(settings.icon);
-    // The renderer named by SDL_RENDER_DRIVER, else the best one SDL has.
-    _renderer = SDL_CreateRenderer(_window, -1, 0);
+    _renderer = CreateRenderer(_window);
     if (!_renderer) {
         error = std::string("cannot draw in the game window: ") + SDL_GetError();
         return false;

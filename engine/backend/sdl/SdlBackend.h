@@ -30,7 +30,9 @@ struct SdlBackendSettings {
 // The game keeps the aspect of the size it asked for: in a window of another shape it is drawn
 // in the largest centred rectangle of that aspect and the camera's background fills the rest;
 // Screen has the size of that rectangle. Input scripts play as in headless runs (game time runs
-// in real time), and their screenshot lines write PNG files. SIGINT and SIGTERM ask to quit.
+// in real time; tap points are pixels of the size asked for, scaled to the window's), and their
+// screenshot lines write PNG files. SIGINT and SIGTERM ask to quit. A window that would not fit
+// on the desktop opens smaller, in the same aspect.
 class SdlBackend final : public Backend {
 public:
     explicit SdlBackend(SdlBackendSettings settings = {});

@@ -168,6 +168,15 @@ TEST_F(SdlTest, ScriptsPlayInTheWindowAndTheirScreenshotsArePngFiles) {
     EXPECT_TRUE(Backend().ScriptFinished());
 }
 
+TEST_F(SdlTest, ScriptTapsMeantForTheSizeAskedForAreScaledToTheWindow) {
+    Open();
+    SDL_SetWindowSize(Backend().Window(), 270, 480);
+    Backend().SetScript(Engine::InputScript::Parse("tap 100 200\n", "half.txt"));
+    auto& watcher = GameObject::Create("Watcher").AddComponent<InputWatcher>();
+    app->Frame();
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"down 50,100"}));
+}
+
 TEST_F(SdlTest, WithoutASoundDeviceTheGameRunsSilentlyAndSaysSoOnce) {
     const EnvScope driver("SDL_AUDIODRIVER", "no-such-driver");
     Open();
