@@ -166,7 +166,12 @@ void SdlBackend::UpdateLayout() {
 void SdlBackend::PollEvents(BackendEvents& events) {
     if (!_window) return;
     _input.BeginFrame();
-    for (SDL_Event event; SDL_PollEvent(&event);) _input.Handle(event, events);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        // Some renderers lose their textures (all of them, or those drawn into) on a device reset.
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+            _drawer->ForgetTextures();
+        _input.Handle(event, events);
+    }
     UpdateLayout();
     if (QuitSignals::Take()) events.quit = true;
     _player.Poll(events, _screenshots);

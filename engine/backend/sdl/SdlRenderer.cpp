@@ -59,6 +59,15 @@ SdlRenderer::~SdlRenderer() {
     _glows.Clear();
 }
 
+void SdlRenderer::ForgetTextures() {
+    if (_backdrop) SDL_DestroyTexture(_backdrop);
+    _backdrop = nullptr;
+    _backdropKey.clear();
+    _pictures.Clear();
+    _texts.Clear();
+    _glows.Clear();
+}
+
 void SdlRenderer::Draw(const DrawList& list, const PixelRect& area, int outputWidth, int outputHeight) {
     SDL_RenderSetViewport(_renderer, nullptr);
     DrawBackground(list.camera, outputWidth, outputHeight);

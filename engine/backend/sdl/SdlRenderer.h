@@ -27,6 +27,9 @@ public:
     // Draws one frame; area is the game's screen inside an output of outputWidth x outputHeight.
     void Draw(const DrawList& list, const PixelRect& area, int outputWidth, int outputHeight);
 
+    // Drops every texture, to be made again when next drawn (the renderer lost its textures).
+    void ForgetTextures();
+
     [[nodiscard]] TextCache& Texts() { return _texts; }
     [[nodiscard]] TextureCache& Pictures() { return _pictures; }
 

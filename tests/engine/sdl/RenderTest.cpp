@@ -110,6 +110,11 @@ TEST_F(SdlTest, TextIsDrawnInItsColourAndRenderedOnceWhileItAndItsColourStayTheS
     label.SetText("Changed");
     Frame();
     EXPECT_EQ(texts.Rendered(), 3u);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET; // the renderer lost its textures: they are made again
+    SDL_PushEvent(&reset);
+    Frame();
+    EXPECT_EQ(texts.Rendered(), 4u);
     // A label that changes every frame does not pile up textures.
     for (int i = 0; i < 700; ++i) {
         label.SetText(std::to_string(i));
