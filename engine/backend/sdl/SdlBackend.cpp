@@ -249,7 +249,9 @@ bool SdlBackend::SavePng(const PixelImage& image, const std::filesystem::path& f
 double SdlBackend::WaitForNextFrame(int targetFrameRate, int vSyncCount) {
     if (_renderer && vSyncCount != _vSync) {
         _vSync = vSyncCount;
-        _displayPaces = vSyncCount > 0 && !VirtualDriver() && SDL_RenderSetVSync(_renderer, 1) == 0;
+        // The software renderer and the virtual drivers never wait for a display, whatever they answer.
+        _displayPaces = vSyncCount > 0 && !VirtualDriver() && RendererName() != "software" &&
+                        SDL_RenderSetVSync(_renderer, 1) == 0;
         if (vSyncCount <= 0) SDL_RenderSetVSync(_renderer, 0);
     }
     double period = 0;

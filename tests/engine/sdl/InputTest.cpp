@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/backend/headless/InputScript.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -220,4 +221,16 @@ TEST(SdlBackend, SaysWhenThereIsNoDisplayBeforeTryingOne) {
     EXPECT_THAT(Engine::SdlBackend::MissingDisplay(), testing::HasSubstr("no display"));
     const EnvScope dummy("SDL_VIDEODRIVER", "dummy");
     EXPECT_EQ(Engine::SdlBackend::MissingDisplay(), "");
+}
+
+TEST_F(SdlTest, FramesArePacedToTheTargetRateOrWithVerticalSyncToTheDisplay) {
+    Open();
+    const auto seconds = [this](int frames, int rate, int vSync) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < frames; ++i) (void)Backend().WaitForNextFrame(rate, vSync);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    EXPECT_GE(seconds(6, 100, 0), 0.0499); // the first wait may be shortened by the time since Open
+    // The dummy display never waits by itself: the schedule follows its refresh (60 Hz when unknown).
+    EXPECT_GE(seconds(4, 300, 1), 3.0 / 61);
 }
