@@ -8,8 +8,16 @@ namespace {
 volatile std::sig_atomic_t quitSignalled = 0;
 bool installed = false;
 
-void OnQuitSignal(int) {
+volatile std::sig_atomic_t signalsSeen = 0;
+
+// Three signals that the frame loop has not taken mean the game does not get to quit by itself
+// (a hang, or a save that never ends): the third ends the process.
+void OnQuitSignal(int signal) {
     quitSignalled = 1;
+    signalsSeen = signalsSeen + 1;
+    if (signalsSeen < 3) return;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 } // namespace
@@ -29,6 +37,7 @@ void QuitSignals::Install() {
 bool QuitSignals::Take() {
     if (!quitSignalled) return false;
     quitSignalled = 0;
+    signalsSeen = 0;
     return true;
 }
 

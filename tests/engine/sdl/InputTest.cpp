@@ -6,9 +6,11 @@
 #include "engine/AudioSource.h"
 #include "engine/Input.h"
 #include "engine/backend/headless/InputScript.h"
+#include "engine/backend/sdl/QuitSignals.h"
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -233,4 +235,19 @@ TEST_F(SdlTest, FramesArePacedToTheTargetRateOrWithVerticalSyncToTheDisplay) {
     EXPECT_GE(seconds(6, 100, 0), 0.0499); // the first wait may be shortened by the time since Open
     // The dummy display never waits by itself: the schedule follows its refresh (60 Hz when unknown).
     EXPECT_GE(seconds(4, 300, 1), 3.0 / 61);
+}
+
+TEST(QuitSignals, ThreeSignalsTheGameDoesNotTakeEndTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Engine::QuitSignals::Install();
+            std::raise(SIGTERM);
+            std::raise(SIGTERM);
+            std::fprintf(stderr, "still running\n");
+            std::raise(SIGTERM);
+            std::fprintf(stderr, "not reached\n");
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "still running");
 }
