@@ -1,4 +1,4 @@
-#include "app/HeadlessRun.h"
+#include "app/GameRun.h"
 #include "engine/RunOptions.h"
 
 #include <iostream>
@@ -22,10 +22,5 @@ int main(int argc, char** argv) {
         std::cout << "Idle Asteroids " << IDLE_VERSION << "\n";
         return 0;
     }
-    if (!options.headless) {
-        std::cerr << program
-                  << ": the game window is not part of this build yet; run with --headless (see --help)\n";
-        return 1;
-    }
-    return Idle::App::RunHeadless(options, std::cerr);
+    return Idle::App::RunGame(options, std::cerr);
 }

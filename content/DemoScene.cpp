@@ -1,5 +1,8 @@
 #include "content/DemoScene.h"
 
+#include "content/DemoAsteroid.h"
+#include "engine/Application.h"
+#include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -20,18 +23,25 @@ namespace {
 
 using Engine::GameObject;
 
-// Counts taps on the asteroid (not on the interface) and shows them.
+const Engine::AudioClip ClickSound{"Audio/Click.wav"};
+const Engine::AudioClip PopSound{"Audio/Pop.wav"};
+constexpr float RockScale = 4.5f;
+
+// Answers taps on the field: sparks where it was tapped, and on the asteroid a count, a pop and
+// a small punch of the rock. The reset button clears the count with a click.
 class DemoTapCounter final : public Engine::Component {
 public:
     struct Fields {
         Engine::Handle<Engine::TextLabel> label;
-        Engine::Handle<Engine::ParticleSystem> sparks;
+        Engine::Handle<Engine::ParticleSystem> hitSparks;   // moved to the tap on the asteroid
+        Engine::Handle<Engine::ParticleSystem> fieldSparks; // moved to a tap beside it
         Engine::Handle<Engine::Button> resetButton;
+        Engine::Handle<Engine::AudioSource> sounds;
     };
     Fields fields;
 
     void OnEnable() override {
-        if (fields.resetButton) _reset = fields.resetButton->OnClick.Add([this] { Show(0); });
+        if (fields.resetButton) _reset = fields.resetButton->OnClick.Add([this] { Reset(); });
         Show(_taps);
     }
     void OnDisable() override {
@@ -42,13 +52,34 @@ public:
         const Engine::Camera* camera = Engine::Camera::Main();
         if (!camera) return;
         const Engine::Vector2 screen = Engine::Input::PointerPosition();
-        const Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-        if (!Engine::Physics2D::OverlapPoint({world.x, world.y})) return;
+        Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+        world.z = -1; // in front of the rock
+        const bool hit = Engine::Physics2D::OverlapPoint({world.x, world.y}) != nullptr;
+        Burst(hit ? fields.hitSparks.Get() : fields.fieldSparks.Get(), world);
+        if (!hit) return;
         Show(_taps + 1);
-        if (fields.sparks) fields.sparks->Play();
+        if (fields.sounds) fields.sounds->PlayOneShot(PopSound);
+        Punch();
     }
 
 private:
+    static void Burst(Engine::ParticleSystem* sparks, Engine::Vector3 at) {
+        if (!sparks) return;
+        sparks->GetTransform().SetPosition(at);
+        sparks->Play();
+    }
+    void Punch() {
+        _punch.Kill();
+        Engine::Transform& rock = GetTransform();
+        _punch = Engine::Tweens::ScaleTo(rock, RockScale * 0.93f, 0.05f).OnComplete([this] {
+            _punch =
+                Engine::Tweens::ScaleTo(GetTransform(), RockScale, 0.15f).SetEase(Engine::Ease::OutCubic);
+        });
+    }
+    void Reset() {
+        if (fields.sounds) fields.sounds->PlayOneShot(ClickSound);
+        Show(0);
+    }
     void Show(int taps) {
         _taps = taps;
         if (fields.label) fields.label->SetText("Taps: " + std::to_string(taps));
@@ -56,6 +87,7 @@ private:
 
     int _taps = 0;
     Engine::HandlerId _reset = 0;
+    Engine::Tween _punch;
 };
 
 // Writes the game time into a label once a second, from a frame routine.
@@ -78,11 +110,11 @@ private:
     }
 };
 
-// Spins its object forever about all three axes.
+// Tumbles its object slowly about all three axes.
 class DemoSpin final : public Engine::Component {
 public:
     void OnEnable() override {
-        Engine::Tweens::RotateLocalAxisAdd(GetTransform(), {720, 720, 720}, 20)
+        Engine::Tweens::RotateLocalAxisAdd(GetTransform(), {120, 360, 60}, 24)
             .SetEase(Engine::Ease::Linear)
             .SetLoops(-1);
     }
@@ -100,62 +132,104 @@ public:
     }
 };
 
+// Asks for the frame pacing the game runs at: no vertical sync, 300 frames a second.
+class DemoPacing final : public Engine::Component {
+public:
+    void Awake() override {
+        Engine::Application::Current().SetVSyncCount(0);
+        Engine::Application::Current().SetTargetFrameRate(300);
+    }
+};
+
 GameObject& Label(const std::string& name, Engine::Transform& parent, Engine::Vector2 position,
-                  std::string text) {
+                  std::string text, float size, Engine::Color color, bool bold = false) {
     GameObject& o = GameObject::CreateUi(name, &parent);
     o.GetRectTransform()->SetAnchorMin({0.5f, 1});
     o.GetRectTransform()->SetAnchorMax({0.5f, 1});
     o.GetRectTransform()->SetAnchoredPosition(position);
-    o.GetRectTransform()->SetSizeDelta({800, 120});
+    o.GetRectTransform()->SetSizeDelta({900, size * 1.6f});
     auto& label = o.AddComponent<Engine::TextLabel>();
     label.fields.text = std::move(text);
-    label.fields.fontSize = 64;
+    label.fields.fontSize = size;
+    label.fields.color = color;
+    label.fields.font = bold ? "DejaVuSans-Bold.ttf" : "";
     label.fields.raycastTarget = false;
     return o;
 }
 
+Engine::ParticleSystem& Sparks(const std::string& name, int count, float speed, Engine::Color color) {
+    auto& sparks = GameObject::Create(name).AddComponent<Engine::ParticleSystem>();
+    sparks.fields.burstCount = count;
+    sparks.fields.lifetime = 0.7f;
+    sparks.fields.startSpeed = speed;
+    sparks.fields.startSize = 0.6f;
+    sparks.fields.endSize = 0.12f;
+    sparks.fields.startColor = color;
+    sparks.fields.gravity = {0, -3, 0};
+    return sparks;
+}
+
 GameObject& BuildAsteroid() {
     GameObject& rock = GameObject::Create("Asteroid");
-    rock.GetTransform().SetLocalScale({3, 3, 3});
+    rock.GetTransform().SetLocalScale({RockScale, RockScale, RockScale});
+    rock.GetTransform().SetLocalEulerAngles({20, 30, 0});
     auto& renderer = rock.AddComponent<Engine::MeshRenderer>();
-    renderer.fields.mesh = Engine::Mesh::Cube();
-    renderer.SetMaterial(
-        std::make_shared<Engine::Material>(Engine::Material{"Rock", {0.55f, 0.5f, 0.45f, 1}, ""}));
+    renderer.fields.mesh = MakeDemoAsteroid(7);
+    renderer.fields.materials = DemoAsteroidMaterials();
     rock.AddComponent<Engine::CircleCollider2D>().fields.radius = 0.5f;
     rock.AddComponent<DemoSpin>();
-    auto& sparks = rock.AddComponent<Engine::ParticleSystem>();
-    sparks.fields.burstCount = 16;
-    sparks.fields.startColor = {1, 0.8f, 0.3f, 1};
     return rock;
+}
+
+GameObject& BuildResetButton(Engine::Transform& canvas) {
+    GameObject& reset = GameObject::CreateUi("Reset Button", &canvas);
+    reset.GetRectTransform()->SetAnchorMin({0.5f, 0});
+    reset.GetRectTransform()->SetAnchorMax({0.5f, 0});
+    reset.GetRectTransform()->SetAnchoredPosition({0, 230});
+    reset.GetRectTransform()->SetSizeDelta({440, 154});
+    auto& image = reset.AddComponent<Engine::Image>();
+    image.fields.sprite = {"Sprites/Button.svg"};
+    image.fields.color = {0.30f, 0.52f, 0.98f, 1};
+    reset.AddComponent<Engine::Button>();
+    Label("Reset Label", reset.GetTransform(), {0, -77}, "Reset", 60, {1, 1, 1, 1}, true);
+    return reset;
 }
 
 } // namespace
 
 void BuildDemoScene(Engine::Scene& scene) {
     (void)scene;
-    GameObject::Create("Main Camera").AddComponent<Engine::Camera>().fields.orthographicSize = 8;
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.AddComponent<DemoPacing>();
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.fields.orthographicSize = 8;
+    camera.fields.background = {0.01f, 0.015f, 0.045f, 1};
+    camera.fields.backgroundSprite = {"Sprites/Starfield.svg"};
     GameObject& rock = BuildAsteroid();
+    auto& hitSparks = Sparks("Hit Sparks", 28, 7, {1, 0.78f, 0.35f, 1});
+    auto& fieldSparks = Sparks("Field Sparks", 14, 4, {0.55f, 0.75f, 1, 1});
+    auto& sounds = GameObject::Create("Sounds").AddComponent<Engine::AudioSource>();
+    auto& music = GameObject::Create("Music").AddComponent<Engine::AudioSource>();
+    music.fields = {{"Audio/Music.wav"}, true, 0.45f, true};
 
     GameObject& canvas = GameObject::CreateUi("Canvas");
     canvas.AddComponent<Engine::Canvas>();
-    GameObject& title = Label("Title", canvas.GetTransform(), {0, -120}, "Idle Asteroids");
+    GameObject& title =
+        Label("Title", canvas.GetTransform(), {0, -150}, "Idle Asteroids", 96, {1, 0.84f, 0.46f, 1}, true);
     title.AddComponent<Engine::CanvasGroup>();
     title.AddComponent<DemoFadeIn>();
-    GameObject& taps = Label("Taps", canvas.GetTransform(), {0, -260}, "");
-    GameObject& clock = Label("Clock", canvas.GetTransform(), {0, -380}, "");
-
-    GameObject& reset = GameObject::CreateUi("Reset Button", &canvas.GetTransform());
-    reset.GetRectTransform()->SetAnchorMin({0.5f, 0});
-    reset.GetRectTransform()->SetAnchorMax({0.5f, 0});
-    reset.GetRectTransform()->SetAnchoredPosition({0, 200});
-    reset.GetRectTransform()->SetSizeDelta({400, 140});
-    reset.AddComponent<Engine::Image>().fields.color = {0.2f, 0.4f, 0.8f, 1};
-    auto& button = reset.AddComponent<Engine::Button>();
-    Label("Reset Label", reset.GetTransform(), {0, -70}, "Reset");
+    GameObject& taps = Label("Taps", canvas.GetTransform(), {0, -300}, "", 68, {0.92f, 0.95f, 1, 1});
+    GameObject& clock = Label("Clock", canvas.GetTransform(), {0, -400}, "", 44, {0.58f, 0.66f, 0.86f, 1});
+    GameObject& hint =
+        Label("Hint", canvas.GetTransform(), {0, 0}, "Tap the asteroid", 44, {0.58f, 0.66f, 0.86f, 1});
+    hint.GetRectTransform()->SetAnchorMin({0.5f, 0});
+    hint.GetRectTransform()->SetAnchorMax({0.5f, 0});
+    hint.GetRectTransform()->SetAnchoredPosition({0, 420});
+    GameObject& reset = BuildResetButton(canvas.GetTransform());
 
     auto& counter = rock.AddComponent<DemoTapCounter>();
-    counter.fields = {taps.GetComponent<Engine::TextLabel>(), rock.GetComponent<Engine::ParticleSystem>(),
-                      &button};
+    counter.fields = {taps.GetComponent<Engine::TextLabel>(), &hitSparks, &fieldSparks,
+                      reset.GetComponent<Engine::Button>(), &sounds};
     clock.AddComponent<DemoClock>().fields.label = clock.GetComponent<Engine::TextLabel>();
 }
 

@@ -60,6 +60,8 @@ bool Application::Open(std::string& error) {
     WindowSettings window;
     window.width = _settings.width;
     window.height = _settings.height;
+    window.title = _settings.title;
+    window.icon = _settings.icon;
     if (!_backend->Open(window, error)) return false;
     _opened = true;
     if (!_world.BuildList().empty()) _world.LoadNow(0);

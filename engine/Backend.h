@@ -3,6 +3,7 @@
 #include "engine/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,16 @@ namespace Engine {
 class Camera;
 class Scene;
 
+// Where a backend sends notes for the person running the game (a missing sound device, a
+// skipped screenshot): one line each, without a trailing newline.
+using NoteSink = std::function<void(const std::string& note)>;
+
 // What the application asks of the window when it opens.
 struct WindowSettings {
     std::string title = "Idle Asteroids";
     int width = 540;
     int height = 960;
+    std::string icon; // resource path of the window icon (PNG or SVG); empty for none
 };
 
 // What the application hands the backend to draw: the loaded scenes (walk their roots for

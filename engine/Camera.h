@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Graphic.h"
 #include "engine/Math.h"
 
 namespace Engine {
@@ -13,6 +14,9 @@ public:
     struct Fields {
         float orthographicSize = 5;
         Color background{0, 0, 0, 1};
+        // A picture behind the world covering the whole window (kept in aspect, cropped); the
+        // colour shows where it is not set or cannot be read.
+        Sprite backgroundSprite;
         bool isMain = true; // the main camera of the scene
     };
     Fields fields;

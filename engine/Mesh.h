@@ -18,6 +18,8 @@ struct Material {
 };
 
 // A triangle of a mesh: three vertex indices and the index of the renderer's material to use.
+// Seen from outside, a, b, c run clockwise: the outward normal is (c - a) x (b - a). Renderers
+// cull the triangles that face away from the camera.
 struct Triangle {
     std::uint32_t a = 0;
     std::uint32_t b = 0;

@@ -33,6 +33,10 @@ public:
     // Localization/English.json or .txt); nullopt when there is none.
     [[nodiscard]] static std::optional<std::string> LoadText(const std::string& path);
 
+    // The file of a resource path (a sprite, a sound) for loaders that read files themselves;
+    // refuses paths that leave the root like the loaders above. The file need not exist.
+    [[nodiscard]] static std::filesystem::path FilePath(const std::string& path) { return Resolve(path); }
+
 private:
     [[nodiscard]] static std::filesystem::path Resolve(const std::string& path);
 };

@@ -55,6 +55,7 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& arguments) {
         {"--seed", [&](const std::string& v) { options.seed = ParseCount("--seed", v); }},
         {"--step", [&](const std::string& v) { options.step = ParsePositiveSeconds("--step", v); }},
         {"--input", [&](const std::string& v) { options.inputScript = v; }},
+        {"--screenshot", [&](const std::string& v) { options.screenshot = v; }},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
@@ -72,19 +73,23 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& arguments) {
         }
     }
     if (options.dataDir && options.dataDir->empty()) throw UsageError("--data-dir needs a folder");
+    if (options.screenshot && options.screenshot->empty()) throw UsageError("--screenshot needs a file name");
     return options;
 }
 
 std::string RunOptions::Usage(const std::string& program) {
     return "Usage: " + program +
            " [options]\n"
+           "Without --headless the game opens its window and runs until the window is closed\n"
+           "(or until --frames, --seconds or the --input script ends the run).\n"
            "  --headless          run without a window, on a virtual clock\n"
-           "  --frames N          headless: run N frames, then quit\n"
-           "  --seconds S         headless: run S seconds of game time, then quit\n"
+           "  --frames N          run N frames, then quit\n"
+           "  --seconds S         run the frames that begin before S seconds of game time, then quit\n"
+           "  --input FILE        play an input script (wait S, tap X Y, click NAME, key NAME, pause,\n"
+           "                      resume, quit, screenshot FILE; # starts a comment)\n"
+           "  --screenshot FILE   window: write a PNG of the last frame when the run ends\n"
            "  --step SECONDS      headless: duration of one frame (default 1/60)\n"
-           "  --input FILE        headless: play an input script (wait S, tap X Y, click NAME,\n"
-           "                      key NAME, pause, resume, quit; # starts a comment)\n"
-           "  --size WxH          screen size in pixels (default 540x960)\n"
+           "  --size WxH          window (or headless screen) size in pixels (default 540x960)\n"
            "  --seed N            seed of the random source\n"
            "  --data-dir DIR      where preferences are kept (default $XDG_DATA_HOME/idle-asteroids)\n"
            "  --content-dir DIR   where the game's content is read from\n"

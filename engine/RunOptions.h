@@ -29,6 +29,7 @@ struct RunOptions {
     std::optional<std::uint64_t> seed; // --seed N, for the game's random source
     double step = 1.0 / 60;            // --step SECONDS, the virtual frame duration
     std::optional<std::filesystem::path> inputScript;
+    std::optional<std::filesystem::path> screenshot; // --screenshot FILE, a PNG of the last frame
 
     // Parses the arguments after the program name; throws UsageError on anything unknown,
     // missing or out of range.

@@ -26,7 +26,6 @@ expect 2 'bad.input:3: tap needs two numbers' -- --headless --input "$here/bad.i
 expect 2 'missing.input:0: cannot read' -- --headless --input "$here/missing.input"
 expect 2 "unknown option '--fast'" -- --headless --fast
 expect 2 'needs --frames, --seconds or --input' -- --headless
-expect 1 'not part of this build' -- --frames 3
 expect 0 'Usage: idle-asteroids' -- --help
 expect 0 'Idle Asteroids [0-9]' -- --version
 [ -f "$data/prefs.json" ] || { echo "FAILED: no prefs.json in the data folder"; failures=$((failures + 1)); }

@@ -16,10 +16,11 @@ using Engine::InputScript;
 using Engine::ScriptError;
 
 TEST(InputScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
-    const InputScript script = InputScript::Parse("# start\n\nwait 0.5\ntap 10 20.5\nclick Close Button\n"
-                                                  "key escape\npause\nresume\nquit\n",
-                                                  "s.txt");
-    ASSERT_EQ(script.Commands().size(), 7u);
+    const InputScript script =
+        InputScript::Parse("# start\n\nwait 0.5\ntap 10 20.5\nclick Close Button\n"
+                           "key escape\npause\nresume\nquit\nscreenshot shots/a b.png\n",
+                           "s.txt");
+    ASSERT_EQ(script.Commands().size(), 8u);
     using Kind = Engine::ScriptCommand::Kind;
     EXPECT_EQ(script.Commands()[0].kind, Kind::Wait);
     EXPECT_EQ(script.Commands()[0].seconds, 0.5);
@@ -28,6 +29,8 @@ TEST(InputScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(script.Commands()[2].name, "Close Button");
     EXPECT_EQ(script.Commands()[3].name, "escape");
     EXPECT_EQ(script.Commands()[6].kind, Kind::Quit);
+    EXPECT_EQ(script.Commands()[7].kind, Kind::Screenshot);
+    EXPECT_EQ(script.Commands()[7].name, "shots/a b.png");
 }
 
 TEST(InputScript, ErrorNamesFileLineAndReason) {
@@ -39,8 +42,9 @@ TEST(InputScript, ErrorNamesFileLineAndReason) {
         {"wait -1\n", "s.txt:1: wait needs a number of seconds of 0 or more, not '-1'"},
         {"\n# ok\ntap 1 x\n", "s.txt:3: tap needs two numbers, not '1 x'"},
         {"tap 1\n", "s.txt:1: tap expects two numbers X Y (screen pixels)"},
-        {"jump 3\n",
-         "s.txt:1: unknown command 'jump' (expected wait, tap, click, key, pause, resume or quit)"},
+        {"jump 3\n", "s.txt:1: unknown command 'jump' (expected wait, tap, click, key, pause, resume, quit "
+                     "or screenshot)"},
+        {"screenshot\n", "s.txt:1: screenshot expects a file name"},
         {"quit now\n", "s.txt:1: quit expects nothing after it"},
         {"click\n", "s.txt:1: click expects a name"},
     };
@@ -82,6 +86,18 @@ TEST_F(HeadlessRun, ScriptClicksTapsPausesAndQuits) {
     EXPECT_EQ(presses[0], (Engine::Vector2{370, 480}));
     EXPECT_EQ(presses[1], (Engine::Vector2{5, 6}));
     EXPECT_EQ(log.Take(), "p.Start p.Pause p.Resume p.Quit p.OnDisable p.OnDestroy");
+}
+
+TEST_F(HeadlessRun, ScreenshotLinesAreSkippedWithANoteAndEndTheFramesInput) {
+    std::vector<std::string> notes;
+    Backend().SetNoteSink([&notes](const std::string& note) { notes.push_back(note); });
+    Backend().SetScript(InputScript::Parse("screenshot a.png\ntap 1 2\n", "shots.txt"));
+    Frames(1);
+    EXPECT_FALSE(Engine::Input::GetPointerDown()); // the tap waits for the next frame
+    Frames(1);
+    EXPECT_TRUE(Engine::Input::GetPointerDown());
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "shots.txt:1: screenshot a.png skipped: a headless run has no pixels"}));
 }
 
 TEST_F(HeadlessRun, ClickOnAMissingObjectStopsWithTheScriptLine) {

@@ -14,8 +14,9 @@ TEST(RunOptions, DefaultsAndEveryOption) {
     EXPECT_FALSE(plain.seed);
 
     const RunOptions all = RunOptions::Parse(
-        {"--headless", "--frames", "12", "--seconds", "2.5", "--data-dir", "/tmp/d", "--content-dir", "c",
-         "--size", "720x1280", "--seed", "99", "--step", "0.02", "--input", "s.txt", "--version", "--help"});
+        {"--headless",    "--frames", "12",     "--seconds",    "2.5",     "--data-dir", "/tmp/d",
+         "--content-dir", "c",        "--size", "720x1280",     "--seed",  "99",         "--step",
+         "0.02",          "--input",  "s.txt",  "--screenshot", "out.png", "--version",  "--help"});
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 12u);
     EXPECT_EQ(all.seconds, 2.5);
@@ -26,6 +27,7 @@ TEST(RunOptions, DefaultsAndEveryOption) {
     EXPECT_EQ(all.seed, 99u);
     EXPECT_EQ(all.step, 0.02);
     EXPECT_EQ(all.inputScript, std::filesystem::path("s.txt"));
+    EXPECT_EQ(all.screenshot, std::filesystem::path("out.png"));
     EXPECT_TRUE(all.version);
     EXPECT_TRUE(all.help);
 }
@@ -44,6 +46,7 @@ TEST(RunOptions, BadArgumentsAreRefusedWithAReason) {
         {{"--seed", "12ab"}, "--seed needs a whole number of 0 or more, not '12ab'"},
         {{"--window"}, "unknown option '--window' (see --help)"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
     };
     for (const auto& c : cases) {
         try {

@@ -2,10 +2,9 @@
 
 #include "engine/Backend.h"
 #include "engine/WallClock.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/backend/headless/ScriptPlayer.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,8 @@ struct AudioCall {
 
 // The backend for tests, simulation and benchmarks: no window, input from a script, a virtual
 // wall clock that advances by a fixed frame duration each frame, audio accepted silently and
-// recorded. Frames run as fast as the machine allows.
+// recorded. Frames run as fast as the machine allows. It has no pixels: screenshot commands of a
+// script are skipped with a note.
 class HeadlessBackend final : public Backend {
 public:
     // A backend whose frames last `frameDuration` seconds and whose clock starts at `start`
@@ -34,7 +34,9 @@ public:
     // Plays this script from the next frame on.
     void SetScript(InputScript script);
     // Whether the script (if any) has run all its commands.
-    [[nodiscard]] bool ScriptFinished() const;
+    [[nodiscard]] bool ScriptFinished() const { return _player.Finished(); }
+    // Where notes go (a skipped screenshot); without a sink they are dropped.
+    void SetNoteSink(NoteSink sink) { _notes = std::move(sink); }
 
     // The virtual wall clock.
     [[nodiscard]] VirtualWallClock& GetClock() { return _clock; }
@@ -60,18 +62,12 @@ public:
     void StopSource(ObjectId source) override;
 
 private:
-    bool RunCommand(const ScriptCommand& command, BackendEvents& events);
-    [[nodiscard]] Vector2 CentreOf(const ScriptCommand& command) const;
-
     double _frameDuration;
     VirtualWallClock _clock;
     DateTime _clockStart;
     std::uint64_t _framesWaited = 0;
-    std::optional<InputScript> _script;
-    std::size_t _next = 0;
-    std::optional<double> _waitEnd;
-    bool _releasePointer = false;
-    std::string _releaseKey;
+    ScriptPlayer _player;
+    NoteSink _notes;
     std::vector<AudioCall> _audio;
     std::uint64_t _rendered = 0;
     int _targetFrameRate = 0;

@@ -59,11 +59,16 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
         command.kind = verb == "click" ? Kind::Click : Kind::Key;
         command.name = verb == "click" ? RestAfterWord(line, verb) : words[1];
         if (verb == "key" && words.size() != 2) throw fail("key expects one key name");
+    } else if (verb == "screenshot") {
+        command.kind = Kind::Screenshot;
+        command.name = RestAfterWord(line, verb);
+        if (command.name.empty()) throw fail("screenshot expects a file name");
     } else if (verb == "pause" || verb == "resume" || verb == "quit") {
         expectCount(1, "nothing after it");
         command.kind = verb == "pause" ? Kind::Pause : verb == "resume" ? Kind::Resume : Kind::Quit;
     } else {
-        throw fail("unknown command '" + verb + "' (expected wait, tap, click, key, pause, resume or quit)");
+        throw fail("unknown command '" + verb +
+                   "' (expected wait, tap, click, key, pause, resume, quit or screenshot)");
     }
     return command;
 }

@@ -18,17 +18,18 @@ public:
 
 // One command of an input script.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Click, Key, Pause, Resume, Quit };
+    enum class Kind { Wait, Tap, Click, Key, Pause, Resume, Quit, Screenshot };
     Kind kind = Kind::Wait;
     double seconds = 0; // Wait
     Vector2 point;      // Tap, in screen pixels (origin at the lower left)
-    std::string name;   // Click: object name; Key: key name
+    std::string name;   // Click: object name; Key: key name; Screenshot: PNG file to write
     int line = 0;
 };
 
-// A scripted session for headless runs, one command per line:
-//   wait SECONDS   tap X Y   click NAME   key NAME   pause   resume   quit
-// Blank lines and lines starting with # are ignored.
+// A scripted session, one command per line:
+//   wait SECONDS   tap X Y   click NAME   key NAME   pause   resume   quit   screenshot FILE
+// Blank lines and lines starting with # are ignored. A screenshot file is relative to the
+// working folder; backends without pixels skip it with a note.
 class InputScript {
 public:
     // Parses script text; throws ScriptError at the first line it cannot understand.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/RunOptions.h"
+
+#include <ostream>
+
+namespace Idle::App {
+
+// Runs the scene list as the options say, in the window or headless; returns the process exit
+// code (0 done, 1 a failure such as no display, 2 a bad command line or input script).
+// Messages and notes go to errors.
+int RunGame(const Engine::RunOptions& options, std::ostream& errors);
+
+} // namespace Idle::App

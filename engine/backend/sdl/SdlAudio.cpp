@@ -1,0 +1,124 @@
+#include "engine/backend/sdl/SdlAudio.h"
+
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+std::uint64_t KeyOf(ObjectId id) {
+    return (std::uint64_t{id.index} << 32) | id.generation;
+}
+
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+bool SdlAudio::Open() {
+    if (_open) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Note(std::string("no sound: cannot start audio (") + SDL_GetError() + "); the game runs silently");
+        return false;
+    }
+    _subsystemStarted = true;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Note(std::string("no sound: cannot open an audio device (") + Mix_GetError() +
+             "); the game runs silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        _subsystemStarted = false;
+        return false;
+    }
+    Mix_AllocateChannels(SourceChannels + EffectChannels);
+    Mix_ReserveChannels(SourceChannels); // channels 0 .. SourceChannels-1: never taken by effects
+    Mix_GroupChannels(SourceChannels, SourceChannels + EffectChannels - 1, 1);
+    _open = true;
+    return true;
+}
+
+void SdlAudio::Close() {
+    if (_open) {
+        Mix_HaltChannel(-1);
+        for (auto& [path, chunk] : _clips) Mix_FreeChunk(chunk);
+        _clips.clear();
+        _sourceChannels.clear();
+        Mix_CloseAudio();
+        _open = false;
+    }
+    if (_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _subsystemStarted = false;
+}
+
+void SdlAudio::Play(ObjectId source, const std::string& clip, bool loop, float volume) {
+    if (!_open) return;
+    Mix_Chunk* chunk = Clip(clip);
+    const int channel = ChannelOf(source);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    if (!chunk) return;
+    Mix_Volume(channel, MixVolume(volume));
+    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+}
+
+void SdlAudio::PlayOneShot(const std::string& clip, float volume) {
+    if (!_open) return;
+    Mix_Chunk* chunk = Clip(clip);
+    if (!chunk) return;
+    int channel = Mix_GroupAvailable(1);
+    if (channel < 0) channel = Mix_GroupOldest(1);
+    if (channel < 0) return;
+    // The volume is set before the sound starts, so no first block plays at the old volume.
+    Mix_HaltChannel(channel);
+    Mix_Volume(channel, MixVolume(volume));
+    Mix_PlayChannel(channel, chunk, 0);
+}
+
+void SdlAudio::Stop(ObjectId source) {
+    if (!_open) return;
+    const auto it = _sourceChannels.find(KeyOf(source));
+    if (it != _sourceChannels.end()) Mix_HaltChannel(it->second);
+}
+
+Mix_Chunk* SdlAudio::Clip(const std::string& path) {
+    if (const auto it = _clips.find(path); it != _clips.end()) return it->second;
+    if (_missing.contains(path)) return nullptr;
+    Mix_Chunk* chunk = nullptr;
+    try {
+        chunk = Mix_LoadWAV(Resources::FilePath(path).string().c_str());
+        if (!chunk) Note("cannot play the sound " + path + ": " + Mix_GetError());
+    } catch (const std::invalid_argument& e) {
+        Note("cannot play the sound " + path + ": " + e.what());
+    }
+    if (!chunk) {
+        _missing.insert(path);
+        return nullptr;
+    }
+    _clips.emplace(path, chunk);
+    return chunk;
+}
+
+// The source's own channel; a source new to the audio takes a free one, or the channel of a
+// source that has gone quiet.
+int SdlAudio::ChannelOf(ObjectId source) {
+    const std::uint64_t key = KeyOf(source);
+    if (const auto it = _sourceChannels.find(key); it != _sourceChannels.end()) return it->second;
+    for (int channel = 0; channel < SourceChannels; ++channel) {
+        const bool taken = std::any_of(_sourceChannels.begin(), _sourceChannels.end(),
+                                       [channel](const auto& entry) { return entry.second == channel; });
+        if (!taken) return _sourceChannels[key] = channel;
+    }
+    for (auto it = _sourceChannels.begin(); it != _sourceChannels.end(); ++it) {
+        if (Mix_Playing(it->second) == 0) {
+            const int channel = it->second;
+            _sourceChannels.erase(it);
+            return _sourceChannels[key] = channel;
+        }
+    }
+    return -1;
+}
+
+} // namespace Engine

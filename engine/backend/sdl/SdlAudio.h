@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Backend.h"
+#include "engine/Object.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+namespace Engine {
+
+// Sound through SDL_mixer: each audio source that plays a clip of its own (music, a loop) gets
+// a channel set aside for it, and one-shot effects share the other channels. Clips are read
+// whole (WAV, OGG, ...) and kept by resource path. Where no audio device can be opened the
+// game runs silently: Open says so once through the notes and every call does nothing.
+class SdlAudio {
+public:
+    explicit SdlAudio(NoteSink notes) : _notes(std::move(notes)) {}
+    ~SdlAudio() { Close(); }
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Opens the audio device; false (with one note) when there is none.
+    bool Open();
+    // Stops every sound and closes the device.
+    void Close();
+    // Whether sound is playing through a device.
+    [[nodiscard]] bool IsOpen() const { return _open; }
+
+    // Plays a clip on a source's own channel, looping or once, replacing what it played.
+    void Play(ObjectId source, const std::string& clip, bool loop, float volume);
+    // Plays a clip once on a free effect channel (the oldest effect gives way when all are busy).
+    void PlayOneShot(const std::string& clip, float volume);
+    // Stops what a source's own channel plays.
+    void Stop(ObjectId source);
+
+    // Channels set aside for sources and shared by effects.
+    static constexpr int SourceChannels = 8;
+    static constexpr int EffectChannels = 24;
+
+private:
+    Mix_Chunk* Clip(const std::string& path);
+    int ChannelOf(ObjectId source);
+    void Note(const std::string& note) const {
+        if (_notes) _notes(note);
+    }
+
+    NoteSink _notes;
+    bool _open = false;
+    bool _subsystemStarted = false;
+    std::unordered_map<std::string, Mix_Chunk*> _clips;
+    std::unordered_map<std::uint64_t, int> _sourceChannels;
+    std::set<std::string> _missing;
+};
+
+} // namespace Engine

@@ -1,0 +1,295 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include "engine/DrawList.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/backend/sdl/QuitSignals.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+bool Named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Drivers without a screen of their own: their windows take any size and never wait for a display.
+bool VirtualDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    return name == "dummy" || name == "offscreen";
+}
+
+// Shrinks a window that would not fit on the desktop, keeping its aspect.
+void FitToDesktop(int& width, int& height) {
+    SDL_Rect usable;
+    if (VirtualDriver() || SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    // Leave room for the window's frame and title bar.
+    const double scale = std::min({1.0, 0.92 * usable.w / width, 0.92 * usable.h / height});
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+}
+
+// The software renderer presenting straight to the window (X11 shared memory), unless the
+// environment names a renderer: it draws what the tests check, needs no GPU driver, and keeps
+// the game small (a GPU driver alone can take more memory than the whole game). Where the window
+// system offers no such surface, SDL's own choice.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    if (!Named("SDL_RENDER_DRIVER") && !Named("SDL_FRAMEBUFFER_ACCELERATION")) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return software;
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
+    return SDL_CreateRenderer(window, -1, 0);
+}
+
+} // namespace
+
+SdlBackend::SdlBackend(SdlBackendSettings settings)
+    : _settings(std::move(settings)), _audio(_settings.notes) {}
+
+SdlBackend::~SdlBackend() {
+    Close();
+}
+
+std::string SdlBackend::MissingDisplay() {
+    if (Named("SDL_VIDEODRIVER") || Named("DISPLAY") || Named("WAYLAND_DISPLAY")) return "";
+    return "there is no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+}
+
+bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
+    if (settings.width <= 0 || settings.height <= 0) {
+        error = "window size must be positive";
+        return false;
+    }
+    QuitSignals::Install();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // ours, which outlive the window
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive as touches only
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_APP_NAME, settings.title.c_str());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    _sdlStarted = true;
+    if (TTF_Init() != 0) Note(std::string("text cannot be drawn: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    if (!OpenWindow(settings, error)) {
+        Close();
+        return false;
+    }
+    _drawer = std::make_unique<SdlRenderer>(_renderer, _settings.notes);
+    _audio.Open();
+    SDL_StopTextInput(); // keys only; no input method popping up
+    UpdateLayout();
+    _pacer.Reset();
+    return true;
+}
+
+bool SdlBackend::OpenWindow(const WindowSettings& settings, std::string& error) {
+    _aspectWidth = settings.width;
+    _aspectHeight = settings.height;
+    _player.SetScriptScreen(settings.width, settings.height);
+    int width = settings.width;
+    int height = settings.height;
+    FitToDesktop(width, height);
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        error = std::string("cannot open the game window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(_window, 90, 160);
+    SetIcon(settings.icon);
+    _renderer = CreateRenderer(_window);
+    if (!_renderer) {
+        error = std::string("cannot draw in the game window: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void SdlBackend::SetIcon(const std::string& icon) {
+    if (icon.empty()) return;
+    SDL_Surface* surface = nullptr;
+    try {
+        surface = IMG_Load(Resources::FilePath(icon).string().c_str());
+    } catch (const std::invalid_argument& e) {
+        Note("cannot use the window icon " + icon + ": " + e.what());
+        return;
+    }
+    if (!surface) {
+        Note("cannot use the window icon " + icon + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void SdlBackend::Close() {
+    _audio.Close();
+    _drawer.reset(); // its textures go before the renderer
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    _renderer = nullptr;
+    if (_window) SDL_DestroyWindow(_window);
+    _window = nullptr;
+    if (!_sdlStarted) return;
+    _sdlStarted = false;
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+}
+
+void SdlBackend::UpdateLayout() {
+    if (!_window || !_renderer) return;
+    WindowLayout layout;
+    SDL_GetWindowSize(_window, &layout.windowWidth, &layout.windowHeight);
+    if (SDL_GetRendererOutputSize(_renderer, &layout.outputWidth, &layout.outputHeight) != 0) {
+        layout.outputWidth = layout.windowWidth;
+        layout.outputHeight = layout.windowHeight;
+    }
+    layout.area = FitAspect(layout.outputWidth, layout.outputHeight, _aspectWidth, _aspectHeight);
+    if (layout.area.width <= 0 || layout.area.height <= 0) return; // minimised to nothing: keep the last
+    _input.SetLayout(layout);
+    if (Screen::Width() != layout.area.width || Screen::Height() != layout.area.height)
+        Screen::SetSize(layout.area.width, layout.area.height);
+}
+
+void SdlBackend::PollEvents(BackendEvents& events) {
+    if (!_window) return;
+    _input.BeginFrame();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        // Some renderers lose their textures (all of them, or those drawn into) on a device reset.
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+            _drawer->ForgetTextures();
+        _input.Handle(event, events);
+    }
+    UpdateLayout();
+    if (QuitSignals::Take()) events.quit = true;
+    _player.Poll(events, _screenshots);
+}
+
+void SdlBackend::Render(const RenderScene& scene) {
+    if (!_drawer) return;
+    const WindowLayout& layout = _input.Layout();
+    _drawer->Draw(BuildDrawList(scene), layout.area, layout.outputWidth, layout.outputHeight);
+    if (_settings.keepLastFrame && !Capture(_lastFrame)) _lastFrame = {};
+    TakeScreenshots();
+}
+
+void SdlBackend::TakeScreenshots() {
+    if (_screenshots.empty()) return;
+    const std::vector<ScriptCommand> due = std::move(_screenshots);
+    _screenshots.clear();
+    PixelImage image;
+    const bool read = _settings.keepLastFrame ? !_lastFrame.rgba.empty() : Capture(image);
+    for (const ScriptCommand& shot : due) {
+        std::string error = read ? "" : std::string("cannot read the frame back: ") + SDL_GetError();
+        if (read && SavePng(_settings.keepLastFrame ? _lastFrame : image, shot.name, error)) continue;
+        throw ScriptError(_player.FileName(), shot.line, "screenshot " + shot.name + ": " + error);
+    }
+}
+
+void SdlBackend::Present() {
+    if (_renderer) SDL_RenderPresent(_renderer);
+}
+
+bool SdlBackend::Capture(PixelImage& image) {
+    if (!_renderer) return false;
+    const WindowLayout& layout = _input.Layout();
+    image.width = layout.outputWidth;
+    image.height = layout.outputHeight;
+    image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+    return SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                                image.width * 4) == 0;
+}
+
+bool SdlBackend::ReadPixels(PixelImage& image) {
+    if (_settings.keepLastFrame) {
+        image = _lastFrame;
+        return !image.rgba.empty();
+    }
+    if (Capture(image)) return true;
+    image = {};
+    return false;
+}
+
+bool SdlBackend::SavePng(const PixelImage& image, const std::filesystem::path& file, std::string& error) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+        error = "there is no frame to save";
+        return false;
+    }
+    // SDL only reads the pixels here; the surface does not own them.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
+    const int result = IMG_SavePNG(surface, file.string().c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        error = std::string("cannot write ") + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+double SdlBackend::WaitForNextFrame(int targetFrameRate, int vSyncCount) {
+    if (_renderer && vSyncCount != _vSync) {
+        _vSync = vSyncCount;
+        // The software renderer and the virtual drivers never wait for a display, whatever they answer.
+        _displayPaces = vSyncCount > 0 && !VirtualDriver() && RendererName() != "software" &&
+                        SDL_RenderSetVSync(_renderer, 1) == 0;
+        if (vSyncCount <= 0) SDL_RenderSetVSync(_renderer, 0);
+    }
+    double period = 0;
+    if (vSyncCount > 0) {
+        // Where presenting already waited for the display, the schedule costs nothing more.
+        period = _displayPaces ? 0 : vSyncCount * DisplayPeriod();
+    } else if (targetFrameRate > 0) {
+        period = 1.0 / targetFrameRate;
+    }
+    // A minimised window needs few frames: the game is paused then.
+    if (_input.Paused()) period = std::max(period, 0.1);
+    return _pacer.Wait(period);
+}
+
+double SdlBackend::DisplayPeriod() const {
+    SDL_DisplayMode mode;
+    if (_window && SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60;
+}
+
+void SdlBackend::PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) {
+    _audio.Play(source, clip, loop, volume);
+}
+
+void SdlBackend::PlayOneShot(ObjectId source, const std::string& clip, float volume) {
+    (void)source; // effects share the free channels
+    _audio.PlayOneShot(clip, volume);
+}
+
+void SdlBackend::StopSource(ObjectId source) {
+    _audio.Stop(source);
+}
+
+std::string SdlBackend::RendererName() const {
+    SDL_RendererInfo info;
+    if (!_renderer || SDL_GetRendererInfo(_renderer, &info) != 0) return "";
+    return info.name;
+}
+
+} // namespace Engine

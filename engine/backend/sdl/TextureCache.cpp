@@ -1,0 +1,111 @@
+#include "engine/backend/sdl/TextureCache.h"
+
+#include "engine/Resources.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+// About two seconds at the game's frame rate.
+constexpr std::uint64_t KeepFrames = 600;
+
+// Multiplies a picture's colours by a tint; the result is ARGB8888 (or nullptr).
+SDL_Surface* Tinted(SDL_Surface* surface, SDL_Color tint) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb || (tint.r == 255 && tint.g == 255 && tint.b == 255)) return argb;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 r = ((p >> 16) & 0xffu) * tint.r / 255;
+            const Uint32 g = ((p >> 8) & 0xffu) * tint.g / 255;
+            const Uint32 b = (p & 0xffu) * tint.b / 255;
+            row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(argb);
+    return argb;
+}
+
+std::string KeyOf(const std::string& path, bool svg, int width, int height, SDL_Color tint) {
+    std::string key = path;
+    if (svg) key.append("@").append(std::to_string(width)).append("x").append(std::to_string(height));
+    key.append("#").append(std::to_string(tint.r)).append(",").append(std::to_string(tint.g));
+    key.append(",").append(std::to_string(tint.b));
+    return key;
+}
+
+} // namespace
+
+bool IsSvg(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string extension = path.substr(path.size() - 4);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".svg";
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, NoteSink notes)
+    : _renderer(renderer), _notes(std::move(notes)), _textures(KeepFrames, FreeTexture{}) {}
+
+Picture TextureCache::Get(const std::string& path, int width, int height, SDL_Color tint) {
+    const bool svg = IsSvg(path);
+    const std::string key = KeyOf(path, svg, width, height, tint);
+    if (Picture* found = _textures.Find(key)) return *found;
+    if (svg && (width <= 0 || height <= 0)) return {};
+    SDL_Surface* surface = Load(path, svg ? width : 0, svg ? height : 0);
+    if (surface) surface = Tinted(surface, tint);
+    Picture picture;
+    if (surface) {
+        picture = {SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};
+        SDL_FreeSurface(surface);
+        if (!picture.texture) NoteOnce(path, SDL_GetError());
+    }
+    // A picture that failed is kept as an empty entry, so it is not read again every frame.
+    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    return _textures.Add(key, picture);
+}
+
+Picture TextureCache::NaturalSize(const std::string& path) {
+    SDL_Surface* surface = Load(path, 0, 0);
+    if (!surface) return {};
+    const Picture size{nullptr, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    return size;
+}
+
+SDL_Surface* TextureCache::Load(const std::string& path, int width, int height) {
+    std::string file;
+    try {
+        file = Resources::FilePath(path).string();
+    } catch (const std::invalid_argument& e) {
+        NoteOnce(path, e.what());
+        return nullptr;
+    }
+    SDL_Surface* surface = nullptr;
+    if (width > 0 && height > 0) {
+        SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+        if (in) {
+            surface = IMG_LoadSizedSVG_RW(in, width, height);
+            SDL_RWclose(in);
+        }
+    } else {
+        surface = IMG_Load(file.c_str());
+    }
+    if (!surface) NoteOnce(path, IMG_GetError());
+    return surface;
+}
+
+void TextureCache::NoteOnce(const std::string& path, const std::string& reason) {
+    if (!_noted.insert(path).second || !_notes) return;
+    _notes("cannot show the picture " + path + ": " + reason);
+}
+
+} // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Backend.h"
+#include "engine/backend/sdl/AgedCache.h"
+
+#include <SDL.h>
+
+#include <set>
+#include <string>
+
+namespace Engine {
+
+// A texture with its size in pixels; no texture when the picture could not be read.
+struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Sprites from content files (PNG, SVG and what else SDL_image reads) as textures, by
+// resource path and tint. SVG pictures are drawn at the size they are shown at, so they stay
+// sharp; other pictures are loaded once and scaled when drawn. The tint's red, green and blue
+// are multiplied in when the texture is made (a tinted copy costs the software renderer several
+// times a plain one). Textures unused for a while are freed. A picture that cannot be read is
+// noted once and then skipped.
+class TextureCache {
+public:
+    TextureCache(SDL_Renderer* renderer, NoteSink notes);
+
+    // The picture of a resource path for showing at this size in pixels (used by SVG only),
+    // tinted by a colour's red, green and blue.
+    Picture Get(const std::string& path, int width, int height, SDL_Color tint = {255, 255, 255, 255});
+    // The size a picture has by itself (an SVG's own size), or 0 x 0 when it cannot be read.
+    Picture NaturalSize(const std::string& path);
+    // Ends a frame: frees pictures that went unused for a while.
+    void EndFrame() { _textures.EndFrame(); }
+    // Frees every picture (before the renderer goes).
+    void Clear() { _textures.Clear(); }
+    // How many textures are held.
+    [[nodiscard]] std::size_t Count() const { return _textures.Count(); }
+
+private:
+    struct FreeTexture {
+        void operator()(Picture& picture) const {
+            if (picture.texture) SDL_DestroyTexture(picture.texture);
+        }
+    };
+    SDL_Surface* Load(const std::string& path, int width, int height);
+    void NoteOnce(const std::string& path, const std::string& reason);
+
+    SDL_Renderer* _renderer;
+    NoteSink _notes;
+    AgedCache<Picture, FreeTexture> _textures;
+    std::set<std::string> _noted;
+};
+
+// Whether a resource path names an SVG picture.
+[[nodiscard]] bool IsSvg(const std::string& path);
+
+} // namespace Engine

@@ -1,0 +1,253 @@
+#include "SdlFixture.h"
+
+#include "../EngineFixture.h"
+#include "../TempFolder.h"
+
+#include "engine/AudioSource.h"
+#include "engine/Input.h"
+#include "engine/backend/headless/InputScript.h"
+#include "engine/backend/sdl/QuitSignals.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+using Engine::GameObject;
+
+namespace {
+
+// Records what the pointer and the escape key did in each frame.
+class InputWatcher final : public Engine::Component {
+public:
+    std::vector<std::string> seen;
+    void Update() override {
+        std::string frame;
+        if (Engine::Input::GetPointerDown()) {
+            const Engine::Vector2 p = Engine::Input::PointerPosition();
+            frame +=
+                "down " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+        }
+        if (Engine::Input::GetPointerUp()) frame += "up";
+        if (Engine::Input::GetKeyDown("escape")) frame += "escape";
+        seen.push_back(frame);
+    }
+};
+
+void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void PushWindow(SDL_Window* window, SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window);
+    event.window.event = static_cast<Uint8>(what);
+    SDL_PushEvent(&event);
+}
+
+// Sets an environment variable for one scope.
+class EnvScope {
+public:
+    EnvScope(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        setenv(name, value, 1);
+    }
+    ~EnvScope() {
+        if (_old) {
+            setenv(_name.c_str(), _old->c_str(), 1);
+        } else {
+            unsetenv(_name.c_str());
+        }
+    }
+    EnvScope(const EnvScope&) = delete;
+    EnvScope& operator=(const EnvScope&) = delete;
+
+private:
+    std::string _name;
+    std::optional<std::string> _old;
+};
+
+} // namespace
+
+TEST_F(SdlTest, MouseTouchAndKeysBecomeTheFramesInputInScreenCoordinates) {
+    Open();
+    auto& watcher = GameObject::Create("Watcher").AddComponent<InputWatcher>();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 900); // a quick click: both in one frame
+    PushMouse(SDL_MOUSEBUTTONUP, 100, 900);
+    app->Frame();
+    app->Frame(); // the release held over
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 3;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    SDL_PushEvent(&finger);
+    app->Frame();
+    finger.type = SDL_FINGERUP;
+    SDL_PushEvent(&finger);
+    app->Frame();
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"down 100,60", "up", "down 270,720escape", "up"}));
+}
+
+TEST_F(SdlTest, PressesOnTheBarsBesideTheGameAreIgnored) {
+    Open();
+    SDL_SetWindowSize(Backend().Window(), 1080, 960);
+    app->Frame();
+    auto& watcher = GameObject::Create("Watcher").AddComponent<InputWatcher>();
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 480);
+    app->Frame();
+    PushMouse(SDL_MOUSEBUTTONUP, 100, 480);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 280, 950);
+    app->Frame();
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"", "down 10,10"}));
+}
+
+TEST_F(SdlTest, MinimisingPausesRestoringResumesAndClosingQuitsOnce) {
+    Open();
+    CallLog log;
+    GameObject::Create("P").AddComponent<Probe>(Probe::Fields{"p", &log, false});
+    app->Frame();
+    PushWindow(Backend().Window(), SDL_WINDOWEVENT_MINIMIZED);
+    PushWindow(Backend().Window(), SDL_WINDOWEVENT_HIDDEN); // already paused: no second notification
+    app->Frame();
+    PushWindow(Backend().Window(), SDL_WINDOWEVENT_RESTORED);
+    app->Frame();
+    PushWindow(Backend().Window(), SDL_WINDOWEVENT_CLOSE);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    app->Run();
+    EXPECT_EQ(log.Take(), "p.Awake p.OnEnable p.Start p.Pause p.Resume p.Quit p.OnDisable p.OnDestroy");
+}
+
+TEST_F(SdlTest, SigtermAndSigintAskToQuitAndEndTheRunCleanly) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        Open();
+        CallLog log;
+        GameObject::Create("P").AddComponent<Probe>(Probe::Fields{"p", &log, false});
+        app->Frame();
+        log.Take();
+        std::raise(signal); // the process goes on: the signal only asks the game to quit
+        app->Run();
+        EXPECT_EQ(log.Take(), "p.Quit p.OnDisable p.OnDestroy") << signal;
+        app.reset();
+    }
+}
+
+TEST_F(SdlTest, ScriptsPlayInTheWindowAndTheirScreenshotsArePngFiles) {
+    TempFolder folder;
+    const std::string shot = (folder.Path() / "shot.png").string();
+    Open();
+    Backend().SetScript(Engine::InputScript::Parse(
+        "tap 10 20\nscreenshot " + shot + "\nscreenshot /nonexistent/folder/x.png\n", "window.txt"));
+    auto& watcher = GameObject::Create("Watcher").AddComponent<InputWatcher>();
+    for (int i = 0; i < 3; ++i) app->Frame(); // the tap, its release, the screenshot
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"down 10,20", "up", ""}));
+    std::ifstream png(shot, std::ios::binary);
+    const std::string head(std::istreambuf_iterator<char>(png), {});
+    ASSERT_GT(head.size(), 24u);
+    EXPECT_EQ(head.substr(1, 3), "PNG");
+    EXPECT_EQ(static_cast<unsigned char>(head[18]) * 256 + static_cast<unsigned char>(head[19]),
+              540); // IHDR width
+    try {
+        app->Frame();
+        ADD_FAILURE() << "an unwritable screenshot went unnoticed";
+    } catch (const Engine::ScriptError& e) {
+        EXPECT_THAT(e.what(),
+                    testing::StartsWith("window.txt:3: screenshot /nonexistent/folder/x.png: cannot write"));
+    }
+    EXPECT_TRUE(Backend().ScriptFinished());
+}
+
+TEST_F(SdlTest, ScriptTapsMeantForTheSizeAskedForAreScaledToTheWindow) {
+    Open();
+    SDL_SetWindowSize(Backend().Window(), 270, 480);
+    Backend().SetScript(Engine::InputScript::Parse("tap 100 200\n", "half.txt"));
+    auto& watcher = GameObject::Create("Watcher").AddComponent<InputWatcher>();
+    app->Frame();
+    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"down 50,100"}));
+}
+
+TEST_F(SdlTest, WithoutASoundDeviceTheGameRunsSilentlyAndSaysSoOnce) {
+    const EnvScope driver("SDL_AUDIODRIVER", "no-such-driver");
+    Open();
+    EXPECT_FALSE(Backend().HasSound());
+    auto& source = GameObject::Create("Music").AddComponent<Engine::AudioSource>();
+    source.fields.clip = {"Audio/Music.wav"};
+    source.Play();
+    source.PlayOneShot({"Audio/Click.wav"});
+    app->Frame();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_THAT(notes[0], testing::HasSubstr("the game runs silently"));
+}
+
+TEST_F(SdlTest, SoundsReachTheAudioDevice) {
+    TempFolder folder;
+    const std::string file = (folder.Path() / "audio.raw").string();
+    {
+        const EnvScope driver("SDL_AUDIODRIVER", "disk");
+        const EnvScope output("SDL_DISKAUDIOFILE", file.c_str());
+        const EnvScope pace("SDL_DISKAUDIODELAY", "0"); // write as fast as the mixer runs
+        Open();
+        ASSERT_TRUE(Backend().HasSound()) << (notes.empty() ? "" : notes[0]);
+        auto& source = GameObject::Create("Sounds").AddComponent<Engine::AudioSource>();
+        source.PlayOneShot({"Audio/Pop.wav"});
+        source.PlayOneShot({"Audio/Missing.wav"});
+        SDL_Delay(200);
+        app.reset(); // closes the device, so the file is complete
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string samples(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(samples.size(), 1000u);
+    EXPECT_NE(samples.find_first_not_of('\0'), std::string::npos);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_THAT(notes[0], testing::HasSubstr("cannot play the sound Audio/Missing.wav"));
+}
+
+TEST(SdlBackend, SaysWhenThereIsNoDisplayBeforeTryingOne) {
+    const EnvScope driver("SDL_VIDEODRIVER", "");
+    const EnvScope x11("DISPLAY", "");
+    const EnvScope wayland("WAYLAND_DISPLAY", "");
+    EXPECT_THAT(Engine::SdlBackend::MissingDisplay(), testing::HasSubstr("no display"));
+    const EnvScope dummy("SDL_VIDEODRIVER", "dummy");
+    EXPECT_EQ(Engine::SdlBackend::MissingDisplay(), "");
+}
+
+TEST_F(SdlTest, FramesArePacedToTheTargetRateOrWithVerticalSyncToTheDisplay) {
+    Open();
+    const auto seconds = [this](int frames, int rate, int vSync) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < frames; ++i) (void)Backend().WaitForNextFrame(rate, vSync);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    EXPECT_GE(seconds(6, 100, 0), 0.0499); // the first wait may be shortened by the time since Open
+    // The dummy display never waits by itself: the schedule follows its refresh (60 Hz when unknown).
+    EXPECT_GE(seconds(4, 300, 1), 3.0 / 61);
+}
+
+TEST(QuitSignals, ThreeSignalsTheGameDoesNotTakeEndTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Engine::QuitSignals::Install();
+            std::raise(SIGTERM);
+            std::raise(SIGTERM);
+            std::fprintf(stderr, "still running\n");
+            std::raise(SIGTERM);
+            std::fprintf(stderr, "not reached\n");
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "still running");
+}

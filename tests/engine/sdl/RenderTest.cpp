@@ -1,0 +1,176 @@
+#include "SdlFixture.h"
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Mesh.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Screen.h"
+#include "engine/backend/sdl/MeshProjection.h"
+
+#include <cmath>
+
+using Engine::GameObject;
+
+namespace {
+
+// A canvas whose units are screen pixels at 540 x 960.
+GameObject& PixelCanvas() {
+    GameObject& canvas = GameObject::CreateUi("Canvas");
+    canvas.AddComponent<Engine::Canvas>().fields.referenceResolution = {540, 960};
+    return canvas;
+}
+
+// An interface object whose rectangle has its lower-left corner at (x, y), in pixels.
+GameObject& Box(GameObject& parent, float x, float y, float w, float h) {
+    GameObject& box = GameObject::CreateUi("Box", &parent.GetTransform());
+    Engine::RectTransform& rect = *box.GetRectTransform();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({x, y});
+    rect.SetSizeDelta({w, h});
+    return box;
+}
+
+Engine::Image& Fill(GameObject& parent, float x, float y, float w, float h, Engine::Color color) {
+    auto& image = Box(parent, x, y, w, h).AddComponent<Engine::Image>();
+    image.fields.color = color;
+    return image;
+}
+
+Engine::Camera& Camera(float size) {
+    GameObject& object = GameObject::Create("Camera");
+    object.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.fields.orthographicSize = size;
+    camera.fields.background = {0, 0, 0, 1};
+    return camera;
+}
+
+Engine::MeshRenderer& Mesh(std::shared_ptr<const Engine::Mesh> mesh, Engine::Vector3 at, float scale,
+                           Engine::Color color) {
+    GameObject& object = GameObject::Create("Mesh");
+    object.GetTransform().SetPosition(at);
+    object.GetTransform().SetLocalScale({scale, scale, scale});
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.fields.mesh = std::move(mesh);
+    renderer.SetMaterial(std::make_shared<Engine::Material>(Engine::Material{"M", color, ""}));
+    return renderer;
+}
+
+} // namespace
+
+TEST_F(SdlTest, InterfaceIsDrawnInHierarchyOrderWithFillAndGroupAlpha) {
+    Open();
+    GameObject& canvas = PixelCanvas();
+    Fill(canvas, 10, 10, 100, 100, {1, 0, 0, 1});
+    Fill(canvas, 60, 60, 100, 100, {0, 0, 1, 1}); // later: on top
+    Fill(canvas, 200, 10, 200, 40, {0, 1, 0, 1}).SetFillAmount(0.5f);
+    GameObject& faded = Box(canvas, 0, 300, 540, 200);
+    faded.AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
+    Fill(faded, 10, 0, 100, 100, {1, 1, 1, 1});
+    const Engine::PixelImage image = Frame();
+    ASSERT_EQ(image.width, 540);
+    ASSERT_EQ(image.height, 960);
+    EXPECT_EQ(PixelAt(image, 30, 30).r, 255);           // red, near the bottom of the frame
+    EXPECT_EQ(PixelAt(image, 30, 930).Brightness(), 0); // nothing mirrored at the top
+    EXPECT_EQ(PixelAt(image, 80, 80).b, 255);
+    EXPECT_EQ(PixelAt(image, 80, 80).r, 0);
+    EXPECT_EQ(PixelAt(image, 250, 30).g, 255); // the filled half of the bar
+    EXPECT_EQ(PixelAt(image, 350, 30).g, 0);   // the empty half
+    EXPECT_NEAR(PixelAt(image, 50, 350).r, 128, 2);
+}
+
+TEST_F(SdlTest, TextIsDrawnInItsColourAndRenderedOnceWhileItAndItsColourStayTheSame) {
+    Open();
+    GameObject& canvas = PixelCanvas();
+    auto& label = Box(canvas, 0, 400, 540, 160).AddComponent<Engine::TextLabel>();
+    label.fields = {"MMMM", 100, {1, 1, 0, 1}, Engine::TextAlignment::Center, "", false};
+    Engine::PixelImage image;
+    for (int i = 0; i < 5; ++i) image = Frame();
+    Engine::TextCache& texts = Backend().Drawer()->Texts();
+    EXPECT_EQ(texts.Rendered(), 1u);
+    int yellow = 0;
+    int solid = -1; // a pixel inside a glyph's stroke
+    for (int x = 0; x < 540; ++x) {
+        const Rgba p = PixelAt(image, x, 480);
+        if (p.r > 200 && p.g > 200 && p.b < 60) ++yellow;
+        if (solid < 0 && p.r == 255 && p.g == 255) solid = x;
+    }
+    EXPECT_GT(yellow, 50); // the glyphs cross the label's middle row
+    ASSERT_GE(solid, 0);
+    label.SetAlpha(0.5f); // a fade draws the same texture, half through
+    EXPECT_NEAR(PixelAt(Frame(), solid, 480).r, 128, 2);
+    EXPECT_EQ(texts.Rendered(), 1u);
+    label.SetColor({0, 1, 1, 1});
+    Frame();
+    EXPECT_EQ(texts.Rendered(), 2u);
+    label.SetText("Changed");
+    Frame();
+    EXPECT_EQ(texts.Rendered(), 3u);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET; // the renderer lost its textures: they are made again
+    SDL_PushEvent(&reset);
+    Frame();
+    EXPECT_EQ(texts.Rendered(), 4u);
+    // A label that changes every frame does not pile up textures.
+    for (int i = 0; i < 700; ++i) {
+        label.SetText(std::to_string(i));
+        app->Frame();
+    }
+    EXPECT_LT(texts.Count(), 650u);
+}
+
+TEST_F(SdlTest, MeshesAreLitPlacedByTheCameraAndTheirBackFacesCulled) {
+    Open();
+    Camera(5); // 96 pixels per world unit
+    Mesh(Engine::Mesh::Cube(), {2, 0, 0}, 2, {1, 0, 0, 1});
+    auto& away = Mesh(Engine::Mesh::Polygon(4), {-2, 0, 0}, 2, {0, 1, 0, 1});
+    away.GetTransform().SetLocalEulerAngles({0, 180, 0}); // turned its back to the camera
+    Mesh(Engine::Mesh::Polygon(4), {0, 3, 0}, 2, {0, 1, 0, 1});
+    const Engine::PixelImage image = Frame();
+    const Rgba front = PixelAt(image, 270 + 2 * 96, 480);
+    const float lit = Engine::Lambert({0, 0, -1});
+    EXPECT_NEAR(front.r, 255 * lit, 2);
+    EXPECT_EQ(front.g, 0);
+    EXPECT_EQ(PixelAt(image, 270 - 2 * 96, 480).Brightness(), 0);
+    EXPECT_GT(PixelAt(image, 270, 480 + 3 * 96).g, 0);
+    EXPECT_EQ(PixelAt(image, 270, 480).Brightness(), 0);
+}
+
+TEST_F(SdlTest, ParticlesGlowWhereTheyAre) {
+    Open();
+    Camera(5);
+    GameObject& sparks = GameObject::Create("Sparks");
+    sparks.GetTransform().SetPosition({-1, 2, 0});
+    auto& system = sparks.AddComponent<Engine::ParticleSystem>();
+    system.fields.startSpeed = 0;
+    system.fields.startSize = 0.5f;
+    system.fields.startColor = {1, 0.5f, 0, 1};
+    system.Play();
+    const Rgba at = PixelAt(Frame(), 270 - 96, 480 + 2 * 96);
+    EXPECT_GT(at.r, 150);
+    EXPECT_GT(at.r, at.b);
+    EXPECT_EQ(PixelAt(Frame(), 270 + 96, 480).Brightness(), 0);
+}
+
+TEST_F(SdlTest, AWindowOfAnotherShapeShowsTheGameCentredInItsAspect) {
+    Open();
+    Camera(5).fields.background = {0, 0, 0.5f, 1};
+    GameObject& canvas = PixelCanvas();
+    GameObject& whole = GameObject::CreateUi("Whole", &canvas.GetTransform());
+    whole.GetRectTransform()->SetAnchorMin({0, 0});
+    whole.GetRectTransform()->SetAnchorMax({1, 1});
+    whole.GetRectTransform()->SetSizeDelta({0, 0});
+    whole.AddComponent<Engine::Image>().fields.color = {1, 0, 0, 1};
+    SDL_SetWindowSize(Backend().Window(), 1080, 960);
+    const Engine::PixelImage image = Frame();
+    ASSERT_EQ(image.width, 1080);
+    EXPECT_EQ(Backend().Layout().area, (Engine::PixelRect{270, 0, 540, 960}));
+    EXPECT_EQ(Engine::Screen::Width(), 540);
+    EXPECT_EQ(PixelAt(image, 100, 480).b, 128); // the bar shows the background
+    EXPECT_EQ(PixelAt(image, 540, 480).r, 255);
+    EXPECT_EQ(PixelAt(image, 1000, 480).r, 0);
+}
