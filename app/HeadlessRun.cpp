@@ -1,9 +1,11 @@
 #include "app/HeadlessRun.h"
 
+#include "app/GameServices.h"
+#include "app/RunReport.h"
 #include "content/Scenes.h"
 #include "core/Random.h"
 #include "engine/Application.h"
-#include "engine/Preferences.h"
+#include "engine/QuitSignals.h"
 #include "engine/Resources.h"
 #include "engine/WallClock.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -29,9 +31,32 @@ std::uint64_t SeedOf(const Engine::RunOptions& options) {
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+// Plays frames until the run ends, then quits: the report is taken from the scene as it stands,
+// the quit notification saves, and the cloud writes that the save started are carried out. False
+// when the report could not be written.
+bool Play(Engine::Application& app, CloudConnection& cloud, Engine::RunLimits limits, const GameOptions& game,
+          std::ostream& errors) {
+    // A signal ends the run like the end of a script, so that quitting saves.
+    Engine::QuitSignals::Install();
+    limits.stop = [stop = std::move(limits.stop)] { return Engine::QuitSignals::Take() || (stop && stop()); };
+    app.RunFrames(limits);
+    bool reported = true;
+    try {
+        if (game.report) WriteRunReport(*game.report);
+    } catch (const std::exception& e) {
+        errors << "idle-asteroids: report: " << e.what() << "\n";
+        reported = false;
+    }
+    app.Shutdown();
+    if (!cloud.FinishWrites())
+        errors << "idle-asteroids: the cloud save was still being written when the wait ended; the local "
+                  "save is complete\n";
+    return reported;
+}
+
 } // namespace
 
-int RunHeadless(const Engine::RunOptions& options, std::ostream& errors) {
+int RunHeadless(const Engine::RunOptions& options, const GameOptions& game, std::ostream& errors) {
     if (!options.frames && !options.seconds && !options.inputScript) {
         errors << "idle-asteroids: --headless needs --frames, --seconds or --input\n";
         return 2;
@@ -45,11 +70,13 @@ int RunHeadless(const Engine::RunOptions& options, std::ostream& errors) {
         return 2;
     }
 
-    const auto dataFolder = options.dataDir.value_or(Engine::DefaultDataFolder());
-    Engine::Preferences preferences(dataFolder / Engine::Preferences::FileName);
-    if (!preferences.LastError().empty())
-        errors << "idle-asteroids: preferences: " << preferences.LastError() << "\n";
-    Engine::Preferences* previous = Engine::Preferences::Install(&preferences);
+    std::optional<GameServices> services;
+    try {
+        services.emplace(options.dataDir.value_or(Engine::DefaultDataFolder()), game, errors);
+    } catch (const GameServicesError& e) {
+        errors << "idle-asteroids: " << e.what() << "\n";
+        return 2;
+    }
 
     auto backend = MakeBackend(options.step);
     Engine::HeadlessBackend& headless = *backend;
@@ -61,6 +88,7 @@ int RunHeadless(const Engine::RunOptions& options, std::ostream& errors) {
     int code = 0;
     try {
         Engine::Application app(std::move(backend), settings);
+        CloudConnection cloud(app, services->DataFolder(), game);
         app.SetBuildList(Content::BuildList());
         std::string error;
         if (!app.Open(error)) throw std::runtime_error(error);
@@ -68,7 +96,7 @@ int RunHeadless(const Engine::RunOptions& options, std::ostream& errors) {
         // With only a script, the run lasts as long as the script.
         if (!options.frames && !options.seconds)
             limits.stop = [&headless] { return headless.ScriptFinished(); };
-        app.Run(limits);
+        if (!Play(app, cloud, std::move(limits), game, errors)) code = 1;
     } catch (const Engine::ScriptError& e) {
         errors << "idle-asteroids: " << e.what() << "\n";
         code = 2;
@@ -76,11 +104,7 @@ int RunHeadless(const Engine::RunOptions& options, std::ostream& errors) {
         errors << "idle-asteroids: error: " << e.what() << "\n";
         code = 1;
     }
-    if (!preferences.Save()) {
-        errors << "idle-asteroids: preferences not saved: " << preferences.LastError() << "\n";
-        if (code == 0) code = 1;
-    }
-    Engine::Preferences::Install(previous);
+    if (!services->Close(errors) && code == 0) code = 1;
     return code;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameOptions.h"
 #include "engine/RunOptions.h"
 
 #include <ostream>
@@ -7,7 +8,7 @@
 namespace Idle::App {
 
 // Runs the scene list headless as the options say; returns the process exit code (0 done,
-// 1 failure, 2 a bad input script). Messages go to errors.
-int RunHeadless(const Engine::RunOptions& options, std::ostream& errors);
+// 1 failure, 2 a bad input script or game flag). Messages go to errors.
+int RunHeadless(const Engine::RunOptions& options, const GameOptions& game, std::ostream& errors);
 
 } // namespace Idle::App

@@ -1,3 +1,4 @@
+#include "app/GameOptions.h"
 #include "app/HeadlessRun.h"
 #include "engine/RunOptions.h"
 
@@ -8,14 +9,17 @@
 int main(int argc, char** argv) {
     const std::string program = "idle-asteroids";
     Engine::RunOptions options;
+    Idle::App::GameOptions game;
     try {
-        options = Engine::RunOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        std::vector<std::string> arguments(argv + 1, argv + argc);
+        game = Idle::App::GameOptions::Extract(arguments);
+        options = Engine::RunOptions::Parse(arguments);
     } catch (const Engine::UsageError& e) {
         std::cerr << program << ": " << e.what() << "\n";
         return 2;
     }
     if (options.help) {
-        std::cout << Engine::RunOptions::Usage(program);
+        std::cout << Engine::RunOptions::Usage(program) << Idle::App::GameOptions::Usage();
         return 0;
     }
     if (options.version) {
@@ -27,5 +31,5 @@ int main(int argc, char** argv) {
                   << ": the game window is not part of this build yet; run with --headless (see --help)\n";
         return 1;
     }
-    return Idle::App::RunHeadless(options, std::cerr);
+    return Idle::App::RunHeadless(options, game, std::cerr);
 }
