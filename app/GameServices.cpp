@@ -18,7 +18,7 @@ void ConfigureCipher() {
     try {
         AesEncryption::Configure(Engine::Resources::Root() / CipherSettings::RelativePath);
     } catch (const CipherSettingsError& e) {
-        throw GameServicesError(e.what());
+        throw GameServicesError(e.what(), 1);
     }
 }
 
@@ -35,7 +35,7 @@ GameServices::GameServices(const std::filesystem::path& dataFolder, const GameOp
         try {
             _analyticsLog.emplace(*options.analyticsLog);
         } catch (const std::runtime_error& e) {
-            throw GameServicesError(e.what());
+            throw GameServicesError(e.what(), 2);
         }
         AnalyticsSerivce::SetSink(_analyticsLog->Sink());
     }
@@ -71,7 +71,7 @@ CloudConnection::CloudConnection(Engine::Application& app, const std::filesystem
             dataFolder, options.cloudDir, options.offline,
             [&app](std::function<void()> task) { app.Post(std::move(task)); }));
     } catch (const std::invalid_argument& e) {
-        throw GameServicesError(std::string("cloud: ") + e.what());
+        throw GameServicesError(std::string("cloud: ") + e.what(), 2);
     }
 }
 

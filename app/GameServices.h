@@ -11,14 +11,21 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
 namespace Idle::App {
 
-// A service that cannot start (broken cipher settings, an analytics log that cannot be opened);
-// what() is the message for the person running the game.
+// A service that cannot start; what() is the message for the person running the game.
 class GameServicesError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    GameServicesError(const std::string& message, int exitCode)
+        : std::runtime_error(message), _exitCode(exitCode) {}
+
+    // The process exit code: 2 for a flag's file or folder that cannot be used, 1 for broken content.
+    [[nodiscard]] int ExitCode() const { return _exitCode; }
+
+private:
+    int _exitCode;
 };
 
 // What the game needs beside the engine for a run: the save cipher, the preferences store of the

@@ -75,7 +75,7 @@ int RunHeadless(const Engine::RunOptions& options, const GameOptions& game, std:
         services.emplace(options.dataDir.value_or(Engine::DefaultDataFolder()), game, errors);
     } catch (const GameServicesError& e) {
         errors << "idle-asteroids: " << e.what() << "\n";
-        return 2;
+        return e.ExitCode();
     }
 
     auto backend = MakeBackend(options.step);

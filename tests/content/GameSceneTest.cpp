@@ -83,7 +83,8 @@ TEST_F(GameScene, LevelButtonsStepThroughTheInterfaceAndDoNotTapTheField) {
     Play(std::string("wait 0.3\nclick ") + Idle::Content::PreviousLevelButtonName + "\nwait 0.3\nclick " +
          Idle::Content::PreviousLevelButtonName + "\n");
     EXPECT_EQ(Level().Value(), 1);
-    EXPECT_NEAR(ToDouble(Health().Value()), 10.43, 1e-9); // full: the clicks did not tap the field
+    // Full: the clicks did not tap the field. (Level 3 opened the medium asteroid, which stays open.)
+    EXPECT_NEAR(ToDouble(Health().Value()), 10.43 * Flow().EnemyData()->HealthCoef, 1e-9);
     Play(std::string("click ") + Idle::Content::NextLevelButtonName + "\n");
     EXPECT_EQ(Level().Value(), 2);
     EXPECT_EQ(Level().MaxLevelPassed(), 3);

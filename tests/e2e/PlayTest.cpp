@@ -21,7 +21,7 @@ using nlohmann::json;
 
 namespace {
 
-// Taps the middle of the field count times, one tap every 0.1 s after the game scene is up.
+// Taps the middle of the field count times, 0.1 s apart, once the game scene is up.
 std::string Taps(int count) {
     std::string script = "wait 0.5\n";
     for (int i = 0; i < count; ++i) script += "tap 270 480\nwait 0.1\n";

@@ -5,6 +5,7 @@
 #include "battle/LevelInformation.h"
 #include "content/GameScene.h"
 #include "content/Scenes.h"
+#include "core/Random.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
@@ -36,6 +37,7 @@ protected:
         prefs = std::make_unique<Engine::Preferences>(temp.Path() / Engine::Preferences::FileName);
         Engine::Preferences::Install(prefs.get());
         VeskoLibrary::GPS::AndroidGPS::Install(nullptr);
+        Idle::Random::Seed(3);
     }
 
     void TearDown() override {
