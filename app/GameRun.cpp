@@ -1,9 +1,12 @@
 #include "app/GameRun.h"
 
+#include "app/GameServices.h"
+#include "app/RunReport.h"
 #include "content/Scenes.h"
 #include "core/Random.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
+#include "engine/QuitSignals.h"
 #include "engine/Resources.h"
 #include "engine/WallClock.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -87,9 +90,33 @@ bool WriteScreenshot(Engine::Backend& backend, const std::filesystem::path& file
     return false;
 }
 
+// Plays frames until the run ends, then quits: the screenshot and the report are taken from the
+// scene as it stands, the quit notification saves, and the cloud writes that the save started are
+// carried out. Returns the exit code of what could not be written (0 when all was).
+int Play(Engine::Application& app, CloudConnection& cloud, Engine::RunLimits limits,
+         const Engine::RunOptions& options, const GameOptions& game, std::ostream& errors) {
+    // A signal ends the run like the end of a script, so that quitting saves.
+    Engine::QuitSignals::Install();
+    limits.stop = [stop = std::move(limits.stop)] { return Engine::QuitSignals::Take() || (stop && stop()); };
+    app.RunFrames(limits);
+    int code = 0;
+    if (options.screenshot && !WriteScreenshot(app.GetBackend(), *options.screenshot, errors)) code = 1;
+    try {
+        if (game.report) WriteRunReport(*game.report);
+    } catch (const std::exception& e) {
+        errors << Program << ": report: " << e.what() << "\n";
+        code = 1;
+    }
+    app.Shutdown();
+    if (!cloud.FinishWrites())
+        errors << Program << ": the cloud save was still being written when the wait ended; the local "
+                  "save is complete\n";
+    return code;
+}
+
 } // namespace
 
-int RunGame(const Engine::RunOptions& options, std::ostream& errors) {
+int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ostream& errors) {
     if (const int refused = CheckOptions(options, errors)) return refused;
     if (options.contentDir) Engine::Resources::SetRoot(*options.contentDir);
     std::optional<Engine::InputScript> script;
@@ -100,18 +127,19 @@ int RunGame(const Engine::RunOptions& options, std::ostream& errors) {
         return 2;
     }
 
-    const auto dataFolder = options.dataDir.value_or(Engine::DefaultDataFolder());
-    Engine::Preferences preferences(dataFolder / Engine::Preferences::FileName);
-    if (!preferences.LastError().empty())
-        errors << Program << ": preferences: " << preferences.LastError() << "\n";
-    Engine::Preferences* previous = Engine::Preferences::Install(&preferences);
+    std::optional<GameServices> services;
+    try {
+        services.emplace(options.dataDir.value_or(Engine::DefaultDataFolder()), game, errors);
+    } catch (const GameServicesError& e) {
+        errors << Program << ": " << e.what() << "\n";
+        return e.ExitCode();
+    }
 
     const Engine::NoteSink notes = [&errors](const std::string& note) {
         errors << Program << ": " << note << "\n";
     };
     ChosenBackend chosen = options.headless ? MakeHeadless(options, std::move(script), notes)
                                             : MakeWindow(options, std::move(script), notes);
-    Engine::Backend& backend = *chosen.backend;
     const std::uint64_t seed = SeedOf(options);
     // One seed drives every draw of the run, so a seeded run can be replayed exactly.
     Idle::Random::Seed(seed);
@@ -124,6 +152,7 @@ int RunGame(const Engine::RunOptions& options, std::ostream& errors) {
     int code = 0;
     try {
         Engine::Application app(std::move(chosen.backend), settings);
+        CloudConnection cloud(app, services->DataFolder(), game);
         app.SetBuildList(Content::BuildList());
         std::string error;
         if (!app.Open(error)) {
@@ -135,8 +164,7 @@ int RunGame(const Engine::RunOptions& options, std::ostream& errors) {
             // With only a script, the run lasts as long as the script.
             if (options.inputScript && !options.frames && !options.seconds)
                 limits.stop = chosen.scriptFinished;
-            app.Run(limits);
-            if (options.screenshot && !WriteScreenshot(backend, *options.screenshot, errors)) code = 1;
+            code = Play(app, cloud, std::move(limits), options, game, errors);
         }
     } catch (const Engine::ScriptError& e) {
         errors << Program << ": " << e.what() << "\n";
@@ -145,11 +173,7 @@ int RunGame(const Engine::RunOptions& options, std::ostream& errors) {
         errors << Program << ": error: " << e.what() << "\n";
         code = 1;
     }
-    if (!preferences.Save()) {
-        errors << Program << ": preferences not saved: " << preferences.LastError() << "\n";
-        if (code == 0) code = 1;
-    }
-    Engine::Preferences::Install(previous);
+    if (!services->Close(errors) && code == 0) code = 1;
     return code;
 }
 

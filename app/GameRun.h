@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameOptions.h"
 #include "engine/RunOptions.h"
 
 #include <ostream>
@@ -9,6 +10,6 @@ namespace Idle::App {
 // Runs the scene list as the options say, in the window or headless; returns the process exit
 // code (0 done, 1 a failure such as no display, 2 a bad command line or input script).
 // Messages and notes go to errors.
-int RunGame(const Engine::RunOptions& options, std::ostream& errors);
+int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ostream& errors);
 
 } // namespace Idle::App

@@ -1,3 +1,4 @@
+#include "app/GameOptions.h"
 #include "app/GameRun.h"
 #include "engine/RunOptions.h"
 
@@ -8,19 +9,22 @@
 int main(int argc, char** argv) {
     const std::string program = "idle-asteroids";
     Engine::RunOptions options;
+    Idle::App::GameOptions game;
     try {
-        options = Engine::RunOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        std::vector<std::string> arguments(argv + 1, argv + argc);
+        game = Idle::App::GameOptions::Extract(arguments);
+        options = Engine::RunOptions::Parse(arguments);
     } catch (const Engine::UsageError& e) {
         std::cerr << program << ": " << e.what() << "\n";
         return 2;
     }
     if (options.help) {
-        std::cout << Engine::RunOptions::Usage(program);
+        std::cout << Engine::RunOptions::Usage(program) << Idle::App::GameOptions::Usage();
         return 0;
     }
     if (options.version) {
         std::cout << "Idle Asteroids " << IDLE_VERSION << "\n";
         return 0;
     }
-    return Idle::App::RunGame(options, std::cerr);
+    return Idle::App::RunGame(options, game, std::cerr);
 }

@@ -11,7 +11,6 @@
 #include "battle/TapOnField.h"
 #include "battle/TapParticle.h"
 #include "battle/TapParticleCreator.h"
-#include "content/BattleFieldStart.h"
 #include "content/EnemyMeshes.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
@@ -23,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace Content {
+namespace Idle::Content {
 namespace {
 
 using Engine::Color;
@@ -82,7 +81,7 @@ std::vector<EnemyLook> EnemyLooks() {
     };
 }
 
-Idle::Game::Enemy& AddEnemyTemplate(const EnemyLook& look, Transform& templates) {
+Game::Enemy& AddEnemyTemplate(const EnemyLook& look, Transform& templates) {
     GameObject& shape = GameObject::Create(std::string(Enums::NameOf(look.type)), &templates);
     auto& renderer = shape.AddComponent<Engine::MeshRenderer>();
     renderer.fields.mesh = look.mesh;
@@ -90,12 +89,12 @@ Idle::Game::Enemy& AddEnemyTemplate(const EnemyLook& look, Transform& templates)
     renderer.fields.materials.insert(renderer.fields.materials.end(), look.fixedMaterials.begin(),
                                      look.fixedMaterials.end());
     shape.AddComponent<Engine::CircleCollider2D>().fields.radius = look.colliderRadius;
-    auto& enemy = shape.AddComponent<Idle::Game::Enemy>();
+    auto& enemy = shape.AddComponent<Game::Enemy>();
     enemy.fields = {look.type, &renderer, look.looks};
     return enemy;
 }
 
-Idle::Game::TapParticle& AddTapEffectTemplate(Transform& templates) {
+Game::TapParticle& AddTapEffectTemplate(Transform& templates) {
     GameObject& effect = GameObject::Create("Tap Effect", &templates);
     auto& particles = effect.AddComponent<Engine::ParticleSystem>();
     particles.fields.burstCount = 10;
@@ -104,14 +103,12 @@ Idle::Game::TapParticle& AddTapEffectTemplate(Transform& templates) {
     particles.fields.startSize = 0.18f;
     particles.fields.endSize = 0.02f;
     particles.fields.startColor = {1.0f, 0.78f, 0.30f, 1};
-    return effect.AddComponent<Idle::Game::TapParticle>();
+    return effect.AddComponent<Game::TapParticle>();
 }
 
 } // namespace
 
-void BuildBattleScene(Engine::Scene& scene) {
-    (void)scene; // objects join the scene being built
-
+BattleField BuildBattleField() {
     GameObject& eye = GameObject::Create("Main Camera");
     eye.GetTransform().SetPosition({0, 0, -10});
     auto& camera = eye.AddComponent<Engine::Camera>();
@@ -127,11 +124,11 @@ void BuildBattleScene(Engine::Scene& scene) {
     auto& fieldCollider = field.AddComponent<Engine::BoxCollider2D>();
     fieldCollider.fields.size = {5.7f, 7.2f};
     fieldCollider.fields.offset = {0, -0.4f};
-    auto& tapOnField = field.AddComponent<Idle::Game::TapOnField>();
+    auto& tapOnField = field.AddComponent<Game::TapOnField>();
     GameObject& enemyParent = GameObject::Create(EnemyParentName, &field.GetTransform());
     enemyParent.GetTransform().SetLocalPosition({0, 0.3f, 0});
     auto& enemyPool = GameObject::Create("Enemy Pool", &field.GetTransform())
-                          .AddComponent<Idle::Game::PoolContainerNormalEnemy>();
+                          .AddComponent<Game::PoolContainerNormalEnemy>();
     for (const EnemyLook& look : EnemyLooks())
         enemyPool.fields.listTemplateEnemy.emplace_back(&AddEnemyTemplate(look, templates.GetTransform()));
     auto& tapEffects = GameObject::Create(TapEffectsName, &field.GetTransform())
@@ -140,20 +137,17 @@ void BuildBattleScene(Engine::Scene& scene) {
     tapEffects.fields.initialQuantityItems = 4;
 
     GameObject& battle = GameObject::Create(BattleObjectName);
-    auto& health = battle.AddComponent<Idle::Game::EnemyHealth>();
-    auto& periodic = battle.AddComponent<Idle::Game::PeriodicDamage>();
+    auto& health = battle.AddComponent<Game::EnemyHealth>();
+    auto& periodic = battle.AddComponent<Game::PeriodicDamage>();
     periodic.fields.range = 1;
-    auto& damageDealer = battle.AddComponent<Idle::Game::DamageDealer>();
+    auto& damageDealer = battle.AddComponent<Game::DamageDealer>();
     damageDealer.fields = {&health, &periodic};
-    battle.AddComponent<Idle::Game::TapDamageDealer>().fields = {&tapOnField, &damageDealer, &health};
-    battle.AddComponent<Idle::Game::TapParticleCreator>().fields = {&tapEffects, &tapOnField};
-    auto& spawner = battle.AddComponent<Idle::Game::EnemySpawner>();
+    auto& tapDamageDealer = battle.AddComponent<Game::TapDamageDealer>();
+    tapDamageDealer.fields = {&tapOnField, &damageDealer, &health};
+    battle.AddComponent<Game::TapParticleCreator>().fields = {&tapEffects, &tapOnField};
+    auto& spawner = battle.AddComponent<Game::EnemySpawner>();
     spawner.fields = {&enemyPool, &enemyParent.GetTransform()};
-    battle.AddComponent<BattleFieldStart>().fields = {&spawner, &health, 1};
+    return {battle, health, damageDealer, tapDamageDealer, spawner};
 }
 
-Engine::SceneEntry BattleSceneEntry() {
-    return {"Battle", BuildBattleScene};
-}
-
-} // namespace Content
+} // namespace Idle::Content

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace Content {
+namespace Idle::Content {
 namespace {
 
 using Engine::Triangle;
@@ -177,4 +177,4 @@ std::shared_ptr<const Engine::Mesh> MakeMineMesh(const std::string& name, float 
     return mesh;
 }
 
-} // namespace Content
+} // namespace Idle::Content

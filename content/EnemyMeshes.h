@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace Content {
+namespace Idle::Content {
 
 // How a generated asteroid looks: a subdivided icosahedron pushed in and out at random.
 struct AsteroidShape {
@@ -30,4 +30,4 @@ struct AsteroidShape {
 [[nodiscard]] std::shared_ptr<const Engine::Mesh> MakeMineMesh(const std::string& name, float coreRadius,
                                                                float spikeLength);
 
-} // namespace Content
+} // namespace Idle::Content

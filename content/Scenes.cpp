@@ -1,12 +1,14 @@
 #include "content/Scenes.h"
 
 #include "content/DemoScene.h"
+#include "content/GameScene.h"
+#include "content/StartScene.h"
 
 namespace Idle::Content {
 
 std::vector<Engine::SceneEntry> BuildList() {
-    // Until the logo and game scenes exist, position 0 is the engine demo.
-    return {{"Demo", BuildDemoScene}};
+    // Positions as in Scenes.h; the demo is kept for the engine's own tests and benchmarks.
+    return {{"Start", BuildStartScene}, {"Game", BuildGameScene}, {"Demo", BuildDemoScene}};
 }
 
 } // namespace Idle::Content

@@ -6,6 +6,11 @@
 
 namespace Idle::Content {
 
+// Build positions: the start (the logo screen's place), the game, and the engine demo.
+inline constexpr int StartSceneIndex = 0;
+inline constexpr int GameSceneIndex = 1;
+inline constexpr int DemoSceneIndex = 2;
+
 // The game's scenes by build position.
 std::vector<Engine::SceneEntry> BuildList();
 

@@ -75,7 +75,7 @@ void Application::Frame() {
         ++Time::_frameCount;
     }
     _firstFrame = false;
-    RunPosted();
+    RunPostedActions();
     Input::BeginFrame();
     BackendEvents events;
     _backend->PollEvents(events);
@@ -95,6 +95,11 @@ void Application::Frame() {
 }
 
 void Application::Run(const RunLimits& limits) {
+    RunFrames(limits);
+    Shutdown();
+}
+
+void Application::RunFrames(const RunLimits& limits) {
     while (!_quitRequested) {
         const std::uint64_t framesRun = _firstFrame ? 0 : Time::FrameCount() + 1;
         if (limits.frames && framesRun >= *limits.frames) break;
@@ -103,7 +108,6 @@ void Application::Run(const RunLimits& limits) {
         if (limits.stop && limits.stop()) break;
         Frame();
     }
-    Shutdown();
 }
 
 void Application::Shutdown() {
@@ -119,7 +123,7 @@ void Application::Post(std::function<void()> action) {
     _posted.push_back(std::move(action));
 }
 
-void Application::RunPosted() {
+void Application::RunPostedActions() {
     std::vector<std::function<void()>> due;
     {
         const std::lock_guard lock(_postMutex);

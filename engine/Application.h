@@ -63,6 +63,9 @@ public:
     // Runs frames until quit is requested or a limit is reached, then quits (notifications,
     // teardown, backend closed).
     void Run(const RunLimits& limits = {});
+    // Runs frames until quit is requested or a limit is reached, and leaves the application
+    // running, so that the caller can look at the scenes before Shutdown.
+    void RunFrames(const RunLimits& limits = {});
     // Asks the application to quit at the end of this frame.
     void Quit() { _quitRequested = true; }
     [[nodiscard]] bool QuitRequested() const { return _quitRequested; }
@@ -71,6 +74,9 @@ public:
 
     // Runs an action on the main thread at the start of the next frame; callable from any thread.
     void Post(std::function<void()> action);
+    // Runs the actions posted so far, as the start of a frame does (those they post wait for the
+    // next call); for work that must still finish after the last frame, such as a save at quit.
+    void RunPostedActions();
 
     // Frame pacing: frames per second to aim for (<= 0: as fast as possible) and vertical sync
     // (0: off, n: wait for n display refreshes per frame).
@@ -89,7 +95,6 @@ public:
     [[nodiscard]] Tweener& GetTweener() { return _tweener; }
 
 private:
-    void RunPosted();
     void HandleEvents(const BackendEvents& events);
 
     ApplicationSettings _settings;

@@ -2,6 +2,8 @@
 
 #include "state/FolderCloudClient.h"
 
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -19,6 +21,13 @@ std::unique_ptr<ICloudClient> CreateCloudClient(const std::filesystem::path& dat
     FolderCloudClientOptions options;
     options.folder = CloudFolder(dataFolder, cloudDir);
     options.offline = offline;
+    std::error_code ignored;
+    std::filesystem::create_directories(dataFolder, ignored);
+    // A log that cannot be opened drops its lines: the game plays on without it.
+    auto log = std::make_shared<std::ofstream>(dataFolder / LogFileName, std::ios::trunc);
+    options.log = [log](std::string_view line) {
+        if (*log) *log << line << '\n' << std::flush;
+    };
     return std::make_unique<FolderCloudClient>(std::move(options), std::move(dispatcher));
 }
 

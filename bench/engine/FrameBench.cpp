@@ -49,7 +49,7 @@ BENCHMARK(FrameOfABusyScene);
 // One frame of the demo scene.
 void FrameOfTheDemoScene(benchmark::State& state) {
     auto app = MakeApplication();
-    app->SetBuildList(Idle::Content::BuildList());
+    app->SetBuildList({Idle::Content::BuildList().at(Idle::Content::DemoSceneIndex)});
     std::string error;
     if (!app->Open(error)) {
         state.SkipWithError(error.c_str());

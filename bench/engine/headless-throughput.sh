@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Headless frames per wall-clock second and peak memory of the demo scene.
+# Headless frames per wall-clock second and peak memory of the game (the start scene, then the
+# game scene with no input).
 # Usage: bench/engine/headless-throughput.sh [FRAMES]   (after scripts/build release)
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -52,7 +52,7 @@ expect 1 'no display.*--headless.*xvfb-run' -- env -u DISPLAY -u WAYLAND_DISPLAY
 expect 1 'cannot start SDL video.*--headless' -- env SDL_VIDEODRIVER=no-such-driver \
     "$game" --frames 3 --data-dir "$data"
 expect 2 'needs the window' -- "$game" --headless --frames 3 --screenshot x.png --data-dir "$data"
-expect 0 'window.input:6: screenshot tapped.png skipped' -- \
+expect 0 'window.input:7: screenshot tapped.png skipped' -- \
     "$game" --headless --input "$here/window.input" --data-dir "$data"
 
 # SIGTERM ends a run that has no limit cleanly, saving on the way out.

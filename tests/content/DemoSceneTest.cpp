@@ -24,7 +24,7 @@ TEST(DemoScene, TapsCountOnTheAsteroidOnlyAndTheOtherPartsRun) {
     Engine::ApplicationSettings settings;
     settings.firstFrameDuration = 0.1;
     Engine::Application app(std::move(backend), settings);
-    app.SetBuildList(Idle::Content::BuildList());
+    app.SetBuildList({Idle::Content::BuildList().at(Idle::Content::DemoSceneIndex)});
     std::string error;
     ASSERT_TRUE(app.Open(error)) << error;
     for (int i = 0; i < 7; ++i) app.Frame(); // up to the second tap's release

@@ -67,7 +67,7 @@ protected:
 TEST_F(DemoWindow, TheAsteroidIsLitInTheMiddleOfTheStarsAndAClickChangesTheCount) {
     Open();
     app->SetBuildList(Idle::Content::BuildList());
-    app->GetWorld().LoadNow(0);
+    app->GetWorld().LoadNow(Idle::Content::DemoSceneIndex);
     app->SetTargetFrameRate(-1); // the demo asks for 300; the test need not wait
     // The title fades in over 1.5 seconds of game time, which runs in real time here.
     const Engine::PixelImage tapped = Play("wait 1.6\ntap 270 480\ntap 270 480\nwait 0.8\n");

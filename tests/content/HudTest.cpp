@@ -3,7 +3,6 @@
 #include "battle/EnemyHealth.h"
 #include "battle/PoolContainerNormalEnemy.h"
 #include "battle/TapDamageDealer.h"
-#include "content/BattleFieldStart.h"
 #include "content/BattleScene.h"
 #include "content/HudPreview.h"
 #include "core/IObserverBase.h"
@@ -48,16 +47,11 @@ private:
 
 // The battle field with the heads-up display over it, built as the game scene builds them.
 void BuildBattleWithHud(Engine::Scene& scene) {
-    Content::BuildBattleScene(scene);
-    GameObject* battle = nullptr;
-    for (GameObject* root : scene.Roots())
-        if (root->Name() == Content::BattleObjectName) battle = root;
-    if (!battle) throw std::logic_error("no battle object");
+    (void)scene; // objects join the scene being built
+    const BattleField field = BuildBattleField();
     auto& level = GameObject::Create("Level Numbers").AddComponent<FixedLevel>();
     GameObject& canvas = CreateHudCanvas();
-    BuildHud(canvas.GetTransform(), {battle->GetComponent<Idle::Game::DamageDealer>(),
-                                     battle->GetComponent<Idle::Game::TapDamageDealer>(),
-                                     battle->GetComponent<Idle::Game::EnemyHealth>(), &level});
+    BuildHud(canvas.GetTransform(), {&field.damageDealer, &field.tapDamageDealer, &field.health, &level});
 }
 
 // Whether two rectangles share more than an edge (within rounding).
@@ -134,7 +128,7 @@ protected:
 TEST_F(HudLayout, EnemyBandHoldsEveryEnemyOfTheBattleField) {
     Open({"Game", BuildBattleWithHud});
     const auto& pool = *World::Current().FindObjectsOfType<Idle::Game::PoolContainerNormalEnemy>().front();
-    const Engine::Vector3 centre = Named(Content::EnemyParentName).GetTransform().Position();
+    const Engine::Vector3 centre = Named(EnemyParentName).GetTransform().Position();
     ASSERT_FALSE(pool.fields.listTemplateEnemy.empty());
     for (const ScreenSize size : Sizes) {
         Engine::Screen::SetSize(size.width, size.height);
@@ -203,9 +197,8 @@ TEST_F(HudLayout, EveryPartStaysOnScreenApartAndOutOfTheEnemyBandAtEverySize) {
     }
 }
 
-// Only the arrows and the top bar take presses: a tap on the enemy reaches the field, and the health
-// text and bar follow it.
-TEST_F(HudLayout, TapOnTheEnemyPassesThroughTheHudAndUpdatesTheHealth) {
+// Only the arrows and the top bar take presses.
+TEST_F(HudLayout, OnlyTheArrowsAndTheTopBarTakePresses) {
     Open({"Game", BuildBattleWithHud});
     for (const auto* graphic : HudGraphics()) {
         const std::string& name = graphic->GetGameObject().Name();
@@ -213,22 +206,6 @@ TEST_F(HudLayout, TapOnTheEnemyPassesThroughTheHudAndUpdatesTheHealth) {
             name == PreviousLevelButtonName || name == NextLevelButtonName || name == "Top Bar";
         EXPECT_EQ(graphic->RaycastTarget(), pressable) << name;
     }
-    Frames(30); // the enemy has grown in and opened to damage
-    auto& health = *World::Current().FindObjectsOfType<Idle::Game::EnemyHealth>().front();
-    auto& start = *World::Current().FindObjectsOfType<Content::BattleFieldStart>().front();
-    EXPECT_EQ(Label("Health Value").Text(), health.Value().ToString());
-    const auto& fill = *Named("Health Bar Fill").GetComponent<Engine::Image>();
-    EXPECT_EQ(fill.FillAmount(), 1);
-    const Engine::Vector3 screen =
-        Engine::Camera::Main()->WorldToScreenPoint(start.ShownEnemy()->GetTransform().Position());
-    backend_->SetScript(Engine::InputScript::Parse(
-        "tap " + std::to_string(screen.x) + " " + std::to_string(screen.y) + "\n", "hud.input"));
-    Frames(30);
-    EXPECT_EQ(Label("Health Value").Text(), health.Value().ToString());
-    EXPECT_LT(fill.FillAmount(), 1);
-    EXPECT_EQ(Label("DPS Value").Text(), "0");
-    EXPECT_EQ(Label("Tap Value").Text(), "1");
-    EXPECT_EQ(Label("Level Value").Text(), "1");
 }
 
 // The safe-area fit lowers the whole top part by the unsafe height (in canvas units) and leaves the

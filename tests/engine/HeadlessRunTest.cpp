@@ -132,6 +132,28 @@ TEST_F(HeadlessRun, PostedActionsRunAtTheStartOfTheNextFrame) {
     EXPECT_EQ(ranIn, (std::vector<std::uint64_t>{1, 101, 2}));
 }
 
+// What a quit needs after the last frame: the scenes to look at before the quit notification, and
+// the actions that the notification posts carried out although no frame runs any more.
+TEST_F(HeadlessRun, RunFramesLeavesTheSceneUpAndPostedActionsStillRunAfterShutdown) {
+    auto& probe = AddProbe(GameObject::Create("Probe"), "p");
+    probe.fields.logUpdates = false;
+    app->RunFrames({3, std::nullopt, nullptr});
+    EXPECT_TRUE(probe.IsAlive());
+    EXPECT_EQ(log.Take(), "p.Awake p.OnEnable p.Start"); // no quit yet
+    std::vector<int> ran;
+    app->Post([&] {
+        ran.push_back(1);
+        app->Post([&] { ran.push_back(2); }); // waits for the next pass
+    });
+    app->Shutdown();
+    EXPECT_EQ(log.Take(), "p.Quit p.OnDisable p.OnDestroy");
+    app->RunPostedActions();
+    EXPECT_EQ(ran, std::vector<int>{1});
+    app->RunPostedActions();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Backend().RenderedFrames(), 3u);
+}
+
 TEST_F(HeadlessRun, AudioCallsAreRecordedAndPacingIsRemembered) {
     auto& source = GameObject::Create("Music").AddComponent<Engine::AudioSource>();
     source.fields.clip = {"Audio/Theme.ogg"};

@@ -3,7 +3,7 @@
 #include "engine/DrawList.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
-#include "engine/backend/sdl/QuitSignals.h"
+#include "engine/QuitSignals.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>

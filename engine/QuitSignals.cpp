@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/QuitSignals.h"
+#include "engine/QuitSignals.h"
 
 #include <csignal>
 

@@ -1,0 +1,43 @@
+#include "app/GameOptions.h"
+
+#include "engine/RunOptions.h"
+
+#include <functional>
+#include <map>
+
+namespace Idle::App {
+
+GameOptions GameOptions::Extract(std::vector<std::string>& arguments) {
+    GameOptions options;
+    using Setter = std::function<void(const std::filesystem::path&)>;
+    const std::map<std::string, Setter> withValue = {
+        {"--cloud-dir", [&](const std::filesystem::path& v) { options.cloudDir = v; }},
+        {"--analytics-log", [&](const std::filesystem::path& v) { options.analyticsLog = v; }},
+        {"--report", [&](const std::filesystem::path& v) { options.report = v; }},
+    };
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        if (arg == "--offline") {
+            options.offline = true;
+        } else if (const auto it = withValue.find(arg); it != withValue.end()) {
+            // A value that looks like a flag is a forgotten value ("./--name" names such a file).
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty() || arguments[i + 1].starts_with("--"))
+                throw Engine::UsageError(arg + " needs a " + (arg == "--cloud-dir" ? "folder" : "file name"));
+            it->second(arguments[++i]);
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    arguments = std::move(rest);
+    return options;
+}
+
+std::string GameOptions::Usage() {
+    return "  --cloud-dir DIR     folder of the cloud saved games (default cloud/ in the data folder)\n"
+           "  --offline           play without the cloud: the sign-in fails, only the local save is used\n"
+           "  --analytics-log FILE  append each analytics event to FILE as one JSON line\n"
+           "  --report FILE       when the run ends, write its level, balances and enemy to FILE as JSON\n";
+}
+
+} // namespace Idle::App

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Idle::App {
+
+// The game's own command-line flags, beside the engine's (Engine::RunOptions).
+struct GameOptions {
+    std::optional<std::filesystem::path> cloudDir;     // --cloud-dir DIR: the cloud saved games
+    bool offline = false;                              // --offline: the cloud sign-in fails
+    std::optional<std::filesystem::path> analyticsLog; // --analytics-log FILE: analytics as JSON lines
+    std::optional<std::filesystem::path> report;       // --report FILE: what the run ended with
+
+    // Takes the game's flags (and their values) out of arguments and leaves the rest for the
+    // engine; throws Engine::UsageError for a flag whose value is missing, empty or another flag.
+    static GameOptions Extract(std::vector<std::string>& arguments);
+    // The help lines of these flags.
+    static std::string Usage();
+};
+
+} // namespace Idle::App

@@ -1,0 +1,94 @@
+#include "app/GameServices.h"
+
+#include "battle/AnalyticsSerivce.h"
+#include "engine/Resources.h"
+#include "state/AesEncryption.h"
+#include "state/AndroidGPS.h"
+#include "state/CloudClientFactory.h"
+
+#include <thread>
+
+namespace Idle::App {
+
+using VeskoLibrary::GPS::AndroidGPS;
+
+namespace {
+
+void ConfigureCipher() {
+    try {
+        AesEncryption::Configure(Engine::Resources::Root() / CipherSettings::RelativePath);
+    } catch (const CipherSettingsError& e) {
+        throw GameServicesError(e.what(), 1);
+    }
+}
+
+} // namespace
+
+GameServices::GameServices(const std::filesystem::path& dataFolder, const GameOptions& options,
+                           std::ostream& errors)
+    : _dataFolder(dataFolder) {
+    ConfigureCipher();
+    _preferences = std::make_unique<Engine::Preferences>(dataFolder / Engine::Preferences::FileName);
+    if (!_preferences->LastError().empty())
+        errors << "idle-asteroids: preferences: " << _preferences->LastError() << "\n";
+    if (options.analyticsLog) {
+        try {
+            _analyticsLog.emplace(*options.analyticsLog);
+        } catch (const std::runtime_error& e) {
+            throw GameServicesError(e.what(), 2);
+        }
+        AnalyticsSerivce::SetSink(_analyticsLog->Sink());
+    }
+    _previousPreferences = Engine::Preferences::Install(_preferences.get());
+}
+
+GameServices::~GameServices() {
+    if (_analyticsLog) AnalyticsSerivce::SetSink(nullptr);
+    Engine::Preferences::Install(_previousPreferences);
+}
+
+bool GameServices::Close(std::ostream& errors) {
+    if (_closed) return true;
+    _closed = true;
+    bool kept = true;
+    if (!_preferences->Save()) {
+        errors << "idle-asteroids: preferences not saved: " << _preferences->LastError() << "\n";
+        kept = false;
+    }
+    if (_analyticsLog && _analyticsLog->Failed()) {
+        errors << "idle-asteroids: analytics log " << _analyticsLog->File().string()
+               << ": some events could not be written\n";
+        kept = false;
+    }
+    return kept;
+}
+
+CloudConnection::CloudConnection(Engine::Application& app, const std::filesystem::path& dataFolder,
+                                 const GameOptions& options)
+    : _app(app) {
+    try {
+        AndroidGPS::Install(VeskoLibrary::GPS::CreateCloudClient(
+            dataFolder, options.cloudDir, options.offline,
+            [&app](std::function<void()> task) { app.Post(std::move(task)); }));
+    } catch (const std::invalid_argument& e) {
+        throw GameServicesError(std::string("cloud: ") + e.what(), 2);
+    }
+}
+
+CloudConnection::~CloudConnection() {
+    AndroidGPS::Install(nullptr);
+}
+
+bool CloudConnection::FinishWrites(std::chrono::milliseconds limit) {
+    // The cloud client answers through posted actions, and a write goes on over several of them
+    // (commit, re-open, read); a saved game held by another process is retried until it frees.
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (AndroidGPS::IsWriting()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        _app.RunPostedActions();
+        if (AndroidGPS::IsWriting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+} // namespace Idle::App

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/GameOptions.h"
+#include "battle/AnalyticsLogFile.h"
+#include "engine/Application.h"
+#include "engine/Preferences.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace Idle::App {
+
+// A service that cannot start; what() is the message for the person running the game.
+class GameServicesError : public std::runtime_error {
+public:
+    GameServicesError(const std::string& message, int exitCode)
+        : std::runtime_error(message), _exitCode(exitCode) {}
+
+    // The process exit code: 2 for a flag's file or folder that cannot be used, 1 for broken content.
+    [[nodiscard]] int ExitCode() const { return _exitCode; }
+
+private:
+    int _exitCode;
+};
+
+// What the game needs beside the engine for a run: the save cipher, the preferences store of the
+// data folder and the analytics sink. Installed while this object lives; make it before the
+// application and let it outlive the application.
+class GameServices final {
+public:
+    // Configures the cipher from the content folder, opens and installs the preferences store and,
+    // with --analytics-log, the analytics sink. A damaged preferences file is noted on errors.
+    // Throws GameServicesError.
+    GameServices(const std::filesystem::path& dataFolder, const GameOptions& options, std::ostream& errors);
+    ~GameServices();
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
+
+    // Writes the preferences store and checks the analytics log; false (with a message on errors)
+    // when either lost something.
+    bool Close(std::ostream& errors);
+
+    [[nodiscard]] const std::filesystem::path& DataFolder() const { return _dataFolder; }
+
+private:
+    std::filesystem::path _dataFolder;
+    std::unique_ptr<Engine::Preferences> _preferences;
+    Engine::Preferences* _previousPreferences = nullptr;
+    std::optional<Analytics::AnalyticsLogFile> _analyticsLog;
+    bool _closed = false;
+};
+
+// The cloud client of a run, answering through the application's posted actions. Make it after the
+// application and let it go before the application: it uninstalls the client.
+class CloudConnection final {
+public:
+    // How long the quit waits for cloud writes in real time: the local save is already on disk,
+    // and a player who quits should not wait long for a held saved game.
+    static constexpr std::chrono::milliseconds QuitWaitLimit{5000};
+
+    // Installs the client of the data folder (or cloudDir), signed out; throws GameServicesError.
+    CloudConnection(Engine::Application& app, const std::filesystem::path& dataFolder,
+                    const GameOptions& options);
+    ~CloudConnection();
+    CloudConnection(const CloudConnection&) = delete;
+    CloudConnection& operator=(const CloudConnection&) = delete;
+
+    // After the quit notification, when no frames run any more: runs the posted actions while a
+    // cloud write is under way, for at most QuitWaitLimit. False when a write was still unfinished.
+    bool FinishWrites(std::chrono::milliseconds limit = QuitWaitLimit);
+
+private:
+    Engine::Application& _app;
+};
+
+} // namespace Idle::App

@@ -1,0 +1,62 @@
+#include "battle/GameLevel.h"
+
+#include "battle/SceneReference.h"
+
+namespace Idle::Game {
+
+void GameLevel::Init(Level& level) {
+    _level = &level;
+    _maxLevelPassed = level.CurrentLevel();
+    SetValue(level.CurrentLevel());
+    UpdateButtons();
+}
+
+void GameLevel::LevelComplete() {
+    if (!_level) return;
+    if (_maxLevelPassed != _value) {
+        OnChange.Raise(_value);
+        return;
+    }
+    _maxLevelPassed = _maxLevelPassed + 1;
+    // Raised before the record moves: the next enemy already sees the new highest level.
+    SetValue(_value + 1);
+    _level->SetCurrentLevel(_value);
+    UpdateButtons();
+}
+
+void GameLevel::Awake() {
+    Require(fields.nextLevelButton, *this, "nextLevelButton").OnClick.Add(this, &GameLevel::NextLevel);
+    Require(fields.previousLevelButton, *this, "previousLevelButton")
+        .OnClick.Add(this, &GameLevel::PreviousLevel);
+}
+
+void GameLevel::OnDestroy() {
+    if (Engine::Button* next = fields.nextLevelButton.Get())
+        next->OnClick.Remove(this, &GameLevel::NextLevel);
+    if (Engine::Button* previous = fields.previousLevelButton.Get())
+        previous->OnClick.Remove(this, &GameLevel::PreviousLevel);
+}
+
+void GameLevel::NextLevel() {
+    if (!_level || _value == _maxLevelPassed) return;
+    SetValue(_value + 1);
+    UpdateButtons();
+}
+
+void GameLevel::PreviousLevel() {
+    if (!_level || _value == 1) return;
+    SetValue(_value - 1);
+    UpdateButtons();
+}
+
+void GameLevel::SetValue(SecureInt value) {
+    _value = value;
+    OnChange.Raise(_value);
+}
+
+void GameLevel::UpdateButtons() {
+    if (Engine::Button* next = fields.nextLevelButton.Get()) next->SetInteractable(_value != _maxLevelPassed);
+    if (Engine::Button* previous = fields.previousLevelButton.Get()) previous->SetInteractable(_value != 1);
+}
+
+} // namespace Idle::Game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "state/Level.h"
+
+#include <string>
+
+namespace Idle::Analytics {
+
+// Reports progress through the levels: whenever the saved highest passed level grows, it tracks
+// "Level_Up_<level>" for the levels 1 to 9, the tens below 100 and every multiple of 100.
+class LevelProgressAnalytics final {
+public:
+    // The base name of the event.
+    static constexpr const char* levelCompletedEventName = "Level_Up";
+
+    // Follows the record (which must outlive this object) from now on; nothing is sent for the
+    // level it holds already.
+    explicit LevelProgressAnalytics(Game::Level& level);
+    ~LevelProgressAnalytics();
+    LevelProgressAnalytics(const LevelProgressAnalytics&) = delete;
+    LevelProgressAnalytics& operator=(const LevelProgressAnalytics&) = delete;
+
+private:
+    // Handler of Level.OnChangeLevel.
+    void ChangeMaxPassedLevel(int value);
+    void TrySendEvent(int value, const std::string& nameEvent);
+
+    Game::Level& _level;
+};
+
+} // namespace Idle::Analytics

@@ -1,0 +1,31 @@
+#include "content/GameScene.h"
+
+#include "battle/GameLevel.h"
+#include "battle/LevelInformation.h"
+#include "content/BattleScene.h"
+#include "engine/GameObject.h"
+#include "game/GameSceneInitializer.h"
+
+namespace Idle::Content {
+
+using Engine::GameObject;
+
+void BuildGameScene(Engine::Scene& scene) {
+    (void)scene; // objects join the scene being built
+    const BattleField field = BuildBattleField();
+
+    GameObject& levelObject = GameObject::Create(LevelObjectName);
+    auto& gameLevel = levelObject.AddComponent<Game::GameLevel>();
+    const Hud hud = BuildHud(CreateHudCanvas().GetTransform(),
+                             {&field.damageDealer, &field.tapDamageDealer, &field.health, &gameLevel});
+    gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
+    auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
+    levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
+
+    // Last, so that every other component of the scene has been created when the start-up runs.
+    GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {
+        &gameLevel,         &field.spawner,    &levelInformation, &field.damageDealer,
+        hud.coinsDisplay,   hud.grolsDisplay,  hud.gemsDisplay};
+}
+
+} // namespace Idle::Content

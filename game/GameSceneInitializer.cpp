@@ -1,0 +1,50 @@
+#include "game/GameSceneInitializer.h"
+
+#include "battle/SceneReference.h"
+
+namespace Idle::Game {
+
+void GameSceneInitializer::Awake() {
+    // The rewarded-ads front will start here, before any ad button can ask for a video.
+
+    _gameInfo = std::make_unique<Idle::Game::GameInfo>();
+
+    // The turret window will be initialised here: it builds one row per turret and hands the rows
+    // to the passive damage before filling them, so the damage per second is known before the first
+    // enemy is shown. Until it exists, the passive damage has no rows.
+    Require(fields.damageDealer, *this, "damageDealer").Init({});
+
+    // The module, catalyst and shop windows will be initialised here, in that order; the catalyst
+    // window applies the saved tap and turret boosts.
+
+    Require(fields.coinsDisplay, *this, "coinsDisplay").Init(_gameInfo->Coins());
+    Require(fields.grolsDisplay, *this, "grolsDisplay").Init(_gameInfo->Grols());
+    Require(fields.gemsDisplay, *this, "gemsDisplay").Init(_gameInfo->Gems());
+
+    // The level flow listens before the level is announced, and the enemy groups are loaded before
+    // the first spawn, which announcing the level makes.
+    Require(fields.levelInformation, *this, "levelInformation").Init(*_gameInfo);
+    Require(fields.enemySpawner, *this, "enemySpawner").Init();
+    Require(fields.level, *this, "level").Init(_gameInfo->Level());
+
+    // The ad-reward coin button and the booster activator will receive the boosters here.
+
+    // Subscribes only now, so that the start-up itself sends no level event.
+    _levelProgressAnalytics = std::make_unique<Analytics::LevelProgressAnalytics>(_gameInfo->Level());
+
+    // The save button will be connected here.
+}
+
+void GameSceneInitializer::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void GameSceneInitializer::OnApplicationQuit() {
+    Save();
+}
+
+void GameSceneInitializer::Save() {
+    if (_gameInfo) _gameInfo->SaveData();
+}
+
+} // namespace Idle::Game

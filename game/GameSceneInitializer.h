@@ -1,0 +1,52 @@
+#pragma once
+
+#include "battle/DamageDealer.h"
+#include "battle/EnemySpawner.h"
+#include "battle/GameLevel.h"
+#include "battle/LevelInformation.h"
+#include "battle/LevelProgressAnalytics.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "state/GameInfo.h"
+#include "ui/CurrencyDisplay.h"
+#include "ui/CurrencyScnDisplay.h"
+
+#include <memory>
+
+namespace Idle::Game {
+
+// The composition root of the game scene: its creation step builds the game state from the local
+// save and hands it to the battle in a fixed order, which shows the first enemy; it saves the state
+// when the application goes to the background and when it quits, and at no other time.
+class GameSceneInitializer final : public Engine::Component {
+public:
+    struct Fields {
+        Engine::Handle<GameLevel> level;
+        Engine::Handle<EnemySpawner> enemySpawner;
+        Engine::Handle<LevelInformation> levelInformation;
+        Engine::Handle<DamageDealer> damageDealer; // receives the turret rows
+        Engine::Handle<UI::CurrencyScnDisplay> coinsDisplay;
+        Engine::Handle<UI::CurrencyScnDisplay> grolsDisplay;
+        Engine::Handle<UI::CurrencyDisplay> gemsDisplay;
+    };
+    Fields fields;
+
+    // The game state (nullptr before the start-up has made it).
+    [[nodiscard]] Idle::Game::GameInfo* GameInfo() const { return _gameInfo.get(); }
+
+    // The start-up. It catches nothing: a failing step stops it, and the later steps do not run.
+    void Awake() override;
+    // Saves when sent to the background; coming back does nothing.
+    void OnApplicationPause(bool paused) override;
+    // Saves.
+    void OnApplicationQuit() override;
+
+private:
+    void Save();
+
+    std::unique_ptr<Idle::Game::GameInfo> _gameInfo;
+    // Declared after the state it follows, so that it lets go of the level record first.
+    std::unique_ptr<Analytics::LevelProgressAnalytics> _levelProgressAnalytics;
+};
+
+} // namespace Idle::Game

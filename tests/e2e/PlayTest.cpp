@@ -1,0 +1,201 @@
+#include "tests/e2e/GameProcess.h"
+
+#include "engine/Preferences.h"
+#include "state/AesEncryption.h"
+#include "state/SaveDocument.h"
+#include "state/SavedGame.h"
+#include "tests/state/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+using Idle::Game::SavedGame;
+using Idle::Game::Data::JsonSavedData;
+using nlohmann::json;
+
+namespace {
+
+// Taps the middle of the field count times, 0.1 s apart, once the game scene is up.
+std::string Taps(int count) {
+    std::string script = "wait 0.5\n";
+    for (int i = 0; i < count; ++i) script += "tap 270 480\nwait 0.1\n";
+    return script;
+}
+
+double ValueOf(const json& bigNumber) {
+    return bigNumber.at("_mantissa").get<double>() * std::pow(10.0, bigNumber.at("_order").get<int>());
+}
+
+// The full health of the boss asteroid (health coefficient 10) at level 100: four times its
+// ordinary health.
+double BossHealthAt100() {
+    return 10 * std::pow(1.043, 100) * 10 * 4;
+}
+
+} // namespace
+
+// Runs of the real executable, headless, seeded, each on data folders of its own.
+class Play : public ::testing::Test {
+protected:
+    // Runs the game with a script on a data folder; the exit code.
+    int Run(const std::filesystem::path& data, const std::string& script,
+            std::vector<std::string> more = {}) {
+        more.insert(more.begin(), {"--seed", std::to_string(seed)});
+        const auto input = temp.Write("run" + std::to_string(++_runs) + ".input", script + "quit\n");
+        std::vector<std::string> arguments{"--headless",   "--data-dir", data.string(),        "--input",
+                                           input.string(), "--report",   ReportFile().string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const int code = GameProcess::Run(arguments, ErrorFile());
+        EXPECT_EQ(code, 0) << ReadText(ErrorFile());
+        return code;
+    }
+
+    std::filesystem::path Folder(const std::string& name) const {
+        const auto folder = temp.Path() / name;
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+    std::filesystem::path ReportFile() const { return temp.Path() / "report.json"; }
+    std::filesystem::path ErrorFile() const { return temp.Path() / "errors.txt"; }
+    json Report() const { return json::parse(ReadText(ReportFile())); }
+
+    // The local save of a data folder, read through the game's own store and cipher.
+    static std::optional<JsonSavedData> LocalSave(const std::filesystem::path& data) {
+        AesEncryption::Configure(ContentDir() / CipherSettings::RelativePath);
+        const Engine::Preferences store(data / Engine::Preferences::FileName);
+        if (!store.HasKey(SavedGame::SaveKey)) return std::nullopt;
+        const auto text = AesEncryption::Decrypt(store.GetString(SavedGame::SaveKey));
+        if (!text) return std::nullopt;
+        return Idle::Game::Data::FromJsonText<JsonSavedData>(*text);
+    }
+
+    // Stores a game at a level as the local save of a data folder, as an earlier run would have.
+    static void StoreLocalGame(const std::filesystem::path& data, int level) {
+        AesEncryption::Configure(ContentDir() / CipherSettings::RelativePath);
+        Engine::Preferences store(data / Engine::Preferences::FileName);
+        Engine::Preferences* previous = Engine::Preferences::Install(&store);
+        auto document = SavedGame::CreateStartSavedData();
+        document.Level = {level - 1, level};
+        const bool saved = SavedGame().Save(document, false);
+        Engine::Preferences::Install(previous);
+        ASSERT_TRUE(saved);
+    }
+
+    // The cloud saved game's document in a cloud folder, or none.
+    static std::optional<JsonSavedData> CloudSave(const std::filesystem::path& cloud) {
+        if (!std::filesystem::exists(cloud)) return std::nullopt;
+        for (const auto& entry : std::filesystem::directory_iterator(cloud)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("GeneralSavedGame.") && name.ends_with(".data"))
+                return Idle::Game::Data::FromJsonText<JsonSavedData>(ReadText(entry.path()));
+        }
+        return std::nullopt;
+    }
+
+    TempFolder temp;
+    int seed = 17;
+
+private:
+    int _runs = 0;
+};
+
+TEST_F(Play, NewGameTapsUpSomeLevelsAndTheNextRunGoesOnWhereQuittingSavedIt) {
+    const auto data = Folder("data");
+    ASSERT_EQ(Run(data, Taps(150)), 0);
+    const json first = Report();
+    EXPECT_EQ(first["scene"], "Game");
+    const int level = first["level"];
+    EXPECT_GE(level, 4);
+    EXPECT_EQ(first["maxLevelPassed"], level);
+    EXPECT_GT(ValueOf(first["coins"]), 0);
+    EXPECT_EQ(first["gems"], 250);
+
+    const auto local = LocalSave(data);
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->Level.CurrentLevel, level);
+    EXPECT_EQ(local->Coins.Mantissa, first["coins"]["_mantissa"].get<double>());
+    const auto cloud = CloudSave(data / "cloud");
+    ASSERT_TRUE(cloud) << "the quit's cloud copy was not written";
+    EXPECT_EQ(cloud->DateSaved, local->DateSaved);
+
+    ASSERT_EQ(Run(data, "wait 1\n"), 0);
+    const json second = Report();
+    EXPECT_EQ(second["level"], level);
+    EXPECT_EQ(second["maxLevelPassed"], level);
+    EXPECT_EQ(second["coins"], first["coins"]);
+    EXPECT_EQ(second["grols"], first["grols"]);
+}
+
+TEST_F(Play, FromASaveAtLevel99TheFrontierKillBringsTheBossOfLevel100) {
+    const auto data = Folder("data");
+    StoreLocalGame(data, 99);
+    // Enough taps for any enemy of level 99 (at most 2,589 health), far too few for the boss.
+    ASSERT_EQ(Run(data, Taps(2700)), 0);
+    const json fight = Report();
+    EXPECT_EQ(fight["level"], 100);
+    EXPECT_EQ(fight["maxLevelPassed"], 100);
+    EXPECT_EQ(fight["enemy"], "BossAsteroid");
+    EXPECT_EQ(fight["boss"], true);
+    EXPECT_LT(ValueOf(fight["enemyHealth"]), BossHealthAt100());
+    EXPECT_GT(ValueOf(fight["enemyHealth"]), BossHealthAt100() - 2700);
+
+    // The next start stands at the boss level again, before any tap.
+    ASSERT_EQ(Run(data, "wait 1\n"), 0);
+    const json again = Report();
+    EXPECT_EQ(again["enemy"], "BossAsteroid");
+    EXPECT_NEAR(ValueOf(again["enemyHealth"]) / BossHealthAt100(), 1, 1e-9);
+}
+
+TEST_F(Play, AnalyticsOfARunFromLevelOneToTwelveReportTheFirstNineLevelsAndTheTenth) {
+    const auto data = Folder("data");
+    const auto log = temp.Path() / "analytics.jsonl";
+    seed = 4; // a seed whose 300 taps end at level 12
+    ASSERT_EQ(Run(data, Taps(300), {"--analytics-log", log.string()}), 0);
+    const int level = Report()["level"];
+    ASSERT_GE(level, 12);
+    ASSERT_LT(level, 20) << "the run went past level 20: shorten it";
+    std::vector<std::string> events;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const json event = json::parse(line);
+        EXPECT_EQ(event["parameter"], event["event"]);
+        events.push_back(event["event"].get<std::string>() + "=" + std::to_string(event["value"].get<int>()));
+    }
+    std::vector<std::string> want;
+    for (int passed = 1; passed <= 10; ++passed)
+        want.push_back("Level_Up_" + std::to_string(passed) + "=" + std::to_string(passed));
+    EXPECT_EQ(events, want);
+}
+
+TEST_F(Play, ACloudCopyWrittenAtQuitIsWhereAnotherInstallStarts) {
+    const auto cloud = Folder("shared cloud");
+    ASSERT_EQ(Run(Folder("phone"), Taps(60), {"--cloud-dir", cloud.string()}), 0);
+    const int level = Report()["level"];
+    ASSERT_GT(level, 1);
+    ASSERT_EQ(Run(Folder("tablet"), "wait 1\n", {"--cloud-dir", cloud.string()}), 0);
+    EXPECT_EQ(Report()["level"], level);
+    ASSERT_EQ(Run(Folder("offline tablet"), "wait 1\n", {"--cloud-dir", cloud.string(), "--offline"}), 0);
+    EXPECT_EQ(Report()["level"], 1); // without the cloud, a new game
+}
+
+TEST_F(Play, ATerminationSignalQuitsTheRunAndSavesIt) {
+    const auto data = Folder("data");
+    GameProcess game({"--headless", "--seconds", "100000000", "--data-dir", data.string(), "--report",
+                      ReportFile().string()},
+                     ErrorFile());
+    // The start-up choice stores its winner locally once the game scene is on its way.
+    for (int i = 0; i < 1000 && !LocalSave(data); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(LocalSave(data));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << ReadText(ErrorFile());
+    EXPECT_EQ(Report()["scene"], "Game");
+    EXPECT_TRUE(CloudSave(data / "cloud")) << "quitting did not save";
+}
