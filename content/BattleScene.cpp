@@ -113,7 +113,8 @@ BattleField BuildBattleField() {
     eye.GetTransform().SetPosition({0, 0, -10});
     auto& camera = eye.AddComponent<Engine::Camera>();
     camera.fields.orthographicSize = 5; // 10 units high: room for the largest enemy and the HUD
-    camera.fields.background = {0.03f, 0.04f, 0.09f, 1};
+    camera.fields.background = {0.01f, 0.015f, 0.045f, 1};
+    camera.fields.backgroundSprite = {"Sprites/Starfield.svg"};
 
     // Templates are authored objects that are only ever cloned, so they never come alive themselves.
     GameObject& templates = GameObject::Create("Templates");
