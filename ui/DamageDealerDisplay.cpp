@@ -4,19 +4,6 @@
 
 namespace Idle::Game::UI {
 
-void DamageDealerDisplay::OnEnable() {
-    DamageDealer& damageDealer = VeskoLibrary::UI::Require(fields._damageDealer);
-    Render(damageDealer.GrossValue());
-    _subscription = damageDealer.OnChange.Add(this, &DamageDealerDisplay::Render);
-    _subscribed = &damageDealer;
-}
-
-void DamageDealerDisplay::OnDisable() {
-    // A source that is already gone has taken its event with it.
-    if (DamageDealer* damageDealer = _subscribed.Get()) damageDealer->OnChange.Remove(_subscription);
-    _subscribed = {};
-}
-
 void DamageDealerDisplay::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields._damageDealer);
     map.Remap(fields._tmpValue);

@@ -3,13 +3,14 @@
 #include "battle/DamageDealer.h"
 #include "core/ScientificNotation.h"
 #include "engine/Component.h"
-#include "engine/Event.h"
 #include "engine/Graphic.h"
+#include "ui/FollowingDisplay.h"
 
 namespace Idle::Game::UI {
 
-// Shows the turrets' boosted damage per second; follows it exactly while enabled.
-class DamageDealerDisplay final : public Engine::Component {
+// Shows the turrets' boosted damage per second; follows it exactly while enabled (shows GrossValue
+// at enable, then follows OnChange).
+class DamageDealerDisplay final : public FollowingDisplay<DamageDealer, DamageDealer, ScientificNotation> {
 public:
     struct Fields {
         Engine::Handle<DamageDealer> _damageDealer;  // the passive damage shown
@@ -17,20 +18,18 @@ public:
     };
     Fields fields;
 
-    // Shows GrossValue at once, then follows OnChange.
-    void OnEnable() override;
-    // Stops following the damage.
-    void OnDisable() override;
-
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
+    [[nodiscard]] Engine::Handle<DamageDealer> SourceReference() const override {
+        return fields._damageDealer;
+    }
+    [[nodiscard]] ScientificNotation CurrentValue(const DamageDealer& source) const override {
+        return source.GrossValue();
+    }
 
 private:
     // Shows the text form of the value an event carried.
-    void Render(ScientificNotation value);
-
-    Engine::Handle<DamageDealer> _subscribed; // the source followed now, whatever the fields say later
-    Engine::HandlerId _subscription = 0;
+    void Render(ScientificNotation value) override;
 };
 
 } // namespace Idle::Game::UI

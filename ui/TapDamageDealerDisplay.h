@@ -3,13 +3,15 @@
 #include "battle/TapDamageDealer.h"
 #include "core/ScientificNotation.h"
 #include "engine/Component.h"
-#include "engine/Event.h"
 #include "engine/Graphic.h"
+#include "ui/FollowingDisplay.h"
 
 namespace Idle::Game::UI {
 
-// Shows the damage of one tap; follows it exactly while enabled.
-class TapDamageDealerDisplay final : public Engine::Component {
+// Shows the damage of one tap; follows it exactly while enabled (shows Value at enable, then
+// follows OnChange).
+class TapDamageDealerDisplay final
+    : public FollowingDisplay<TapDamageDealer, TapDamageDealer, ScientificNotation> {
 public:
     struct Fields {
         Engine::Handle<TapDamageDealer> _damageDealer; // the tap damage shown
@@ -17,20 +19,18 @@ public:
     };
     Fields fields;
 
-    // Shows Value at once, then follows OnChange.
-    void OnEnable() override;
-    // Stops following the damage.
-    void OnDisable() override;
-
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
+    [[nodiscard]] Engine::Handle<TapDamageDealer> SourceReference() const override {
+        return fields._damageDealer;
+    }
+    [[nodiscard]] ScientificNotation CurrentValue(const TapDamageDealer& source) const override {
+        return source.Value();
+    }
 
 private:
     // Shows the text form of the value an event carried.
-    void Render(ScientificNotation value);
-
-    Engine::Handle<TapDamageDealer> _subscribed; // the source followed now, whatever the fields say later
-    Engine::HandlerId _subscription = 0;
+    void Render(ScientificNotation value) override;
 };
 
 } // namespace Idle::Game::UI

@@ -16,6 +16,8 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/headless/InputScript.h"
 
+#include "tests/ui/FixedLevel.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,24 +34,11 @@ using namespace Idle::Content;
 
 namespace {
 
-// The level numbers as the level flow exposes them.
-class FixedLevel final : public Engine::Component, public VeskoLibrary::IObserverBase<SecureInt> {
-public:
-    [[nodiscard]] SecureInt Value() const override { return _value; }
-    void SetValue(SecureInt value) {
-        _value = value;
-        OnChange.Raise(value);
-    }
-
-private:
-    SecureInt _value = 1;
-};
-
 // The battle field with the heads-up display over it, built as the game scene builds them.
 void BuildBattleWithHud(Engine::Scene& scene) {
     (void)scene; // objects join the scene being built
     const BattleField field = BuildBattleField();
-    auto& level = GameObject::Create("Level Numbers").AddComponent<FixedLevel>();
+    auto& level = GameObject::Create("Level Numbers").AddComponent<FixedLevel>(1);
     GameObject& canvas = CreateHudCanvas();
     BuildHud(canvas.GetTransform(), {&field.damageDealer, &field.tapDamageDealer, &field.health, &level});
 }

@@ -60,21 +60,6 @@ private:
     int& _initializations;
 };
 
-// Holds a saved game's lock as another install would.
-class ForeignLock {
-public:
-    explicit ForeignLock(const std::filesystem::path& file)
-        : _fd(::open(file.c_str(), O_RDWR | O_CREAT, 0666)) {
-        EXPECT_EQ(::flock(_fd, LOCK_EX | LOCK_NB), 0);
-    }
-    ForeignLock(const ForeignLock&) = delete;
-    ForeignLock& operator=(const ForeignLock&) = delete;
-    ~ForeignLock() { ::close(_fd); }
-
-private:
-    int _fd;
-};
-
 std::vector<std::uint8_t> Bytes(std::string_view text) {
     return {text.begin(), text.end()};
 }

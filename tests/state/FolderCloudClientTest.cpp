@@ -112,21 +112,6 @@ struct Device {
     }
 };
 
-// Holds a game's lock as another process would.
-class ForeignLock {
-public:
-    explicit ForeignLock(const std::filesystem::path& file)
-        : _fd(::open(file.c_str(), O_RDWR | O_CREAT, 0666)) {
-        EXPECT_EQ(::flock(_fd, LOCK_EX | LOCK_NB), 0);
-    }
-    ForeignLock(const ForeignLock&) = delete;
-    ForeignLock& operator=(const ForeignLock&) = delete;
-    ~ForeignLock() { ::close(_fd); }
-
-private:
-    int _fd;
-};
-
 } // namespace
 
 TEST(FolderCloudClient, SignInFailsOfflineOrWithAnUnusableFolder) {

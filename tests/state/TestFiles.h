@@ -1,5 +1,10 @@
 #pragma once
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,3 +50,18 @@ inline std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// Holds a saved game's lock as another process would, until it goes out of scope.
+class ForeignLock {
+public:
+    explicit ForeignLock(const std::filesystem::path& file)
+        : _fd(::open(file.c_str(), O_RDWR | O_CREAT, 0666)) {
+        EXPECT_EQ(::flock(_fd, LOCK_EX | LOCK_NB), 0);
+    }
+    ForeignLock(const ForeignLock&) = delete;
+    ForeignLock& operator=(const ForeignLock&) = delete;
+    ~ForeignLock() { ::close(_fd); }
+
+private:
+    int _fd;
+};

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "tests/ui/FixedLevel.h"
 
 #include "battle/DamageDealer.h"
 #include "battle/EnemyHealth.h"
@@ -25,19 +26,6 @@ using namespace Idle::Game;
 using namespace Idle::Game::UI;
 
 namespace {
-
-// The level numbers as the level flow exposes them: an observable level on a scene component.
-class FixedLevel final : public Engine::Component, public VeskoLibrary::IObserverBase<SecureInt> {
-public:
-    [[nodiscard]] SecureInt Value() const override { return _value; }
-    void SetValue(SecureInt value) {
-        _value = value;
-        OnChange.Raise(value);
-    }
-
-private:
-    SecureInt _value;
-};
 
 // One turret row with a damage per second that the test sets.
 class FixedRow final : public IDamageReporter {

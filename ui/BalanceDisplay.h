@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Graphic.h"
+#include "ui/Reference.h"
+
+#include <utility>
+#include <vector>
+
+namespace Idle::Game::UI {
+
+// Shows a balance (an observable Value() with OnChange) in its text form. It follows the balance
+// from Init until it is destroyed, whether enabled or not.
+template <class Balance, class Value>
+class BalanceDisplay : public Engine::Component {
+public:
+    struct Fields {
+        Engine::Handle<Engine::TextLabel> _tmpValue; // the label that shows the balance
+    };
+    Fields fields;
+
+    // Shows the balance at once and follows its changes; each call adds one more subscription.
+    void Init(Balance& balance) {
+        _balance = &balance;
+        Render(balance.Value());
+        // The handler reaches the display through a handle: a display that is never created gets no
+        // OnDestroy, and its leftover handler must then do nothing rather than touch freed memory.
+        const Engine::Handle<BalanceDisplay> self(this);
+        const Engine::HandlerId id = balance.OnChange.Add([self](Value value) {
+            if (BalanceDisplay* display = self.Get()) display->Render(value);
+        });
+        _subscriptions.emplace_back(&balance, id);
+    }
+
+    // Shows the text form of value.
+    void Render(Value value) { VeskoLibrary::UI::Require(fields._tmpValue).SetText(value.ToString()); }
+
+    // Removes every subscription that Init made (the balances must still live).
+    void OnDestroy() override {
+        for (const auto& [balance, id] : _subscriptions) balance->OnChange.Remove(id);
+        _subscriptions.clear();
+        _balance = nullptr;
+    }
+
+protected:
+    void OnCloned(const Engine::CloneMap& map) override { map.Remap(fields._tmpValue); }
+
+private:
+    Balance* _balance = nullptr;
+    std::vector<std::pair<Balance*, Engine::HandlerId>> _subscriptions;
+};
+
+} // namespace Idle::Game::UI
