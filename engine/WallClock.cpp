@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 namespace Engine {
@@ -146,14 +147,22 @@ std::int64_t SystemWallClock::ToFileTime(DateTime local) const {
 DateTime SystemWallClock::FromFileTime(std::int64_t fileTime) const {
     const std::int64_t seconds = FloorDiv(fileTime, TimeSpan::TicksPerSecond);
     const std::int64_t subSecond = fileTime - seconds * TimeSpan::TicksPerSecond;
-    const auto utc = static_cast<std::time_t>(seconds - UnixEpochSeconds);
-    std::tm fields{};
-    localtime_r(&utc, &fields);
-    const std::int64_t days = DaysFromCivil(fields.tm_year + 1900, static_cast<unsigned>(fields.tm_mon + 1),
-                                            static_cast<unsigned>(fields.tm_mday));
-    const std::int64_t localSeconds =
-        ((days - EpochDays) * 24 + fields.tm_hour) * 3600 + fields.tm_min * 60 + fields.tm_sec;
-    return DateTime(localSeconds * TimeSpan::TicksPerSecond + subSecond);
+    // The zone's offset changes only at whole seconds: one conversion serves a whole second, which
+    // keeps the clock reads that run every frame cheap.
+    thread_local std::int64_t cachedSeconds = std::numeric_limits<std::int64_t>::min();
+    thread_local std::int64_t cachedLocalSeconds = 0;
+    if (seconds != cachedSeconds) {
+        const auto utc = static_cast<std::time_t>(seconds - UnixEpochSeconds);
+        std::tm fields{};
+        localtime_r(&utc, &fields);
+        const std::int64_t days =
+            DaysFromCivil(fields.tm_year + 1900, static_cast<unsigned>(fields.tm_mon + 1),
+                          static_cast<unsigned>(fields.tm_mday));
+        cachedLocalSeconds =
+            ((days - EpochDays) * 24 + fields.tm_hour) * 3600 + fields.tm_min * 60 + fields.tm_sec;
+        cachedSeconds = seconds;
+    }
+    return DateTime(cachedLocalSeconds * TimeSpan::TicksPerSecond + subSecond);
 }
 
 VirtualWallClock::VirtualWallClock(DateTime start, TimeSpan utcOffset) : _now(start), _utcOffset(utcOffset) {}

@@ -58,6 +58,15 @@ TEST(WallClock, SystemClockRoundTripsThroughFileTimeInItsTimeZone) {
     EXPECT_EQ(clock.FromFileTime(expected + 1234), summer);
     const DateTime now = clock.Now();
     EXPECT_EQ(clock.FromFileTime(clock.ToFileTime(now)), now);
+    // Conversions are kept for a second: the next second, and the one before again, are each right.
+    const std::int64_t second = TimeSpan::TicksPerSecond;
+    EXPECT_EQ(clock.FromFileTime(expected + second + 1234), summer + TimeSpan(second));
+    EXPECT_EQ(clock.FromFileTime(expected + 1234), summer);
+    // Across the autumn change the same local hour comes twice, an hour of UTC apart.
+    const std::int64_t autumnUtc =
+        Engine::VirtualWallClock().ToFileTime(DateTime::FromParts(2024, 11, 3, 5, 30));
+    EXPECT_EQ(clock.FromFileTime(autumnUtc), DateTime::FromParts(2024, 11, 3, 1, 30));
+    EXPECT_EQ(clock.FromFileTime(autumnUtc + 3600 * second), DateTime::FromParts(2024, 11, 3, 1, 30));
     if (saved) {
         setenv("TZ", restore.c_str(), 1);
     } else {
