@@ -12,6 +12,10 @@ function(idle_apply_settings target)
         target_compile_options(${target} PRIVATE ${IDLE_SANITIZER_FLAGS})
         target_link_options(${target} PUBLIC ${IDLE_SANITIZER_FLAGS})
     endif()
+    if(IDLE_FUZZ)
+        # Coverage for the fuzzers inside the libraries they call.
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link ${IDLE_SANITIZER_FLAGS})
+    endif()
 endfunction()
 
 # idle_library(<name> SOURCES ... [DEPS ...]): a subsystem library rooted at the repository,
@@ -46,4 +50,16 @@ function(idle_bench name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
     idle_apply_settings(${name})
+endfunction()
+
+# idle_fuzzer(<name> SOURCES ... DEPS ...): one libFuzzer target (clang only), built with the
+# sanitizers so that a fault stops the run; scripts/fuzz runs every target it finds.
+set(IDLE_FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+function(idle_fuzzer name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    target_compile_options(${name} PRIVATE ${IDLE_WARNINGS} ${IDLE_FLOAT_FLAGS} ${IDLE_FUZZ_FLAGS})
+    target_link_options(${name} PRIVATE ${IDLE_FUZZ_FLAGS})
+    set_property(GLOBAL APPEND PROPERTY IDLE_FUZZERS ${name})
 endfunction()
