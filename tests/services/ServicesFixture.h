@@ -13,37 +13,51 @@
 #include <optional>
 #include <string>
 
-// A running application with its own preferences store and content folder, and the services' quit
-// flag down.
-class ServicesTest : public EngineTest {
-protected:
-    ServicesTest() : _previousRoot(Engine::Resources::Root()) {
+// For the life of the scope: a preferences store and a content folder of its own, and the
+// services' quit flag down.
+class ServiceEnvironment {
+public:
+    ServiceEnvironment() : _previousRoot(Engine::Resources::Root()) {
         Singleton<>::ResetQuittingForNewRun();
-        std::filesystem::create_directories(content.Path() / "content");
-        Engine::Resources::SetRoot(content.Path() / "content");
-        preferences = std::make_unique<Engine::Preferences>(content.Path() / "prefs.json");
+        std::filesystem::create_directories(_folder.Path() / "content");
+        Engine::Resources::SetRoot(_folder.Path() / "content");
+        preferences = std::make_unique<Engine::Preferences>(_folder.Path() / "prefs.json");
         _previousPreferences = Engine::Preferences::Install(preferences.get());
     }
-    ~ServicesTest() override {
-        app.reset();
+    ~ServiceEnvironment() {
         Engine::Preferences::Install(_previousPreferences);
         Engine::Resources::SetRoot(_previousRoot);
         Singleton<>::ResetQuittingForNewRun();
     }
+    ServiceEnvironment(const ServiceEnvironment&) = delete;
+    ServiceEnvironment& operator=(const ServiceEnvironment&) = delete;
 
     // Writes a text resource below the content folder.
     void WriteResource(const std::string& path, const std::string& text) const {
-        const auto file = content.Path() / "content" / path;
+        const auto file = _folder.Path() / "content" / path;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
 
-    TempFolder content;
     std::unique_ptr<Engine::Preferences> preferences;
 
 private:
+    TempFolder _folder;
     std::filesystem::path _previousRoot;
     Engine::Preferences* _previousPreferences = nullptr;
+};
+
+// A running application in a service environment.
+class ServicesTest : public EngineTest {
+protected:
+    ~ServicesTest() override { app.reset(); } // the quit notification runs inside the environment
+
+    void WriteResource(const std::string& path, const std::string& text) const {
+        environment.WriteResource(path, text);
+    }
+
+    ServiceEnvironment environment;
+    std::unique_ptr<Engine::Preferences>& preferences = environment.preferences;
 };
 
 // Sets the locale variables for the life of the scope, as a device set to that language would.

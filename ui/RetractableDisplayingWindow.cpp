@@ -1,0 +1,68 @@
+#include "ui/RetractableDisplayingWindow.h"
+
+#include "ui/Reference.h"
+
+namespace Idle::Game::UI {
+
+using VeskoLibrary::UI::Require;
+
+void RetractableDisplayingWindow::Awake() {
+    for (const DataWindow& entry : fields._listWindows) {
+        Engine::Button& button = Require(entry._openWindowButton);
+        _clicks.push_back(button.OnClick.Add([this, window = entry._window] { Toggle(window); }));
+    }
+}
+
+void RetractableDisplayingWindow::OnDestroy() {
+    for (std::size_t i = 0; i < _clicks.size(); ++i) {
+        if (Engine::Button* button = fields._listWindows[i].OpenWindowButton())
+            button->OnClick.Remove(_clicks[i]);
+    }
+    Unsubscribe();
+}
+
+void RetractableDisplayingWindow::Toggle(const Engine::Handle<Window>& window) {
+    Window& pressed = Require(window);
+    WindowsStorage& storage = Require(fields._windowsStorage);
+    Window* active = _activeWindow.Get();
+    if (!active) {
+        OpenWindow(pressed);
+    } else if (active == &pressed) {
+        storage.CloseWindow(pressed, nullptr);
+    } else {
+        storage.CloseWindow(*active, [self = Engine::Handle<RetractableDisplayingWindow>(this), window] {
+            if (self && window) self->OpenWindow(*window);
+        });
+    }
+}
+
+void RetractableDisplayingWindow::OpenWindow(Window& window) {
+    WindowsStorage& storage = Require(fields._windowsStorage);
+    Unsubscribe(); // a close that never came leaves no handler behind
+    // Before the storage subscribes its own, so that the bar forgets the window first.
+    const Engine::Handle<Window> opened(&window);
+    _closeHandler = window.OnCloseWindow.Add([this, opened] { ForgetWindow(opened); });
+    _activeWindow = &window;
+    storage.AddWindow(window);
+}
+
+void RetractableDisplayingWindow::ForgetWindow(const Engine::Handle<Window>& window) {
+    if (!(_activeWindow == window)) return;
+    Unsubscribe();
+    _activeWindow = {};
+}
+
+void RetractableDisplayingWindow::Unsubscribe() {
+    if (Window* active = _activeWindow.Get()) active->OnCloseWindow.Remove(_closeHandler);
+    _closeHandler = 0;
+}
+
+void RetractableDisplayingWindow::OnCloned(const Engine::CloneMap& map) {
+    map.Remap(fields._windowsStorage);
+    for (DataWindow& entry : fields._listWindows) {
+        map.Remap(entry._window);
+        map.Remap(entry._openWindowButton);
+    }
+}
+
+} // namespace Idle::Game::UI
