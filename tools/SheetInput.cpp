@@ -27,7 +27,7 @@ std::string ReasonOf(const json::exception& e) {
 json ParseJson(std::string_view text) {
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) { // a parse error, or a number out of range
         throw SheetError("the file is not valid JSON: " + ReasonOf(e));
     }
 }

@@ -90,6 +90,8 @@ TEST(SheetInput, InputWithoutTheSheetIsAClearError) {
         {"no sheets", R"({"sheets":[]})", {}, "\"sheets\" list is empty"},
         {"neither values nor sheets", R"({"rows":[]})", As(SheetFormat::Json), "needs \"values\""},
         {"broken JSON", R"({"values":[)", As(SheetFormat::Json), "not valid JSON: "},
+        {"a number out of range", R"({"values":1e999})", As(SheetFormat::Json),
+         "not valid JSON: number overflow"},
         {"a JSON array", R"([["a"]])", As(SheetFormat::Json), "must be an object, not array"},
         {"a number cell",
          R"({"values":[["{Class_A}","f"],[1]]})",
