@@ -23,6 +23,18 @@ ordered_json ConvertToJson(SheetRows rows) {
     return ordered_json::parse(Convert(std::move(rows)));
 }
 
+// A sheet and the JSON it converts to.
+struct ConversionCase {
+    const char* name;
+    SheetRows rows;
+    const char* json;
+};
+
+template <std::size_t N>
+void ExpectConversions(const ConversionCase (&cases)[N]) {
+    for (const auto& c : cases) EXPECT_EQ(ConvertToJson(c.rows), ordered_json::parse(c.json)) << c.name;
+}
+
 std::string ErrorOf(SheetRows rows) {
     try {
         Convert(std::move(rows));
@@ -97,11 +109,7 @@ TEST(ParseGoogleSpreadsheet, ClassesOfOneNameBecomeOneArrayAfterTheTopLevelLists
 }
 
 TEST(ParseGoogleSpreadsheet, BlocksAndTheirEdges) {
-    const struct {
-        const char* name;
-        SheetRows rows;
-        const char* json;
-    } cases[] = {
+    const ConversionCase cases[] = {
         {"a short or absent value is empty text", Rows({{"{Class_A}", "x", "y", "z"}, {"", nullptr, "2"}}),
          R"({"A":{"x":"","y":"2","z":""}})"},
         {"a list's columns end at its first empty header cell",
@@ -145,16 +153,12 @@ TEST(ParseGoogleSpreadsheet, BlocksAndTheirEdges) {
         {"a field name loses its underscores", Rows({{"{Class_A}", "Max_Coin_Level"}, {"", "3"}}),
          R"({"A":{"MaxCoinLevel":"3"}})"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ConvertToJson(c.rows), ordered_json::parse(c.json)) << c.name;
+    ExpectConversions(cases);
 }
 
 // The fixed-length deletions would eat an opening bracket here; the output stays JSON instead.
 TEST(ParseGoogleSpreadsheet, EmptyBlocksGiveEmptyObjectsAndArrays) {
-    const struct {
-        const char* name;
-        SheetRows rows;
-        const char* json;
-    } cases[] = {
+    const ConversionCase cases[] = {
         {"an empty sheet", Rows({}), "{}"},
         {"a sheet without blocks", Rows({{"note"}, {"", "1"}}), "{}"},
         {"a class without fields", Rows({{"{Class_A}"}}), R"({"A":{}})"},
@@ -163,7 +167,7 @@ TEST(ParseGoogleSpreadsheet, EmptyBlocksGiveEmptyObjectsAndArrays) {
          R"({"ListL":[],"A":{"f":"1"}})"},
         {"a list without columns", Rows({{"{List_L}"}, {"", "1"}}), R"({"ListL":[{}]})"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ConvertToJson(c.rows), ordered_json::parse(c.json)) << c.name;
+    ExpectConversions(cases);
 }
 
 TEST(ParseGoogleSpreadsheet, QuotesBackslashesAndControlCharactersAreEscaped) {
