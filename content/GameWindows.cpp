@@ -207,8 +207,14 @@ GameWindows BuildGameWindows(Transform& hudCanvas, const Hud& hud) {
     constexpr int slots = static_cast<int>(std::size(entries));
     for (int i = 0; i < slots; ++i) {
         const auto& e = entries[i];
-        toggles.fields._listWindows.push_back(
-            {e.window, &AddBarButton(bar.GetTransform(), e.name, i, slots, e.icon, e.key)});
+        Engine::Button& button = AddBarButton(bar.GetTransform(), e.name, i, slots, e.icon, e.key);
+        toggles.fields._listWindows.push_back({e.window, &button});
+        button.GetGameObject().AddComponent<ToggleButtonMark>().fields = {
+            &toggles,
+            e.window,
+            button.GetGameObject().GetComponent<Engine::Image>(),
+            {"Sprites/BarButtonActive.svg"},
+            {"Sprites/BarButton.svg"}};
     }
     windows.bar = &toggles;
 

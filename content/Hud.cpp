@@ -202,4 +202,18 @@ void ButtonStateTint::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields.image);
 }
 
+void ToggleButtonMark::Apply() {
+    auto* bar = fields.bar.Get();
+    Engine::Image* image = fields.image.Get();
+    if (!bar || !image) return;
+    const bool open = bar->ActiveWindow() && bar->ActiveWindow() == fields.window.Get();
+    image->SetSprite(open ? fields.open : fields.closed);
+}
+
+void ToggleButtonMark::OnCloned(const Engine::CloneMap& map) {
+    map.Remap(fields.bar);
+    map.Remap(fields.window);
+    map.Remap(fields.image);
+}
+
 } // namespace Idle::Content

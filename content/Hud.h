@@ -14,7 +14,9 @@
 #include "ui/DamageDealerDisplay.h"
 #include "ui/EnemyHealthDisplay.h"
 #include "ui/GameLevelDisplay.h"
+#include "ui/RetractableDisplayingWindow.h"
 #include "ui/TapDamageDealerDisplay.h"
+#include "ui/Window.h"
 
 namespace Idle::Content {
 
@@ -82,6 +84,29 @@ public:
         Engine::Handle<Engine::Image> image;   // the image that is tinted
         Engine::Color interactableColor{1, 1, 1, 1};
         Engine::Color disabledColor{0.55f, 0.55f, 0.6f, 0.45f};
+    };
+    Fields fields;
+
+    // Shows the state at once, then follows it every frame.
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+
+protected:
+    void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    void Apply();
+};
+
+// Lights a window bar's button while the window it toggles is open.
+class ToggleButtonMark final : public Engine::Component {
+public:
+    struct Fields {
+        Engine::Handle<Idle::Game::UI::RetractableDisplayingWindow> bar;
+        Engine::Handle<Idle::Game::UI::Window> window; // the button's window
+        Engine::Handle<Engine::Image> image;           // the button's face
+        Engine::Sprite open;
+        Engine::Sprite closed;
     };
     Fields fields;
 
