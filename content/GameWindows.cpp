@@ -20,8 +20,6 @@ using Engine::Transform;
 using Engine::Vector2;
 namespace GameUI = Idle::Game::UI;
 
-constexpr Color White{1, 1, 1, 1};
-constexpr Color Caption{0.62f, 0.78f, 1, 1};
 constexpr Color Backdrop{0.01f, 0.02f, 0.06f, 0.65f};
 constexpr Color Clear{0, 0, 0, 0};
 

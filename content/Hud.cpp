@@ -35,8 +35,6 @@ constexpr float HealthInset = 8;   // the track inside the frame, where the fill
 constexpr float BottomMargin = 30; // the damage row's distance from the side edges
 constexpr float BottomHeight = 120;
 
-constexpr Color White{1, 1, 1, 1};
-constexpr Color Caption{0.62f, 0.78f, 1, 1};
 constexpr Color CoinText{1, 0.9f, 0.55f, 1};
 constexpr Color GrolText{0.86f, 0.78f, 1, 1};
 constexpr Color GemText{0.72f, 1, 0.86f, 1};

@@ -76,8 +76,18 @@ Engine::GameObject& CreateHudCanvas(int sortingOrder = 0, const char* name = Hud
 // take presses.
 Hud BuildHud(Engine::Transform& canvas, const HudSources& sources);
 
+// A look of a button that follows some state: shown at once, then brought up to date every frame.
+class ButtonLook : public Engine::Component {
+public:
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+
+protected:
+    virtual void Apply() = 0;
+};
+
 // Dims a button's image while the button is not interactable, as phone interfaces do.
-class ButtonStateTint final : public Engine::Component {
+class ButtonStateTint final : public ButtonLook {
 public:
     struct Fields {
         Engine::Handle<Engine::Button> button; // the button whose state is shown
@@ -87,19 +97,13 @@ public:
     };
     Fields fields;
 
-    // Shows the state at once, then follows it every frame.
-    void OnEnable() override { Apply(); }
-    void Update() override { Apply(); }
-
 protected:
+    void Apply() override;
     void OnCloned(const Engine::CloneMap& map) override;
-
-private:
-    void Apply();
 };
 
 // Lights a window bar's button while the window it toggles is open.
-class ToggleButtonMark final : public Engine::Component {
+class ToggleButtonMark final : public ButtonLook {
 public:
     struct Fields {
         Engine::Handle<Idle::Game::UI::RetractableDisplayingWindow> bar;
@@ -110,15 +114,9 @@ public:
     };
     Fields fields;
 
-    // Shows the state at once, then follows it every frame.
-    void OnEnable() override { Apply(); }
-    void Update() override { Apply(); }
-
 protected:
+    void Apply() override;
     void OnCloned(const Engine::CloneMap& map) override;
-
-private:
-    void Apply();
 };
 
 } // namespace Idle::Content

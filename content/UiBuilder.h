@@ -10,6 +10,10 @@
 // Small helpers of the scene builders that lay out interface objects.
 namespace Idle::Content {
 
+// Colours shared by the interface: plain white, and the pale blue of captions.
+inline constexpr Engine::Color White{1, 1, 1, 1};
+inline constexpr Engine::Color Caption{0.62f, 0.78f, 1, 1};
+
 // Where a rectangle sits in its parent.
 struct Place {
     Engine::Vector2 anchorMin;

@@ -18,7 +18,7 @@ void RetractableDisplayingWindow::OnDestroy() {
         if (Engine::Button* button = fields._listWindows[i].OpenWindowButton())
             button->OnClick.Remove(_clicks[i]);
     }
-    Unsubscribe();
+    _activeWindow.Forget();
 }
 
 void RetractableDisplayingWindow::Toggle(const Engine::Handle<Window>& window) {
@@ -38,23 +38,9 @@ void RetractableDisplayingWindow::Toggle(const Engine::Handle<Window>& window) {
 
 void RetractableDisplayingWindow::OpenWindow(Window& window) {
     WindowsStorage& storage = Require(fields._windowsStorage);
-    Unsubscribe(); // a close that never came leaves no handler behind
     // Before the storage subscribes its own, so that the bar forgets the window first.
-    const Engine::Handle<Window> opened(&window);
-    _closeHandler = window.OnCloseWindow.Add([this, opened] { ForgetWindow(opened); });
-    _activeWindow = &window;
+    _activeWindow.Watch(window);
     storage.AddWindow(window);
-}
-
-void RetractableDisplayingWindow::ForgetWindow(const Engine::Handle<Window>& window) {
-    if (!(_activeWindow == window)) return;
-    Unsubscribe();
-    _activeWindow = {};
-}
-
-void RetractableDisplayingWindow::Unsubscribe() {
-    if (Window* active = _activeWindow.Get()) active->OnCloseWindow.Remove(_closeHandler);
-    _closeHandler = 0;
 }
 
 void RetractableDisplayingWindow::OnCloned(const Engine::CloneMap& map) {

@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/Component.h"
+#include "ui/OpenWindowWatch.h"
 #include "ui/Window.h"
 #include "ui/WindowsStorage.h"
 
@@ -41,11 +42,8 @@ protected:
 private:
     void Toggle(const Engine::Handle<Window>& window);
     void OpenWindow(Window& window);
-    void ForgetWindow(const Engine::Handle<Window>& window);
-    void Unsubscribe();
 
-    Engine::Handle<Window> _activeWindow;
-    Engine::HandlerId _closeHandler = 0;
+    OpenWindowWatch _activeWindow;
     std::vector<Engine::HandlerId> _clicks;
 };
 
