@@ -19,6 +19,7 @@ root="$tmp/moved"
 sizes=(16 22 24 32 48 64 128 256 512)
 {
     echo bin/idle-asteroids
+    echo bin/idle-sheet2json
     echo "share/applications/$id.desktop"
     for s in "${sizes[@]}"; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
     echo "share/icons/hicolor/scalable/apps/$id.svg"
