@@ -86,6 +86,9 @@ struct ProductRange {
     Lane ten{0.0};    // the first double whose log10 reaches 1
     double hundred{}; // the first whose log10 reaches 2
     Lane tenthPower{0.0};
+    // The largest mantissa the shortcut returns: just below ten, or 0.1 x for the largest x (which can
+    // round up to 10 itself).
+    double largest{};
 };
 
 struct Shortcuts {
@@ -117,6 +120,9 @@ std::atomic<const Shortcuts*> preparedShortcuts{nullptr};
         // fell below 1. Rounding is monotonic, so checking the lowest such x covers them all; should it
         // fail, the shortcut keeps to [1, 10), where no scaling happens.
         if ((s.product.tenthPower * s.ten).Value() < 1) s.product.hundred = s.ten.Value();
+        const double belowHundred = std::nextafter(s.product.hundred, 0.0);
+        s.product.largest =
+            std::max(std::nextafter(s.ten.Value(), 0.0), (s.product.tenthPower * Lane(belowHundred)).Value());
         for (std::uint32_t d = 0; d <= kAlignedOrders; ++d)
             s.align[d] = tables.TenthPower(static_cast<int>(d));
         return s;
@@ -280,29 +286,44 @@ bool operator<=(ScientificNotation a, ScientificNotation b) {
 ScientificNotation ScientificNotation::Pow(ScientificNotation value, int power) {
     if (power == 1) return value;
     if (power == 0) return FromFields(1, 0);
-    // Each step multiplies by the base's mantissa as it came and normalises the product, so the steps form
-    // one chain: the mantissa stays in its register and the normalisation costs no branch.
     const ProductRange range = GetShortcuts().product;
     const Lane factor(value._mantissa);
     const Step first = BelowHundred(range, factor);
     const ScientificNotation start =
         first.ok ? FromFields(first.mantissa.Value(), AddOrders(first.carry, value._order))
                  : ScientificNotation(value._mantissa, value._order);
+    if (power < 2) return start;
+    // Each step multiplies by the base's mantissa as it came and normalises the product, so the steps form
+    // one chain, whose length is what Pow costs: the mantissa stays in its register and the normalisation
+    // costs no branch. The orders add up the same in any order, as they wrap.
+    const auto steps = static_cast<std::uint32_t>(power - 1);
+    auto order = static_cast<std::uint32_t>(start._order) + steps * static_cast<std::uint32_t>(value._order);
     Lane mantissa(start._mantissa);
-    int order = start._order;
-    for (int i = 1; i < power; ++i) {
+    // With the factor and the first mantissa at least 1 and the largest mantissa times the factor below
+    // 100, no product leaves the shortcut's range (rounding is monotonic), so no step needs checking.
+    const bool inRange = value._mantissa >= 1 && start._mantissa >= 1 && start._mantissa <= range.largest &&
+                         (Lane(range.largest) * factor).Value() < range.hundred;
+    if (inRange) {
+        for (std::uint32_t i = 0; i < steps; ++i) {
+            const Lane x = mantissa * factor;
+            order += x.Value() >= range.ten.Value() ? 1 : 0;
+            mantissa = Max(x * range.tenthPower, KeepBelow(x, range.ten, x));
+        }
+        return FromFields(mantissa.Value(), static_cast<int>(order));
+    }
+    for (std::uint32_t i = 0; i < steps; ++i) {
         const Lane x = mantissa * factor;
         const Step step = BelowHundred(range, x);
-        int carry = step.carry;
-        mantissa = step.mantissa;
-        if (!step.ok) {
+        if (step.ok) {
+            mantissa = step.mantissa;
+            order += static_cast<std::uint32_t>(step.carry);
+        } else {
             const ScientificNotation general = ConvertMantissa(x.Value());
             mantissa = Lane(general._mantissa);
-            carry = general._order;
+            order += static_cast<std::uint32_t>(general._order);
         }
-        order = AddOrders(AddOrders(order, value._order), carry);
     }
-    return FromFields(mantissa.Value(), order);
+    return FromFields(mantissa.Value(), static_cast<int>(order));
 }
 
 ScientificNotation ScientificNotation::Pow(double value, int power) {
