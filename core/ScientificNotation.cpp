@@ -73,14 +73,9 @@ bool Compare(double am, int ao, double bm, int bo, Op op) {
     return op(RoundToSixPlaces(am), RoundToSixPlaces(bm));
 }
 
-} // namespace
-
-namespace {
-
 // ScientificNotation::_epsilon, which the operators check against it.
 constexpr std::uint32_t kAlignedOrders = 6;
 
-// Constants of the arithmetic's shortcuts, read from the power tables once.
 // Where products and sums of mantissas normalise by a shortcut: [1, hundred).
 struct ProductRange {
     Lane ten{0.0};    // the first double whose log10 reaches 1
@@ -91,6 +86,7 @@ struct ProductRange {
     double largest{};
 };
 
+// Constants of the arithmetic's shortcuts, read from the power tables once.
 struct Shortcuts {
     ProductRange product;
     Lane one{1.0};
@@ -219,8 +215,7 @@ ScientificNotation operator+(ScientificNotation a, ScientificNotation b) {
     const ScientificNotation q = operands[1 - first];
     const std::uint32_t d = static_cast<std::uint32_t>(p._order) - static_cast<std::uint32_t>(q._order);
     // Past _epsilon the factor is 0 and x is p's mantissa, as dropping q gives.
-    const double x =
-        p._mantissa + s.align[std::min<std::uint32_t>(d, ScientificNotation::_epsilon + 1)] * q._mantissa;
+    const double x = p._mantissa + s.Align(d) * q._mantissa;
     const Step step = BelowHundred(s.product, Lane(x));
     if (step.ok)
         return ScientificNotation::FromFields(step.mantissa.Value(), AddOrders(p._order, step.carry));
@@ -234,9 +229,7 @@ ScientificNotation operator-(ScientificNotation a, ScientificNotation b) {
     const int d = SubtractOrders(a._order, b._order);
     if (d < 0) return {};
     const Shortcuts& s = GetShortcuts();
-    const auto index =
-        std::min(static_cast<std::uint32_t>(d), std::uint32_t{ScientificNotation::_epsilon + 1});
-    const double x = a._mantissa - s.align[index] * b._mantissa;
+    const double x = a._mantissa - s.Align(static_cast<std::uint32_t>(d)) * b._mantissa;
     // A difference in [1, 10) is its own normalisation. Past _epsilon x is a's mantissa, so this also
     // returns a normalised a as it came when b is too small to count.
     if (x >= 1 && x < s.ten.Value()) return ScientificNotation::FromFields(x, a._order);
