@@ -263,6 +263,9 @@ double SdlBackend::WaitForNextFrame(int targetFrameRate, int vSyncCount) {
     }
     // A minimised window needs few frames: the game is paused then.
     if (_input.Paused()) period = std::max(period, 0.1);
+    // IDLE_UNCAPPED_FRAMES: no waiting at all, so that a benchmark sees the headroom above the cap.
+    static const bool uncapped = Named("IDLE_UNCAPPED_FRAMES");
+    if (uncapped) period = 0;
     return _pacer.Wait(period);
 }
 
