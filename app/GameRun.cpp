@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include "app/ContentCheck.h"
 #include "app/GameServices.h"
 #include "app/RunReport.h"
 #include "content/Scenes.h"
@@ -109,7 +110,8 @@ int Play(Engine::Application& app, CloudConnection& cloud, Engine::RunLimits lim
     }
     app.Shutdown();
     if (!cloud.FinishWrites())
-        errors << Program << ": the cloud save was still being written when the wait ended; the local "
+        errors << Program
+               << ": the cloud save was still being written when the wait ended; the local "
                   "save is complete\n";
     return code;
 }
@@ -118,7 +120,7 @@ int Play(Engine::Application& app, CloudConnection& cloud, Engine::RunLimits lim
 
 int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ostream& errors) {
     if (const int refused = CheckOptions(options, errors)) return refused;
-    if (options.contentDir) Engine::Resources::SetRoot(*options.contentDir);
+    if (const int refused = UseContentFolder(options, errors)) return refused;
     std::optional<Engine::InputScript> script;
     try {
         if (options.inputScript) script = Engine::InputScript::Load(*options.inputScript);
