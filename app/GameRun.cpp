@@ -54,7 +54,7 @@ ChosenBackend MakeWindow(const Engine::RunOptions& options, std::optional<Engine
 void ExplainNoWindow(const std::string& reason, std::ostream& errors) {
     errors << Program << ": " << reason << ".\n"
            << "  Play without a window:   " << Program << " --headless --seconds 60 (see --help)\n"
-           << "  Or in a virtual display: xvfb-run -a " << Program << "\n";
+           << "  Or in a virtual display: xvfb-run -a -s '-screen 0 1080x1920x24' " << Program << "\n";
 }
 
 std::uint64_t SeedOf(const Engine::RunOptions& options) {
