@@ -115,6 +115,18 @@ TEST_F(GameScene, LevelButtonsStepThroughTheInterfaceAndDoNotTapTheField) {
     EXPECT_EQ(Level().MaxLevelPassed(), 3);
 }
 
+TEST_F(GameScene, AStepDownClickedDuringTheShrinkOutKeepsTheLevelChosenAndStillPassesTheFrontier) {
+    KillEnemy();
+    ASSERT_EQ(Level().MaxLevelPassed(), 2);
+    Seconds(0.3);
+    Health().GetDamage(Idle::Game::ScientificNotation(1, 300)); // at the frontier
+    Play(std::string("click ") + Idle::Content::PreviousLevelButtonName + "\nwait 0.5\n");
+    EXPECT_EQ(Level().Value(), 1);
+    EXPECT_EQ(Level().MaxLevelPassed(), 3);
+    EXPECT_EQ(State().Level().CurrentLevel(), 3);
+    EXPECT_EQ(Flow().Phase(), Idle::Game::EnemyPhase::Fighting);
+}
+
 // The shipped enemy data, read as the game reads it.
 TEST_F(GameScene, ShippedEnemiesOpenAsDesignedAndEachHasATemplate) {
     EnemySpawner::GroupEnemy normal(EnemySpawner::_pathItemsEnemy);
