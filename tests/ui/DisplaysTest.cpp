@@ -76,6 +76,16 @@ protected:
         return display;
     }
 
+    // A health display with its bar, following the fixture's health, created but not enabled.
+    EnemyHealthDisplay& MakeHealthDisplay(TextLabel*& label) {
+        auto& display = MakeDisplay<EnemyHealthDisplay>(label);
+        auto& barImage = display.GetGameObject().AddComponent<Engine::Image>();
+        auto& bar = display.GetGameObject().AddComponent<ProgressBarScn>();
+        bar.fields._imgProgressBar = &barImage;
+        display.fields = {health, &bar, label};
+        return display;
+    }
+
     // A new enemy of this level with its show delay passed.
     void ShowEnemy(int enemyLevel) {
         health->Init(enemyLevel, 1, false);
@@ -186,11 +196,7 @@ TEST_F(Displays, LevelDisplayFollowsTheLevelOnlyWhileEnabled) {
 
 TEST_F(Displays, HealthDisplayFollowsTheHealthOnlyWhileEnabled) {
     TextLabel* label = nullptr;
-    auto& display = MakeDisplay<EnemyHealthDisplay>(label);
-    auto& barImage = display.GetGameObject().AddComponent<Engine::Image>();
-    auto& bar = display.GetGameObject().AddComponent<ProgressBarScn>();
-    bar.fields._imgProgressBar = &barImage;
-    display.fields = {health, &bar, label};
+    auto& display = MakeHealthDisplay(label);
     ExpectFollowsOnlyWhileEnabled(
         display, *label,
         [&](int step) {
@@ -208,11 +214,7 @@ TEST_F(Displays, HealthDisplayFollowsTheHealthOnlyWhileEnabled) {
 
 TEST_F(Displays, HealthTextRoundsUpSoThatALivingEnemyNeverReadsZero) {
     TextLabel* label = nullptr;
-    auto& display = MakeDisplay<EnemyHealthDisplay>(label);
-    auto& barImage = display.GetGameObject().AddComponent<Engine::Image>();
-    auto& bar = display.GetGameObject().AddComponent<ProgressBarScn>();
-    bar.fields._imgProgressBar = &barImage;
-    display.fields = {health, &bar, label};
+    auto& display = MakeHealthDisplay(label);
     display.SetEnabled(true);
     const struct {
         ScientificNotation health;
