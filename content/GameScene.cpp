@@ -1,8 +1,11 @@
 #include "content/GameScene.h"
 
 #include "battle/GameLevel.h"
+#include "battle/KeyboardTap.h"
 #include "battle/LevelInformation.h"
 #include "content/BattleScene.h"
+#include "content/Feedback.h"
+#include "content/Keyboard.h"
 #include "content/GameWindows.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
@@ -20,10 +23,15 @@ void BuildGameScene(Engine::Scene& scene) {
     GameObject& hudCanvas = CreateHudCanvas();
     const Hud hud = BuildHud(hudCanvas.GetTransform(),
                              {&field.damageDealer, &field.tapDamageDealer, &field.health, &gameLevel});
-    BuildGameWindows(hudCanvas.GetTransform(), hud);
-    gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
     auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
     levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
+    // Over the heads-up display and under the windows.
+    BuildFeedback(hudCanvas.GetTransform(), {field, hud, levelInformation, gameLevel});
+    const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
+    gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
+    AddKeyboardShortcuts(levelObject, hud, windows);
+    field.battle.AddComponent<Game::KeyboardTap>().fields = {field.tapDamageDealer.fields.tapOnField,
+                                                             &levelInformation};
 
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {

@@ -37,7 +37,10 @@ constexpr float BarIcon = 84;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{900, 1100};
-constexpr Vector2 SettingsPanel{860, 520};
+constexpr Vector2 SettingsPanel{860, 1010};
+constexpr float KeysTop = 300; // the key list's heading, from the top of the settings content
+constexpr float KeyRow = 58;
+constexpr float KeyColumn = 300; // the keys' column; what they do takes the rest of the row
 constexpr Vector2 LanguageButton{340, 120};
 
 // The title, close button and content area of a window's panel.
@@ -97,10 +100,37 @@ Kind& AddCenteredWindow(Transform& parent, const std::string& name, const std::s
     return window;
 }
 
-// A caption across the top of a content area.
-void AddHeading(Transform& content, const std::string& name, const std::string& key) {
-    GameObject& heading = UiObject(name, content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 60}});
+// A caption across a content area, some units below its top.
+void AddHeading(Transform& content, const std::string& name, const std::string& key, float top = 0) {
+    GameObject& heading = UiObject(name, content, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, 60}});
     AddLocalizedLabel(heading, 40, Caption, TextAlignment::Center, key);
+}
+
+// The keyboard's keys and what they do, one row each, under a heading.
+void AddKeyList(Transform& content) {
+    AddHeading(content, "Keys Caption", "Settings_Keys", KeysTop);
+    const struct {
+        const char* keys; // localised when it holds a word
+        const char* action;
+    } rows[] = {{"Keys_TapKeys", "Keys_Tap"},      {"\u2190 \u2192", "Keys_Levels"},
+                {"T", "Window_Turrets"},           {"M", "Window_Modules"},
+                {"C", "Window_Catalysts"},         {"S", "Window_Shop"},
+                {"1 \u2013 6", "Keys_Multiplier"}, {"Esc", "Keys_Escape"}};
+    float top = KeysTop + 70;
+    for (const auto& row : rows) {
+        const std::string name = std::string("Key ") + row.action;
+        GameObject& keys = UiObject(name + " Keys", content,
+                                    {{0, 1}, {0, 1}, {0, 1}, {20, -top}, {KeyColumn - 20, KeyRow}});
+        const std::string keysText = row.keys;
+        Engine::TextLabel& keysLabel =
+            keysText.starts_with("Keys_") ? AddLocalizedLabel(keys, 28, White, TextAlignment::Right, keysText)
+                                          : AddLabel(keys, 28, White, TextAlignment::Right, keysText);
+        keysLabel.fields.font = BoldFont;
+        GameObject& action = UiObject(name, content,
+                                      {{0, 1}, {1, 1}, {0, 1}, {KeyColumn + 30, -top}, {-(KeyColumn + 30), KeyRow}});
+        AddLocalizedLabel(action, 28, Caption, TextAlignment::Left, row.action);
+        top += KeyRow;
+    }
 }
 
 void AddLanguageButton(Transform& content, const char* name, Engine::SystemLanguage language,
@@ -129,6 +159,7 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
                       -apart);
     AddLanguageButton(*content, LanguageRussianName, Engine::SystemLanguage::Russian, "Language_Russian",
                       apart);
+    AddKeyList(*content);
     return window;
 }
 
