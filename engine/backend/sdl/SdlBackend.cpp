@@ -1,9 +1,9 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include "engine/DrawList.h"
+#include "engine/QuitSignals.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
-#include "engine/QuitSignals.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -290,6 +290,11 @@ std::string SdlBackend::RendererName() const {
     SDL_RendererInfo info;
     if (!_renderer || SDL_GetRendererInfo(_renderer, &info) != 0) return "";
     return info.name;
+}
+
+TextMeasure& SdlBackend::TextMetrics() {
+    if (_drawer) return _drawer->Texts();
+    return Backend::TextMetrics();
 }
 
 } // namespace Engine
