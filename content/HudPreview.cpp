@@ -40,13 +40,9 @@ public:
 
     void Awake() override {
         if (Engine::Button* previous = fields.previous.Get())
-            _previousClick = previous->OnClick.Add([this] { Step(-1); });
-        if (Engine::Button* next = fields.next.Get()) _nextClick = next->OnClick.Add([this] { Step(1); });
+            _previousClick = previous->OnClick.Connect([this] { Step(-1); });
+        if (Engine::Button* next = fields.next.Get()) _nextClick = next->OnClick.Connect([this] { Step(1); });
         SetValue(fields.maxLevel);
-    }
-    void OnDestroy() override {
-        if (Engine::Button* previous = fields.previous.Get()) previous->OnClick.Remove(_previousClick);
-        if (Engine::Button* next = fields.next.Get()) next->OnClick.Remove(_nextClick);
     }
 
 private:
@@ -62,8 +58,8 @@ private:
     }
 
     SecureInt _value;
-    Engine::HandlerId _previousClick = 0;
-    Engine::HandlerId _nextClick = 0;
+    Engine::ScopedConnection _previousClick;
+    Engine::ScopedConnection _nextClick;
 };
 
 // A turret row that reports one fixed damage per second.
