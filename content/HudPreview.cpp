@@ -7,9 +7,9 @@
 #include "battle/TapDamageDealer.h"
 #include "battle/TapOnField.h"
 #include "content/Hud.h"
+#include "content/PreviewCamera.h"
 #include "core/IObserverBase.h"
 #include "core/SecureInt.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "state/GameInfo.h"
@@ -111,9 +111,7 @@ private:
 
 void BuildHudPreview(Engine::Scene& scene) {
     (void)scene; // objects join the scene being built
-    auto& camera = GameObject::Create("Main Camera").AddComponent<Engine::Camera>();
-    camera.GetTransform().SetPosition({0, 0, -10});
-    camera.fields.background = {0.03f, 0.04f, 0.09f, 1};
+    CreatePreviewCamera();
 
     GameObject& battle = GameObject::Create("Preview Battle");
     auto& health = battle.AddComponent<Idle::Game::EnemyHealth>();

@@ -1,6 +1,6 @@
 #include "content/TextPreview.h"
 
-#include "engine/Camera.h"
+#include "content/PreviewCamera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -79,9 +79,7 @@ void AddSample(GameObject& canvas, int index, const Sample& sample) {
 
 void BuildTextPreview(Engine::Scene& scene) {
     (void)scene; // objects join the scene being built
-    auto& camera = GameObject::Create("Main Camera").AddComponent<Engine::Camera>();
-    camera.GetTransform().SetPosition({0, 0, -10});
-    camera.fields.background = {0.03f, 0.04f, 0.09f, 1};
+    CreatePreviewCamera();
     GameObject& canvas = GameObject::CreateUi("Text Canvas");
     auto& component = canvas.AddComponent<Engine::Canvas>();
     component.fields.referenceResolution = {1080, 1920};

@@ -18,21 +18,16 @@ namespace {
 const std::string Russian = "Улучшайте турели, чтобы они наносили больше урона астероидам и боссам, "
                             "и собирайте монеты, гролы и самоцветы на каждом уровне";
 
-// A white label on a canvas in screen pixels, its lower-left corner at (x, y).
-Engine::TextLabel& Label(float x, float y, float w, float h, const std::string& text) {
-    GameObject& canvas = GameObject::CreateUi("Canvas");
-    canvas.AddComponent<Engine::Canvas>().fields.referenceResolution = {540, 960};
-    GameObject& box = GameObject::CreateUi("Label", &canvas.GetTransform());
-    Engine::RectTransform& rect = *box.GetRectTransform();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({w, h});
-    auto& label = box.AddComponent<Engine::TextLabel>();
-    label.fields.text = text;
+// A white label of a long Russian text on a canvas in screen pixels, its lower-left corner at
+// (x, y), fitted between two sizes.
+Engine::TextLabel& FittedLabel(float x, float y, float w, float h, float fontSize, float minFontSize) {
+    auto& label = Box(PixelCanvas(), x, y, w, h).AddComponent<Engine::TextLabel>();
+    label.fields.text = Russian;
     label.fields.color = {1, 1, 1, 1};
     label.fields.alignment = Engine::TextAlignment::TopLeft;
+    label.fields.fontSize = fontSize;
+    label.fields.minFontSize = minFontSize;
+    label.fields.fitToRect = true;
     return label;
 }
 
@@ -63,10 +58,7 @@ TEST_F(SdlTest, TheDefaultFontHasCyrillicGlyphs) {
 
 TEST_F(SdlTest, AFittedRussianTextWrapsShrinksAndStaysInsideItsRectangle) {
     Open();
-    Engine::TextLabel& label = Label(40, 500, 300, 160, Russian);
-    label.fields.fontSize = 48;
-    label.fields.minFontSize = 14;
-    label.fields.fitToRect = true;
+    Engine::TextLabel& label = FittedLabel(40, 500, 300, 160, 48, 14);
     const Engine::PixelImage image = Frame();
 
     const Engine::TextLayout layout = label.Layout(); // with SDL_ttf's measures
@@ -91,10 +83,7 @@ TEST_F(SdlTest, AFittedRussianTextWrapsShrinksAndStaysInsideItsRectangle) {
 
 TEST_F(SdlTest, ATextTooLongForItsRectangleAtTheSmallestSizeEndsWithAnEllipsis) {
     Open();
-    Engine::TextLabel& label = Label(40, 500, 200, 60, Russian);
-    label.fields.fontSize = 30;
-    label.fields.minFontSize = 20;
-    label.fields.fitToRect = true;
+    Engine::TextLabel& label = FittedLabel(40, 500, 200, 60, 30, 20);
     const Engine::PixelImage image = Frame();
     const Engine::TextLayout layout = label.Layout();
     EXPECT_EQ(layout.pixelSize, 20);
@@ -109,8 +98,7 @@ TEST_F(SdlTest, ATextTooLongForItsRectangleAtTheSmallestSizeEndsWithAnEllipsis) 
 
 TEST_F(SdlTest, DrawingAnUnchangedTextAgainAllocatesNothingAndRendersNothing) {
     Open();
-    Engine::TextLabel& label = Label(0, 0, 300, 200, Russian);
-    label.fields.fitToRect = true;
+    Engine::TextLabel& label = FittedLabel(0, 0, 300, 200, 36, 12);
     Frame();
     Engine::DrawList list;
     list.widgets.push_back({nullptr, &label, {20, 300, 300, 200}, {1, 1, 1, 1}, 1});
