@@ -88,15 +88,17 @@ private:
         while (start <= paragraph.size()) {
             const std::size_t end = std::min(paragraph.find(' ', start), paragraph.size());
             const std::string_view word = paragraph.substr(start, end - start);
-            std::string candidate = open ? line + ' ' + std::string(word) : std::string(word);
-            if (!open || FitsWidth(candidate)) {
-                line = std::move(candidate);
+            if (!open) {
+                line = std::string(word);
                 open = true;
+                if (!FitsWidth(line)) BreakWord(line, lines);
+            } else if (std::string candidate = line + ' ' + std::string(word); FitsWidth(candidate)) {
+                line = std::move(candidate);
             } else if (!word.empty()) {
                 lines.push_back(std::move(line));
                 line = std::string(word);
+                if (!FitsWidth(line)) BreakWord(line, lines);
             }
-            if (!FitsWidth(line)) BreakWord(line, lines);
             start = end + 1;
         }
         lines.push_back(std::move(line));

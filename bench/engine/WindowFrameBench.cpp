@@ -1,4 +1,5 @@
 #include "content/Scenes.h"
+#include "content/TextPreview.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
@@ -16,16 +17,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The demo in the window backend at 540 x 960, unpaced; by default on SDL's dummy video driver
-// with the software renderer (set SDL_VIDEODRIVER and SDL_RENDER_DRIVER to measure others).
-std::unique_ptr<Engine::Application> OpenDemo(Engine::SdlBackend*& backend, std::string& error) {
+// Scenes in the window backend at 540 x 960, unpaced, from the first of a build list (the game's
+// by default); by default on SDL's dummy video driver with the software renderer (set
+// SDL_VIDEODRIVER and SDL_RENDER_DRIVER to measure others).
+std::unique_ptr<Engine::Application>
+OpenDemo(Engine::SdlBackend*& backend, std::string& error,
+         std::vector<Engine::SceneEntry> scenes = Idle::Content::BuildList()) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     auto window = std::make_unique<Engine::SdlBackend>();
     backend = window.get();
     auto app = std::make_unique<Engine::Application>(std::move(window));
-    app->SetBuildList(Idle::Content::BuildList());
+    app->SetBuildList(std::move(scenes));
     if (!app->Open(error)) return nullptr;
     app->SetTargetFrameRate(-1); // the demo asks for 300; measure the work, not the wait
     app->SetVSyncCount(0);
@@ -105,6 +109,45 @@ void DemoDrawingInTheWindow(benchmark::State& state) {
     state.counters["median_ms"] = Median(ms);
 }
 BENCHMARK(DemoDrawingInTheWindow)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// A frame of the text preview (eight wrapped, fitted and cut texts) once its texts are cached, with
+// the median of 1000 frames in milliseconds.
+void TextPreviewFrameInTheWindow(benchmark::State& state) {
+    Engine::SdlBackend* backend = nullptr;
+    std::string error;
+    auto app = OpenDemo(backend, error, {Idle::Content::TextPreviewEntry()});
+    if (!app) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 3; ++i) app->Frame();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        app->Frame();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["median_ms"] = Median(ms);
+}
+BENCHMARK(TextPreviewFrameInTheWindow)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// What a fitted label costs when its text changes: the layout of a long Russian text shrunk into
+// a box with SDL_ttf's measures (the fonts already open), without rendering.
+void FittingALongRussianTextWithSdlTtf(benchmark::State& state) {
+    Engine::SdlBackend* backend = nullptr;
+    std::string error;
+    auto app = OpenDemo(backend, error, {Idle::Content::TextPreviewEntry()});
+    if (!app) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const std::string text = "Турели стреляют сами каждую секунду. Улучшайте их за монеты, чтобы наносить "
+                             "больше урона, и покупайте катализаторы за гролы, чтобы усилить каждое касание.";
+    const Engine::TextBox box{.width = 230, .height = 110, .pixelSize = 30, .minPixelSize = 10, .fit = true};
+    Engine::TextMeasure& measure = backend->TextMetrics();
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::LayOutText(text, "", box, measure));
+}
+BENCHMARK(FittingALongRussianTextWithSdlTtf)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

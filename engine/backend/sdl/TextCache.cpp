@@ -90,9 +90,12 @@ void TextCache::Clear() {
 }
 
 TTF_Font* TextCache::Font(std::string_view fontName, int pixelSize) {
+    _fontKey.assign(fontName);
+    _fontKey += '\x1f';
+    AppendNumber(_fontKey, pixelSize);
+    if (TTF_Font** found = _fonts.Find(_fontKey)) return *found;
     const std::string name(fontName);
-    const std::string key = name + '\x1f' + std::to_string(pixelSize);
-    if (TTF_Font** found = _fonts.Find(key)) return *found;
+    const std::string key = _fontKey;
     TTF_Font* font = TTF_OpenFont(FontFile(name).c_str(), pixelSize);
     if (!font && !name.empty()) {
         NoteOnce(name, std::string(TTF_GetError()) + "; using " + DefaultFont);

@@ -85,8 +85,9 @@ private:
     AgedCache<Picture, FreeTexture> _texts;
     AgedCache<TTF_Font*, FreeFont> _fonts;
     std::set<std::string> _noted;
-    std::string _key;  // reused, so that looking up a text allocates nothing once it has grown
-    std::string _line; // reused for measuring
+    std::string _key;     // reused, so that looking up a text allocates nothing once it has grown
+    std::string _line;    // reused for measuring
+    std::string _fontKey; // reused for finding fonts while measuring
     std::uint64_t _rendered = 0;
 };
 
