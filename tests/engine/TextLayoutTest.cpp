@@ -117,6 +117,24 @@ TEST(TextLayout, ATextThatDoesNotFitAtTheSmallestSizeEndsWithAnEllipsis) {
     EXPECT_EQ(single.lines[0], "Улучшайте турели…"); // 15 letters, a space and the ellipsis: 198 pixels
 }
 
+TEST(TextLayout, OddTextsAndBoxesEndAndKeepWholeCodePoints) {
+    const struct {
+        std::string text;
+        TextBox box;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {.width = 100, .pixelSize = Size}, {""}},
+        {"   ", {.width = 100, .pixelSize = Size}, {"   "}},
+        {"ЖЖЖ", {.width = 1, .pixelSize = Size}, {"Ж", "Ж", "Ж"}},             // narrower than a letter
+        {"a\xFF\xD0", {.width = 1, .pixelSize = Size}, {"a", "\xFF", "\xD0"}}, // broken UTF-8
+        {"Жук жук",
+         {.width = 60, .height = 1, .pixelSize = Size, .minPixelSize = Size, .fit = true},
+         {"Жук…"}},                                       // lower than one line: the first line is kept
+        {"Жук", {.width = 100, .pixelSize = 0}, {"Жук"}}, // a size of 0 lays out at 1
+    };
+    for (const auto& c : cases) EXPECT_EQ(LayOut(c.text, c.box).lines, c.lines) << c.text;
+}
+
 using TextLabelLayout = EngineTest;
 
 TEST_F(TextLabelLayout, ALabelLaysOutInItsRectangleAtTheCanvasScale) {
