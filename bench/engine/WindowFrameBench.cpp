@@ -51,6 +51,28 @@ void Tap(double& nextTap) {
     SDL_PushEvent(&event);
 }
 
+// Opens scenes for a benchmark, or marks it skipped with the reason.
+std::unique_ptr<Engine::Application>
+OpenFor(benchmark::State& state, Engine::SdlBackend*& backend,
+        std::vector<Engine::SceneEntry> scenes = Idle::Content::BuildList()) {
+    std::string error;
+    auto app = OpenDemo(backend, error, std::move(scenes));
+    if (!app) state.SkipWithError(error.c_str());
+    return app;
+}
+
+// Runs a step once per iteration and returns how long each took, in milliseconds.
+template <class Step>
+std::vector<double> Milliseconds(benchmark::State& state, Step step) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        step();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return ms;
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
@@ -61,21 +83,15 @@ double Median(std::vector<double> values) {
 void DemoFrameInTheWindow(benchmark::State& state) {
     const bool tapping = state.range(0) == 1;
     Engine::SdlBackend* backend = nullptr;
-    std::string error;
-    auto app = OpenDemo(backend, error);
-    if (!app) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto app = OpenFor(state, backend);
+    if (!app) return;
     for (int i = 0; i < 30; ++i) app->Frame(); // textures and text made once
-    std::vector<double> ms;
     double nextTap = 0;
-    for (auto _ : state) {
+    // Tapping only queues input for the frame, so it is timed with it.
+    const std::vector<double> ms = Milliseconds(state, [&] {
         if (tapping) Tap(nextTap);
-        const auto start = Clock::now();
         app->Frame();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
+    });
     state.counters["median_ms"] = Median(ms);
     state.counters["goal_ms"] = 2;
     state.counters["ratio"] = Median(ms) / 2;
@@ -91,21 +107,14 @@ BENCHMARK(DemoFrameInTheWindow)
 // Drawing alone: the draw list of the demo drawn and presented.
 void DemoDrawingInTheWindow(benchmark::State& state) {
     Engine::SdlBackend* backend = nullptr;
-    std::string error;
-    auto app = OpenDemo(backend, error);
-    if (!app) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto app = OpenFor(state, backend);
+    if (!app) return;
     for (int i = 0; i < 30; ++i) app->Frame();
     const Engine::RenderScene scene{app->GetWorld().LoadedScenes(), Engine::Camera::Main(), 540, 960, 0};
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    const std::vector<double> ms = Milliseconds(state, [&] {
         backend->Render(scene);
         backend->Present();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
+    });
     state.counters["median_ms"] = Median(ms);
 }
 BENCHMARK(DemoDrawingInTheWindow)->Iterations(1000)->Unit(benchmark::kMillisecond);
@@ -114,20 +123,10 @@ BENCHMARK(DemoDrawingInTheWindow)->Iterations(1000)->Unit(benchmark::kMillisecon
 // the median of 1000 frames in milliseconds.
 void TextPreviewFrameInTheWindow(benchmark::State& state) {
     Engine::SdlBackend* backend = nullptr;
-    std::string error;
-    auto app = OpenDemo(backend, error, {Idle::Content::TextPreviewEntry()});
-    if (!app) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto app = OpenFor(state, backend, {Idle::Content::TextPreviewEntry()});
+    if (!app) return;
     for (int i = 0; i < 3; ++i) app->Frame();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        app->Frame();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    state.counters["median_ms"] = Median(ms);
+    state.counters["median_ms"] = Median(Milliseconds(state, [&] { app->Frame(); }));
 }
 BENCHMARK(TextPreviewFrameInTheWindow)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
@@ -135,12 +134,8 @@ BENCHMARK(TextPreviewFrameInTheWindow)->Iterations(1000)->Unit(benchmark::kMilli
 // a box with SDL_ttf's measures (the fonts already open), without rendering.
 void FittingALongRussianTextWithSdlTtf(benchmark::State& state) {
     Engine::SdlBackend* backend = nullptr;
-    std::string error;
-    auto app = OpenDemo(backend, error, {Idle::Content::TextPreviewEntry()});
-    if (!app) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto app = OpenFor(state, backend, {Idle::Content::TextPreviewEntry()});
+    if (!app) return;
     const std::string text = "Турели стреляют сами каждую секунду. Улучшайте их за монеты, чтобы наносить "
                              "больше урона, и покупайте катализаторы за гролы, чтобы усилить каждое касание.";
     const Engine::TextBox box{.width = 230, .height = 110, .pixelSize = 30, .minPixelSize = 10, .fit = true};
