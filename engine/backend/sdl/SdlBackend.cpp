@@ -309,4 +309,9 @@ std::string SdlBackend::RendererName() const {
     return info.name;
 }
 
+TextMeasure& SdlBackend::TextMetrics() {
+    if (_drawer) return _drawer->Texts();
+    return Backend::TextMetrics();
+}
+
 } // namespace Engine
