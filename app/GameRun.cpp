@@ -109,7 +109,8 @@ int Play(Engine::Application& app, CloudConnection& cloud, Engine::RunLimits lim
     }
     app.Shutdown();
     if (!cloud.FinishWrites())
-        errors << Program << ": the cloud save was still being written when the wait ended; the local "
+        errors << Program
+               << ": the cloud save was still being written when the wait ended; the local "
                   "save is complete\n";
     return code;
 }
@@ -152,7 +153,7 @@ int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ost
     int code = 0;
     try {
         Engine::Application app(std::move(chosen.backend), settings);
-        CloudConnection cloud(app, services->DataFolder(), game);
+        CloudConnection cloud(app, services->DataFolder(), game, options.headless);
         app.SetBuildList(Content::BuildList());
         std::string error;
         if (!app.Open(error)) {

@@ -2,6 +2,7 @@
 
 #include "engine/Preferences.h"
 #include "state/KeptCopies.h"
+#include "state/SaveNotices.h"
 
 #include <exception>
 
@@ -29,11 +30,20 @@ std::optional<std::string> SaveLoadPreferences::StoredText(const std::string& ke
 }
 
 void SaveLoadPreferences::SetAside(const std::string& key, const std::string& stored) {
+    std::filesystem::path kept;
     try {
-        Files::KeepCopy(DamagedFolder(), key, ".txt", stored);
-    } catch (const std::exception&) {
-        return; // without a kept copy the entry must not be deleted by us; a later save replaces it
+        kept = Files::KeepCopy(DamagedFolder(), key, ".txt", stored);
+    } catch (const std::exception& error) {
+        // Without a kept copy the entry must not be deleted, nor saved over: writes wait for it.
+        if (!Files::HeldCopies::Hold({DamagedFolder(), key, ".txt", stored})) return; // told already
+        SaveNotices::Report(
+            "the saved game in " + Engine::Preferences::Current().File().string() +
+            " cannot be read, and it could not be kept aside (" + error.what() +
+            "); a new game is shown, and nothing is saved over the old one until it can be kept");
+        return;
     }
+    SaveNotices::Report("the saved game in " + Engine::Preferences::Current().File().string() +
+                        " cannot be read; it was kept in " + kept.string() + " and a new game begins");
     Engine::Preferences& store = Engine::Preferences::Current();
     store.DeleteKey(key);
     store.Save();

@@ -1,8 +1,11 @@
 #include "engine/backend/headless/InputScript.h"
 
+#include "engine/AtomicFile.h"
+
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
+#include <optional>
 #include <sstream>
 
 namespace Engine {
@@ -44,6 +47,8 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
         if (!ParseNumber(words[1], command.seconds) || command.seconds < 0) {
             throw fail("wait needs a number of seconds of 0 or more, not '" + words[1] + "'");
         }
+        if (command.seconds > InputScript::MaxWaitSeconds)
+            throw fail("wait needs at most 86400 seconds (a day), not '" + words[1] + "'");
         command.kind = Kind::Wait;
     } else if (verb == "tap") {
         expectCount(3, "two numbers X Y (screen pixels)");
@@ -52,6 +57,9 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
         if (!ParseNumber(words[1], x) || !ParseNumber(words[2], y)) {
             throw fail("tap needs two numbers, not '" + words[1] + " " + words[2] + "'");
         }
+        if (std::fabs(x) > InputScript::MaxTapPixels || std::fabs(y) > InputScript::MaxTapPixels)
+            throw fail("tap needs pixels within 1000000 of the origin, not '" + words[1] + " " + words[2] +
+                       "'");
         command.kind = Kind::Tap;
         command.point = {static_cast<float>(x), static_cast<float>(y)};
     } else if (verb == "click" || verb == "key") {
@@ -93,11 +101,14 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptError(file.string(), 0, "cannot read the input script");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = ReadWholeFile(file, MaxFileBytes);
+    } catch (const std::exception& error) { // not a regular file, too large, unreadable
+        throw ScriptError(file.string(), 0, std::string("cannot read the input script: ") + error.what());
+    }
+    if (!bytes) throw ScriptError(file.string(), 0, "cannot read the input script");
+    return Parse(std::string(bytes->begin(), bytes->end()), file.string());
 }
 
 } // namespace Engine
