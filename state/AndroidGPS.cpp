@@ -75,7 +75,8 @@ void TellWriteFailure(const std::string& why) {
     state.toldWriteFailure = true;
     Idle::Game::SaveNotices::Report(
         "the cloud copy of the saved game could not be written (" + why +
-        "); the local save is complete, and every later save tries the cloud again");
+            "); the local save is complete, and every later save tries the cloud again",
+        "Cloud save failed: the local save is kept");
 }
 
 void FinishWrite() {

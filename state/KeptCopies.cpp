@@ -95,6 +95,17 @@ bool HeldCopies::Hold(CopyToKeep copy) {
     return true;
 }
 
+std::filesystem::path HeldCopies::KeepOrHold(CopyToKeep copy, std::string& why, bool& newlyHeld) {
+    newlyHeld = false;
+    try {
+        return KeepCopy(copy.folder, copy.stem, copy.extension, copy.text);
+    } catch (const std::exception& error) {
+        why = error.what();
+        newlyHeld = Hold(std::move(copy));
+        return {};
+    }
+}
+
 bool HeldCopies::TryKeepAll() {
     auto& held = Held();
     while (!held.empty()) {

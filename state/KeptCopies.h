@@ -32,6 +32,9 @@ public:
     static bool Hold(CopyToKeep copy);
     // Tries to keep every held copy; true when none is held any more.
     static bool TryKeepAll();
+    // Keeps the copy, or holds it when it cannot be kept yet (why then says what failed): the file
+    // kept, or an empty path. newlyHeld tells whether it was held now rather than before.
+    static std::filesystem::path KeepOrHold(CopyToKeep copy, std::string& why, bool& newlyHeld);
     // Whether any copy is held.
     static bool Any();
     // Drops every held copy unkept (a new run, or a test starting over).

@@ -30,20 +30,22 @@ std::optional<std::string> SaveLoadPreferences::StoredText(const std::string& ke
 }
 
 void SaveLoadPreferences::SetAside(const std::string& key, const std::string& stored) {
-    std::filesystem::path kept;
-    try {
-        kept = Files::KeepCopy(DamagedFolder(), key, ".txt", stored);
-    } catch (const std::exception& error) {
-        // Without a kept copy the entry must not be deleted, nor saved over: writes wait for it.
-        if (!Files::HeldCopies::Hold({DamagedFolder(), key, ".txt", stored})) return; // told already
-        SaveNotices::Report(
-            "the saved game in " + Engine::Preferences::Current().File().string() +
-            " cannot be read, and it could not be kept aside (" + error.what() +
-            "); a new game is shown, and nothing is saved over the old one until it can be kept");
+    const std::string file = Engine::Preferences::Current().File().string();
+    std::string why;
+    bool newlyHeld = false;
+    // Without a kept copy the entry must not be deleted, nor saved over: writes wait for it.
+    const auto kept = Files::HeldCopies::KeepOrHold({DamagedFolder(), key, ".txt", stored}, why, newlyHeld);
+    if (kept.empty()) {
+        if (newlyHeld)
+            SaveNotices::Report("the saved game in " + file +
+                                    " cannot be read, and it could not be kept aside (" + why +
+                                    "); nothing is saved over it until it can be kept",
+                                "Damaged save could not be kept aside: saving is held");
         return;
     }
-    SaveNotices::Report("the saved game in " + Engine::Preferences::Current().File().string() +
-                        " cannot be read; it was kept in " + kept.string() + " and a new game begins");
+    SaveNotices::Report("the saved game in " + file + " cannot be read; it was kept in " + kept.string() +
+                            " and a new game begins",
+                        "Damaged save kept in " + kept.filename().string() + "; a new game begins");
     Engine::Preferences& store = Engine::Preferences::Current();
     store.DeleteKey(key);
     store.Save();

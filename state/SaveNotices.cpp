@@ -7,6 +7,7 @@ namespace {
 
 struct NoticeState {
     std::vector<std::string> notices;
+    std::vector<std::string> screenLines;
     SaveNotices::Sink sink;
     unsigned generation = 0;
 };
@@ -18,9 +19,10 @@ NoticeState& State() {
 
 } // namespace
 
-void SaveNotices::Report(const std::string& message) {
+void SaveNotices::Report(const std::string& message, const std::string& screenLine) {
     auto& state = State();
     state.notices.push_back(message);
+    state.screenLines.push_back(screenLine);
     ++state.generation;
     if (state.sink) state.sink(message);
 }
@@ -29,8 +31,13 @@ const std::vector<std::string>& SaveNotices::All() {
     return State().notices;
 }
 
+const std::vector<std::string>& SaveNotices::ScreenLines() {
+    return State().screenLines;
+}
+
 void SaveNotices::Clear() {
     State().notices.clear();
+    State().screenLines.clear();
     ++State().generation;
 }
 

@@ -15,10 +15,13 @@ public:
 
     using Sink = std::function<void(const std::string&)>;
 
-    // Records a notice and hands it to the sink.
-    static void Report(const std::string& message);
-    // Every notice since the last Clear, oldest first.
+    // Records a notice (the full message, and a short line for the screen) and hands the message
+    // to the sink.
+    static void Report(const std::string& message, const std::string& screenLine);
+    // Every message since the last Clear, oldest first.
     static const std::vector<std::string>& All();
+    // Their short lines for the screen, in the same order.
+    static const std::vector<std::string>& ScreenLines();
     // Forgets the notices (a new run) and the sink's messages already sent stay sent.
     static void Clear();
     // Where notices go as they come (nullptr: nowhere); returns the previous sink.

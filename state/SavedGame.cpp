@@ -66,18 +66,6 @@ bool Differs(Data::JsonSavedData a, Data::JsonSavedData b) {
     }
 }
 
-// Keeps text as a copy in folder; on failure holds it and says so. The path kept, or empty.
-std::filesystem::path KeepOrHold(const std::filesystem::path& folder, const char* stem, const char* extension,
-                                 const std::string& text, std::string& why) {
-    try {
-        return Files::KeepCopy(folder, stem, extension, text);
-    } catch (const std::exception& error) {
-        why = error.what();
-        Files::HeldCopies::Hold({folder, stem, extension, text});
-        return {};
-    }
-}
-
 // The cloud document from the read's answer; the start document (never saved, so it cannot win)
 // when there is none or it cannot be read. Bytes that cannot be read are kept under "damaged/"
 // first, as the next cloud save would replace them.
@@ -87,12 +75,19 @@ std::optional<Data::JsonSavedData> CloudDocument(SavedGameRequestStatus status,
     const std::string text(data->begin(), data->end());
     if (auto document = Data::FromJsonText<Data::JsonSavedData>(text)) return document;
     std::string why;
-    const auto kept = KeepOrHold(SaveLoadPreferences::DamagedFolder(), CloudStem, ".data", text, why);
-    SaveNotices::Report(kept.empty() ? "the cloud copy of the saved game cannot be read, and it could not be "
-                                       "kept aside (" +
-                                           why + "); nothing is saved until it can be kept"
-                                     : "the cloud copy of the saved game cannot be read; it was kept in " +
-                                           kept.string());
+    bool newlyHeld = false;
+    const auto kept = Files::HeldCopies::KeepOrHold(
+        {SaveLoadPreferences::DamagedFolder(), CloudStem, ".data", text}, why, newlyHeld);
+    if (!kept.empty()) {
+        SaveNotices::Report("the cloud copy of the saved game cannot be read; it was kept in " +
+                                kept.string(),
+                            "Damaged cloud save kept in " + kept.filename().string());
+    } else if (newlyHeld) {
+        SaveNotices::Report(
+            "the cloud copy of the saved game cannot be read, and it could not be kept aside (" + why +
+                "); nothing is saved until it can be kept",
+            "Damaged cloud save could not be kept aside: saving is held");
+    }
     return std::nullopt;
 }
 
@@ -118,11 +113,19 @@ void KeepLosingCopy(const Data::JsonSavedData& loser, bool loserIsLocal, const D
         return; // read from text, so always writable
     }
     std::string why;
-    const auto kept = KeepOrHold(SavedGame::BackupFolder(), loserIsLocal ? SavedGame::SaveKey : CloudStem,
-                                 ".json", text, why);
-    SaveNotices::Report(kept.empty() ? choice + "; the " + losing + " copy could not be kept (" + why +
-                                           "), so neither copy is saved over until it can be"
-                                     : choice + "; the " + losing + " copy was kept in " + kept.string());
+    bool newlyHeld = false;
+    const auto kept = Files::HeldCopies::KeepOrHold(
+        {SavedGame::BackupFolder(), loserIsLocal ? SavedGame::SaveKey : CloudStem, ".json", text}, why,
+        newlyHeld);
+    const std::string chosen = std::string(loserIsLocal ? "Cloud" : "Local") + " save chosen";
+    if (!kept.empty()) {
+        SaveNotices::Report(choice + "; the " + losing + " copy was kept in " + kept.string(),
+                            chosen + "; the " + losing + " one was kept in " + kept.filename().string());
+    } else if (newlyHeld) {
+        SaveNotices::Report(choice + "; the " + losing + " copy could not be kept (" + why +
+                                "), so neither copy is saved over until it can be",
+                            chosen + "; the " + losing + " one could not be kept: saving is held");
+    }
 }
 
 // Keeps the copies held back, if any; false while some still cannot be kept.
@@ -130,7 +133,8 @@ bool ReleaseHeldCopies() {
     if (!Files::HeldCopies::Any()) return true;
     if (!Files::HeldCopies::TryKeepAll()) return false;
     HeldWinner().reset();
-    SaveNotices::Report("the copies held back are kept now; saving goes on");
+    SaveNotices::Report("the copies held back are kept now; saving goes on",
+                        "Held saves kept; saving goes on");
     return true;
 }
 
