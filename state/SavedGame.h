@@ -9,7 +9,8 @@
 namespace Idle::Game {
 
 // The save front: reads the local document, chooses between it and the cloud copy at start-up,
-// and writes documents locally (SaveLoadPreferences) and to the cloud (AndroidGPS). Holds no state.
+// and writes documents locally (SaveLoadPreferences) and to the cloud (AndroidGPS). Its only state
+// is process-wide: the winner of a start whose losing copy could not be kept yet (see CheckSaved).
 class SavedGame final {
 public:
     // The key of the local entry and the name of the cloud saved game.
