@@ -32,6 +32,7 @@ constexpr Vector2 HealthFrame{720, 64};
 constexpr float HealthInset = 8;   // the track inside the frame, where the fill is drawn
 constexpr float BottomMargin = 30; // the damage row's distance from the bottom and side edges
 constexpr float BottomHeight = 120;
+constexpr float SaveNoticeHeight = 140; // three lines of notices
 
 constexpr Color White{1, 1, 1, 1};
 constexpr Color Caption{0.62f, 0.78f, 1, 1};
@@ -39,6 +40,7 @@ constexpr Color CoinText{1, 0.9f, 0.55f, 1};
 constexpr Color GrolText{0.86f, 0.78f, 1, 1};
 constexpr Color GemText{0.72f, 1, 0.86f, 1};
 constexpr Color BottomBacking{0.02f, 0.03f, 0.08f, 0.55f};
+constexpr Color NoticeText{1, 0.8f, 0.45f, 1};
 
 // Where a rectangle sits in its parent.
 struct Place {
@@ -156,6 +158,20 @@ Engine::TextLabel& AddStat(Transform& row, const std::string& name, const std::s
     return AddLabel(value, 46, White, TextAlignment::Center);
 }
 
+// What the save storage told the player, just above the damage row; empty most of the time.
+GameUI::SaveNoticeDisplay& AddSaveNotice(Transform& canvas) {
+    GameObject& notice = UiObject(SaveNoticeName, canvas,
+                                  {{0, 0},
+                                   {1, 0},
+                                   {0.5f, 0},
+                                   {0, BottomMargin + BottomHeight + 20},
+                                   {-2 * BottomMargin, SaveNoticeHeight}});
+    Engine::TextLabel& label = AddLabel(notice, 30, NoticeText, TextAlignment::Center);
+    auto& display = notice.AddComponent<GameUI::SaveNoticeDisplay>();
+    display.fields._tmpValue = &label;
+    return display;
+}
+
 } // namespace
 
 void Hud::InitCurrencyDisplays(Idle::Game::GameInfo& gameInfo) const {
@@ -225,6 +241,7 @@ Hud BuildHud(Transform& canvas, const HudSources& sources) {
     hud.bottom = &bottom;
     hud.damageDisplay = &damage;
     hud.tapDamageDisplay = &tapDamage;
+    hud.saveNoticeDisplay = &AddSaveNotice(canvas);
     return hud;
 }
 

@@ -40,6 +40,8 @@ TEST(InputScript, ErrorNamesFileLineAndReason) {
     } cases[] = {
         {"wait\n", "s.txt:1: wait expects one number of seconds"},
         {"wait -1\n", "s.txt:1: wait needs a number of seconds of 0 or more, not '-1'"},
+        {"wait 1e308\n", "s.txt:1: wait needs at most 86400 seconds (a day), not '1e308'"},
+        {"tap 1e300 5\n", "s.txt:1: tap needs pixels within 1000000 of the origin, not '1e300 5'"},
         {"\n# ok\ntap 1 x\n", "s.txt:3: tap needs two numbers, not '1 x'"},
         {"tap 1\n", "s.txt:1: tap expects two numbers X Y (screen pixels)"},
         {"jump 3\n", "s.txt:1: unknown command 'jump' (expected wait, tap, click, key, pause, resume, quit "

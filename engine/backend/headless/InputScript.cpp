@@ -1,15 +1,16 @@
 #include "engine/backend/headless/InputScript.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/Quote.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -75,6 +76,8 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
         if (!ParseNumber(words[1], command.seconds) || command.seconds < 0) {
             throw fail("wait needs a number of seconds of 0 or more, not " + Quote(words[1]));
         }
+        if (command.seconds > InputScript::MaxWaitSeconds)
+            throw fail("wait needs at most 86400 seconds (a day), not " + Quote(words[1]));
         command.kind = Kind::Wait;
     } else if (verb == "tap") {
         expectCount(3, "two numbers X Y (screen pixels)");
@@ -83,6 +86,9 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
         if (!ParseNumber(words[1], x) || !ParseNumber(words[2], y)) {
             throw fail("tap needs two numbers, not " + Quote(words[1] + " " + words[2]));
         }
+        if (std::fabs(x) > InputScript::MaxTapPixels || std::fabs(y) > InputScript::MaxTapPixels)
+            throw fail("tap needs pixels within 1000000 of the origin, not " +
+                       Quote(words[1] + " " + words[2]));
         command.kind = Kind::Tap;
         command.point = {static_cast<float>(x), static_cast<float>(y)};
     } else if (verb == "click" || verb == "key") {
@@ -131,19 +137,17 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
     std::error_code ec;
-    // Opening a folder succeeds and reads as an empty script.
+    // Opening a folder succeeds and would read as an empty script.
     if (std::filesystem::is_directory(file, ec))
         throw ScriptError(file.string(), "is a folder, not an input script");
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        const int reason = errno;
-        throw ScriptError(file.string(), std::string("cannot read the input script: ") +
-                                             (reason ? std::strerror(reason) : "it cannot be opened"));
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = ReadWholeFile(file, MaxFileBytes);
+    } catch (const std::exception& error) { // not a regular file, unreadable, too large
+        throw ScriptError(file.string(), std::string("cannot read the input script: ") + error.what());
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    if (!bytes) throw ScriptError(file.string(), "cannot read the input script: No such file or directory");
+    return Parse(std::string(bytes->begin(), bytes->end()), file.string());
 }
 
 } // namespace Engine
