@@ -5,7 +5,7 @@
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
 #include <thread>
 

@@ -6,7 +6,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Input.h"
 #include "engine/QuitSignals.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
 #include <chrono>
 #include <csignal>

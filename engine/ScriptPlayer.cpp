@@ -1,4 +1,4 @@
-#include "engine/backend/headless/ScriptPlayer.h"
+#include "engine/ScriptPlayer.h"
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"

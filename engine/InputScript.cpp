@@ -1,4 +1,4 @@
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
 #include "engine/AtomicFile.h"
 #include "engine/Quote.h"
