@@ -3,8 +3,10 @@
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
+#include "engine/LayoutGroup.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Screen.h"
+#include "engine/ScrollView.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
 
@@ -87,6 +89,9 @@ void Application::Frame() {
     _tweener.Step(Time::FrameCount(), Time::DeltaTime());
     _world.ProcessDestroyQueue();
     _world.ProcessSceneLoads();
+    // Layout last, so that what is drawn (and pressed next frame) has this frame's changes.
+    LayoutGroup::ApplyAll();
+    ScrollView::ClampAll();
     RenderScene scene{_world.LoadedScenes(), Camera::Main(), Screen::Width(), Screen::Height(),
                       Time::FrameCount()};
     _backend->Render(scene);

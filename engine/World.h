@@ -97,6 +97,8 @@ public:
     void SetActive(GameObject& object, bool active);
     void SetEnabled(Component& component, bool enabled);
     void Reparent(Transform& child, Transform* parent);
+    [[nodiscard]] std::size_t SiblingIndex(const Transform& child) const;
+    void MoveSibling(Transform& child, std::size_t index);
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
     GameObject& CloneObject(const GameObject& original, Transform* parent, CloneMap& map);

@@ -1,9 +1,9 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include "engine/DrawList.h"
+#include "engine/QuitSignals.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
-#include "engine/QuitSignals.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -180,7 +180,8 @@ void SdlBackend::PollEvents(BackendEvents& events) {
 void SdlBackend::Render(const RenderScene& scene) {
     if (!_drawer) return;
     const WindowLayout& layout = _input.Layout();
-    _drawer->Draw(BuildDrawList(scene), layout.area, layout.outputWidth, layout.outputHeight);
+    BuildDrawList(scene, _drawList);
+    _drawer->Draw(_drawList, layout.area, layout.outputWidth, layout.outputHeight);
     if (_settings.keepLastFrame && !Capture(_lastFrame)) _lastFrame = {};
     TakeScreenshots();
 }
