@@ -92,9 +92,13 @@ void Application::Frame() {
     // Layout last, so that what is drawn (and pressed next frame) has this frame's changes.
     LayoutGroup::ApplyAll();
     ScrollView::ClampAll();
-    RenderScene scene{_world.LoadedScenes(), Camera::Main(), Screen::Width(), Screen::Height(),
-                      Time::FrameCount()};
-    _backend->Render(scene);
+    // Kept between frames: a steady frame allocates nothing.
+    _world.LoadedScenes(_renderScene.scenes);
+    _renderScene.camera = Camera::Main();
+    _renderScene.width = Screen::Width();
+    _renderScene.height = Screen::Height();
+    _renderScene.frame = Time::FrameCount();
+    _backend->Render(_renderScene);
     _backend->Present();
     _lastFrameDuration = _backend->WaitForNextFrame(_targetFrameRate, _vSyncCount);
 }

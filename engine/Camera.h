@@ -30,6 +30,9 @@ public:
 
     // The first active main camera of the loaded scenes, else the first active camera, else nullptr.
     [[nodiscard]] static Camera* Main();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Engine

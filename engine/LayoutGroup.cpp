@@ -26,6 +26,12 @@ std::vector<LayoutGroup*>& EnabledGroups() {
     return groups;
 }
 
+// Counts the frame's layout passes.
+std::uint64_t& LayoutPass() {
+    static std::uint64_t pass = 0;
+    return pass;
+}
+
 template <class T>
 const T* EnabledOn(const GameObject& object) {
     const T* part = object.GetComponent<T>();
@@ -90,66 +96,83 @@ void SetLength(RectTransform& rect, int axis, float length) {
 } // namespace
 
 Vector2 LayoutGroup::PreferredSizeOf(const RectTransform& child) {
-    Vector2 size = SizeOf(child.GetRect());
-    if (const LayoutGroup* group = EnabledOn<LayoutGroup>(child.GetGameObject()))
-        size = group->PreferredSize();
-    if (const LayoutElement* element = EnabledOn<LayoutElement>(child.GetGameObject())) {
-        if (element->fields.preferredWidth >= 0) size.x = element->fields.preferredWidth;
-        if (element->fields.preferredHeight >= 0) size.y = element->fields.preferredHeight;
-    }
-    return size;
+    return {PreferredAlong(child, 0), PreferredAlong(child, 1)};
 }
 
-LayoutGroup::Totals LayoutGroup::Measure() const {
-    Totals totals;
-    const int across = 1 - _axis;
+float LayoutGroup::PreferredAlong(const RectTransform& child, int axis) {
+    const GameObject& object = child.GetGameObject();
+    if (const LayoutElement* element = EnabledOn<LayoutElement>(object)) {
+        const float preferred = axis == 0 ? element->fields.preferredWidth : element->fields.preferredHeight;
+        if (preferred >= 0) return preferred;
+    }
+    if (const LayoutGroup* group = EnabledOn<LayoutGroup>(object)) return group->PreferredLength(axis);
+    return Along(SizeOf(child.GetRect()), axis);
+}
+
+float LayoutGroup::Lead() const {
+    return _axis == 0 ? fields.padding.left : fields.padding.top;
+}
+
+float LayoutGroup::Trail() const {
+    return _axis == 0 ? fields.padding.right : fields.padding.bottom;
+}
+
+float LayoutGroup::Gaps(int count) const {
+    return count > 1 ? fields.spacing * static_cast<float>(count - 1) : 0;
+}
+
+// Padding and the children's preferred lengths: summed with spacing along the group's axis, the
+// largest across it.
+float LayoutGroup::PreferredLength(int axis) const {
+    int count = 0;
+    float total = 0;
     for (const Transform* t : GetTransform().Children()) {
         const RectTransform* child = LaidOut(*t);
         if (!child) continue;
-        const Vector2 size = PreferredSizeOf(*child);
-        ++totals.count;
-        totals.preferred += Along(size, _axis);
-        totals.across = std::max(totals.across, Along(size, across));
-        totals.flexible += Flexible(*child, _axis);
+        ++count;
+        const float length = PreferredAlong(*child, axis);
+        total = axis == _axis ? total + length : std::max(total, length);
     }
-    return totals;
+    const Padding& p = fields.padding;
+    const float padding = axis == 0 ? p.left + p.right : p.top + p.bottom;
+    return padding + total + (axis == _axis ? Gaps(count) : 0);
 }
 
 Vector2 LayoutGroup::PreferredSize() const {
-    const Totals totals = Measure();
-    const Padding& p = fields.padding;
-    const float gaps = totals.count > 1 ? fields.spacing * static_cast<float>(totals.count - 1) : 0;
-    const float along = p.left + p.right + totals.preferred + gaps;
-    const float down = p.top + p.bottom + totals.preferred + gaps;
-    return _axis == 0 ? Vector2{along, p.top + p.bottom + totals.across}
-                      : Vector2{p.left + p.right + totals.across, down};
+    return {PreferredLength(0), PreferredLength(1)};
 }
 
 void LayoutGroup::Apply() {
+    _applied = LayoutPass();
     RectTransform* self = GetGameObject().GetRectTransform();
     if (!self) return;
-    const Totals totals = Measure();
-    if (fields.fitToChildren) SetLength(*self, _axis, Along(PreferredSize(), _axis));
-    const Padding& p = fields.padding;
-    const float lead = _axis == 0 ? p.left : p.top;
-    const float trail = _axis == 0 ? p.right : p.bottom;
-    const float gaps = totals.count > 1 ? fields.spacing * static_cast<float>(totals.count - 1) : 0;
-    const Vector2 own = SizeOf(self->GetRect());
-    const float spare = std::max(0.0f, Along(own, _axis) - lead - trail - gaps - totals.preferred);
-    float cursor = lead;
+    int count = 0;
+    float preferred = 0;
+    float flexible = 0;
+    for (const Transform* t : GetTransform().Children()) {
+        const RectTransform* child = LaidOut(*t);
+        if (!child) continue;
+        ++count;
+        preferred += PreferredAlong(*child, _axis);
+        flexible += Flexible(*child, _axis);
+    }
+    const float needed = Lead() + Trail() + Gaps(count) + preferred;
+    if (fields.fitToChildren) SetLength(*self, _axis, needed);
+    const float spare = std::max(0.0f, Along(SizeOf(self->GetRect()), _axis) - needed);
+    float cursor = Lead();
     for (Transform* t : GetTransform().Children()) {
         RectTransform* child = LaidOut(*t);
         if (!child) continue;
-        const Vector2 size = PreferredSizeOf(*child);
-        const float share = totals.flexible > 0 ? spare * Flexible(*child, _axis) / totals.flexible : 0;
-        const float length = Along(size, _axis) + share;
+        const float share = flexible > 0 ? spare * Flexible(*child, _axis) / flexible : 0;
+        const float length = PreferredAlong(*child, _axis) + share;
         // Vertical groups run from the top edge down, horizontal ones from the left edge.
         if (_axis == 1) {
             SetSpan(*child, 1, 1, -(cursor + length), length);
         } else {
             SetSpan(*child, 0, 0, cursor, length);
         }
-        Place(*child, Along(size, 1 - _axis));
+        Place(*child,
+              fields.childAlignment == LayoutAlignment::Stretch ? 0 : PreferredAlong(*child, 1 - _axis));
         cursor += length + fields.spacing;
     }
     ApplyBelow(GetTransform());
@@ -173,13 +196,6 @@ void LayoutGroup::Place(RectTransform& child, float size) const {
     SetSpan(child, across, anchor, insetLow * (1 - anchor) - insetHigh * anchor - size * anchor, size);
 }
 
-bool LayoutGroup::HasGroupAbove() const {
-    for (const Transform* t = GetTransform().Parent(); t; t = t->Parent()) {
-        if (EnabledOn<LayoutGroup>(t->GetGameObject())) return true;
-    }
-    return false;
-}
-
 // Applies the groups below a transform that no group nearer to them applies.
 void LayoutGroup::ApplyBelow(const Transform& parent) {
     for (const Transform* t : parent.Children()) {
@@ -194,8 +210,11 @@ void LayoutGroup::ApplyBelow(const Transform& parent) {
 }
 
 void LayoutGroup::ApplyAll() {
+    ++LayoutPass();
+    // Groups come alive parents first, so a nested group is usually applied by its outer group
+    // before the loop reaches it; one that is not is applied twice, which ends the same.
     for (LayoutGroup* group : EnabledGroups()) {
-        if (!group->HasGroupAbove()) group->Apply();
+        if (group->_applied != LayoutPass()) group->Apply();
     }
 }
 

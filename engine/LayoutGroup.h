@@ -60,6 +60,8 @@ public:
 
     // The size a child asks its group for (see LayoutElement).
     [[nodiscard]] static Vector2 PreferredSizeOf(const RectTransform& child);
+    // The same along one axis (0 across the screen, 1 up), which costs less when only one counts.
+    [[nodiscard]] static float PreferredAlong(const RectTransform& child, int axis);
     // Lays out every enabled group, outermost first; the application calls it before drawing.
     static void ApplyAll();
 
@@ -70,18 +72,15 @@ protected:
     explicit LayoutGroup(int axis) : _axis(axis) {}
 
 private:
-    struct Totals {
-        int count = 0;
-        float preferred = 0; // along the axis, without padding and spacing
-        float across = 0;    // the largest preferred size across the axis
-        float flexible = 0;
-    };
-    [[nodiscard]] Totals Measure() const;
+    [[nodiscard]] float PreferredLength(int axis) const;
+    [[nodiscard]] float Lead() const;
+    [[nodiscard]] float Trail() const;
+    [[nodiscard]] float Gaps(int count) const;
     void Place(RectTransform& child, float size) const;
-    [[nodiscard]] bool HasGroupAbove() const;
     static void ApplyBelow(const Transform& parent);
 
-    int _axis; // 0 horizontal, 1 vertical
+    int _axis;                  // 0 horizontal, 1 vertical
+    std::uint64_t _applied = 0; // the layout pass that applied this group last
 };
 
 // Places its children from the top down.

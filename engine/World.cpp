@@ -54,9 +54,14 @@ World* World::Install(World* world) {
 }
 
 std::vector<Scene*> World::LoadedScenes() const {
-    std::vector<Scene*> scenes{_active};
-    if (_survivors) scenes.push_back(_survivors.get());
+    std::vector<Scene*> scenes;
+    LoadedScenes(scenes);
     return scenes;
+}
+
+void World::LoadedScenes(std::vector<Scene*>& scenes) const {
+    scenes.assign(1, _active);
+    if (_survivors) scenes.push_back(_survivors.get());
 }
 
 void World::ForEachActiveComponent(const std::function<void(Component&)>& visit) const {

@@ -1,8 +1,10 @@
+#include "content/ListPreview.h"
 #include "content/Scenes.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "tests/support/CountingNew.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,16 +18,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The demo alone: the start scene at position 0 would need the game's preferences store.
+std::vector<Engine::SceneEntry> DemoOnly() {
+    return {Idle::Content::BuildList().at(Idle::Content::DemoSceneIndex)};
+}
+
 // The demo in the window backend at 540 x 960, unpaced; by default on SDL's dummy video driver
 // with the software renderer (set SDL_VIDEODRIVER and SDL_RENDER_DRIVER to measure others).
-std::unique_ptr<Engine::Application> OpenDemo(Engine::SdlBackend*& backend, std::string& error) {
+std::unique_ptr<Engine::Application> OpenDemo(Engine::SdlBackend*& backend, std::string& error,
+                                              std::vector<Engine::SceneEntry> scenes = DemoOnly()) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     auto window = std::make_unique<Engine::SdlBackend>();
     backend = window.get();
     auto app = std::make_unique<Engine::Application>(std::move(window));
-    app->SetBuildList(Idle::Content::BuildList());
+    app->SetBuildList(std::move(scenes));
     if (!app->Open(error)) return nullptr;
     app->SetTargetFrameRate(-1); // the demo asks for 300; measure the work, not the wait
     app->SetVSyncCount(0);
@@ -105,6 +113,67 @@ void DemoDrawingInTheWindow(benchmark::State& state) {
     state.counters["median_ms"] = Median(ms);
 }
 BENCHMARK(DemoDrawingInTheWindow)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+void PushMouse(Uint32 type, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 270;
+    event.button.y = y;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = 270;
+        event.motion.y = y;
+        event.motion.state = SDL_BUTTON_LMASK;
+    }
+    SDL_PushEvent(&event);
+}
+
+// One whole frame of the 25-row list preview in the window backend (goal: median under 2 ms), still
+// or with the pointer dragging it up and down 8 pixels a frame; with the allocations per frame.
+void ListFrameInTheWindow(benchmark::State& state) {
+    const bool scrolling = state.range(0) == 1;
+    Engine::SdlBackend* backend = nullptr;
+    std::string error;
+    auto app = OpenDemo(backend, error, {Idle::Content::ListPreviewEntry()});
+    if (!app) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // Once down and back so that every row's texts are made.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 850);
+    int y = 850;
+    int step = -8;
+    auto move = [&] {
+        if (y + step < 100 || y + step > 850) step = -step;
+        y += step;
+        PushMouse(SDL_MOUSEMOTION, y);
+    };
+    for (int i = 0; i < 400; ++i) {
+        move();
+        app->Frame();
+    }
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(state.max_iterations));
+    const std::uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        if (scrolling) move();
+        const auto start = Clock::now();
+        app->Frame();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(ms.size());
+    state.counters["median_ms"] = Median(ms);
+    state.counters["goal_ms"] = 2;
+    state.counters["ratio"] = Median(ms) / 2;
+    state.SetLabel(backend->RendererName());
+}
+BENCHMARK(ListFrameInTheWindow)
+    ->ArgName("scrolling")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

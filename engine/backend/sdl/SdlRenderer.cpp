@@ -62,7 +62,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::ForgetTextures() {
     if (_backdrop) SDL_DestroyTexture(_backdrop);
     _backdrop = nullptr;
-    _backdropKey.clear();
+    _backdropFor = {};
     _pictures.Clear();
     _texts.Clear();
     _glows.Clear();
@@ -100,11 +100,12 @@ void SdlRenderer::DrawBackground(const Camera* camera, int outputWidth, int outp
 // The background picture covering the output, drawn once per size into a texture of its own,
 // so that a frame copies it without scaling or blending.
 SDL_Texture* SdlRenderer::Backdrop(const std::string& sprite, int width, int height) {
-    const std::string key = sprite + "@" + std::to_string(width) + "x" + std::to_string(height);
-    if (key == _backdropKey) return _backdrop;
+    // Compared part by part: a key string would allocate every frame.
+    if (sprite == _backdropFor.sprite && width == _backdropFor.width && height == _backdropFor.height)
+        return _backdrop;
     if (_backdrop) SDL_DestroyTexture(_backdrop);
     _backdrop = nullptr;
-    _backdropKey = key;
+    _backdropFor = {sprite, width, height};
     const Picture natural = _pictures.NaturalSize(sprite);
     const PixelRect cover = CoverAspect(width, height, natural.width, natural.height);
     if (cover.width <= 0) return nullptr;

@@ -51,8 +51,13 @@ private:
     GlowCache _glows;
     WorldPainter _painter;
     SDL_Texture* _backdrop = nullptr; // the background picture drawn at the output's size
-    std::string _backdropKey;
-    bool _clipping = false; // whether _clip is set on the renderer
+    struct BackdropKey {
+        std::string sprite;
+        int width = 0;
+        int height = 0;
+    };
+    BackdropKey _backdropFor; // what _backdrop was drawn for
+    bool _clipping = false;   // whether _clip is set on the renderer
     SDL_Rect _clip{};
 };
 

@@ -14,10 +14,17 @@ constexpr std::uint64_t KeepFrames = 600;
 // Fonts larger than this are drawn at this size (SDL_ttf's glyph cache grows with the size).
 constexpr int MaxPixelSize = 512;
 
-std::string KeyOf(const TextRequest& r) {
-    return r.font + '\x1f' + std::to_string(r.pixelSize) + '\x1f' + std::to_string(r.wrapWidth) + '\x1f' +
-           std::to_string(static_cast<int>(r.lines)) + '\x1f' + std::to_string(r.colour.r) + ',' +
-           std::to_string(r.colour.g) + ',' + std::to_string(r.colour.b) + '\x1f' + r.text;
+// Writes the key into a buffer that keeps its storage, so a lookup allocates nothing.
+void KeyOf(const TextRequest& r, std::string& key) {
+    key.assign(r.font).append(1, '\x1f').append(std::to_string(r.pixelSize)).append(1, '\x1f');
+    key.append(std::to_string(r.wrapWidth))
+        .append(1, '\x1f')
+        .append(std::to_string(static_cast<int>(r.lines)));
+    key.append(1, '\x1f')
+        .append(std::to_string(r.colour.r))
+        .append(1, ',')
+        .append(std::to_string(r.colour.g));
+    key.append(1, ',').append(std::to_string(r.colour.b)).append(1, '\x1f').append(r.text);
 }
 
 } // namespace
@@ -28,7 +35,8 @@ TextCache::TextCache(SDL_Renderer* renderer, NoteSink notes)
 
 Picture TextCache::Get(const TextRequest& request) {
     if (request.text.empty() || request.pixelSize <= 0) return {};
-    const std::string key = KeyOf(request);
+    std::string& key = _key;
+    KeyOf(request, key);
     if (Picture* found = _texts.Find(key)) return *found;
     Picture picture;
     if (TTF_Font* font = Font(request.font, std::min(request.pixelSize, MaxPixelSize))) {

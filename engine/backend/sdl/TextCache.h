@@ -75,6 +75,7 @@ private:
     AgedCache<TTF_Font*, FreeFont> _fonts;
     std::set<std::string> _noted;
     std::uint64_t _rendered = 0;
+    std::string _key; // the last lookup's key, its storage reused
 };
 
 } // namespace Engine

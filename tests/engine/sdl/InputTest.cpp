@@ -5,8 +5,8 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Input.h"
-#include "engine/backend/headless/InputScript.h"
 #include "engine/QuitSignals.h"
+#include "engine/backend/headless/InputScript.h"
 
 #include <chrono>
 #include <csignal>
@@ -32,6 +32,8 @@ public:
         }
         if (Engine::Input::GetPointerUp()) frame += "up";
         if (Engine::Input::GetKeyDown("escape")) frame += "escape";
+        if (const Engine::Vector2 w = Engine::Input::WheelDelta(); w != Engine::Vector2{})
+            frame += "wheel " + std::to_string(w.x) + "," + std::to_string(w.y);
         seen.push_back(frame);
     }
 };
@@ -42,6 +44,15 @@ void PushMouse(Uint32 type, int x, int y) {
     event.button.button = SDL_BUTTON_LEFT;
     event.button.x = x;
     event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void PushWheel(float x, float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.preciseX = x;
+    event.wheel.preciseY = y;
+    event.wheel.direction = direction;
     SDL_PushEvent(&event);
 }
 
@@ -99,6 +110,22 @@ TEST_F(SdlTest, MouseTouchAndKeysBecomeTheFramesInputInScreenCoordinates) {
     SDL_PushEvent(&finger);
     app->Frame();
     EXPECT_EQ(watcher.seen, (std::vector<std::string>{"down 100,60", "up", "down 270,720escape", "up"}));
+}
+
+// Turns of a frame add up; natural scrolling ("flipped") turns the other way; fractions of a
+// notch (touchpads) stay.
+TEST_F(SdlTest, TheMouseWheelTurnsInNotches) {
+    Open();
+    auto& watcher = GameObject::Create("Watcher").AddComponent<InputWatcher>();
+    app->Frame();
+    PushWheel(0, 2);
+    PushWheel(0.5f, 1, SDL_MOUSEWHEEL_FLIPPED);
+    app->Frame();
+    PushWheel(0, -0.25f);
+    app->Frame();
+    app->Frame();
+    EXPECT_EQ(watcher.seen,
+              (std::vector<std::string>{"", "wheel -0.500000,1.000000", "wheel 0.000000,-0.250000", ""}));
 }
 
 TEST_F(SdlTest, PressesOnTheBarsBesideTheGameAreIgnored) {
