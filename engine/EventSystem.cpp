@@ -79,8 +79,9 @@ void BeginPress(Vector2 point) {
 // A held pointer drags the scroll view it began on once it has moved past the view's
 // threshold; from then on the press clicks nothing.
 void FollowPointer(Vector2 point) {
-    if (ScrollView* view = press.dragging.Get()) {
-        view->ScrollBy(point - press.last);
+    if (press.dragging) {
+        ScrollView* view = press.dragging.Get();
+        if (view->IsActiveAndEnabled()) view->ScrollBy(point - press.last);
         press.last = point;
         return;
     }

@@ -39,6 +39,10 @@ protected:
         EXPECT_NE(object, nullptr) << name;
         return object ? object->GetRectTransform()->WorldRect() : Rect{};
     }
+    static std::string LevelText(int row) {
+        const std::string name = "Row " + std::to_string(row) + " Level";
+        return Engine::World::Current().FindActiveObject(name)->GetComponent<Engine::TextLabel>()->Text();
+    }
     static Engine::ScrollView& View() {
         return *Engine::World::Current()
                     .FindActiveObject(ListViewportName)
@@ -62,4 +66,9 @@ TEST_F(ListWindow, ScrollsFromTheTopThroughTheMiddleToTheEnd) {
     EXPECT_FLOAT_EQ(View().Offset().y, View().MaxOffset().y);
     const Rect last = RectOf("Row 25");
     EXPECT_NEAR(last.y, viewport.y, 0.01f);
+
+    // A tap on a row's button still clicks it; row 1, scrolled away, cannot be clicked.
+    Play("click Row 25 Button\nclick Row 1 Button\n");
+    EXPECT_EQ(LevelText(25), "Level 5");
+    EXPECT_EQ(LevelText(1), "Level 1");
 }
