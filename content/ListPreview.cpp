@@ -1,5 +1,7 @@
 #include "content/ListPreview.h"
 
+#include "content/Widgets.h"
+
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -74,25 +76,6 @@ RectTransform& Stretched(GameObject& object, float left, float bottom, float rig
     return rect;
 }
 
-Engine::Image& AddImage(GameObject& object, Color color, const char* sprite, bool takesPresses) {
-    auto& image = object.AddComponent<Engine::Image>();
-    image.fields.color = color;
-    if (sprite) image.fields.sprite = {sprite};
-    image.fields.raycastTarget = takesPresses;
-    return image;
-}
-
-Engine::TextLabel& AddLabel(GameObject& object, std::string text, float size, Color color,
-                            TextAlignment alignment) {
-    auto& label = object.AddComponent<Engine::TextLabel>();
-    label.fields.text = std::move(text);
-    label.fields.fontSize = size;
-    label.fields.color = color;
-    label.fields.alignment = alignment;
-    label.fields.raycastTarget = false;
-    return label;
-}
-
 void SetPreferred(GameObject& object, Vector2 size, float flexibleWidth = 0) {
     auto& element = object.AddComponent<Engine::LayoutElement>();
     element.fields.preferredWidth = size.x;
@@ -107,32 +90,32 @@ Engine::TextLabel& AddTexts(Transform& row, const std::string& name, int number)
     GameObject& title = GameObject::CreateUi(name + " Name", &texts.GetTransform());
     RectTransform& titleRect = Stretched(title, 0, 0, 0, 0);
     titleRect.SetAnchorMin({0, 0.5f});
-    AddLabel(title, "Turret " + std::to_string(number), 44, NameColor, TextAlignment::Left);
+    AddLabel(title, 44, NameColor, TextAlignment::Left, "Turret " + std::to_string(number));
     GameObject& level = GameObject::CreateUi(name + " Level", &texts.GetTransform());
     Stretched(level, 0, 0, 0, 0).SetAnchorMax({1, 0.5f});
-    return AddLabel(level, "", 36, LevelColor, TextAlignment::Left);
+    return AddLabel(level, 36, LevelColor, TextAlignment::Left);
 }
 
 void AddRow(Transform& content, int number) {
     const std::string name = "Row " + std::to_string(number);
     GameObject& row = GameObject::CreateUi(name, &content);
-    AddImage(row, RowColors[number % 2], nullptr, true);
+    AddImage(row, "", RowColors[number % 2], true);
     SetPreferred(row, {-1, RowHeight});
     auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
     layout.fields = {{24, 24, 10, 10}, 28, Engine::LayoutAlignment::Center, false};
 
     GameObject& icon = GameObject::CreateUi(name + " Icon", &row.GetTransform());
-    AddImage(icon, White, Icons[(number - 1) % 3], false);
+    AddImage(icon, Icons[(number - 1) % 3], White, false);
     SetPreferred(icon, {IconSide, IconSide});
     Engine::TextLabel& level = AddTexts(row.GetTransform(), name, number);
 
     GameObject& buttonObject = GameObject::CreateUi(name + " Button", &row.GetTransform());
-    AddImage(buttonObject, White, "Sprites/Button.svg", true);
+    AddImage(buttonObject, "Sprites/Button.svg", White, true);
     SetPreferred(buttonObject, ButtonSize);
     auto& button = buttonObject.AddComponent<Engine::Button>();
     GameObject& caption = GameObject::CreateUi(name + " Button Label", &buttonObject.GetTransform());
     Stretched(caption, 0, 0, 0, 0);
-    AddLabel(caption, "Upgrade", 36, White, TextAlignment::Center);
+    AddLabel(caption, 36, White, TextAlignment::Center, "Upgrade");
     row.AddComponent<PreviewRow>().fields = {&button, &level, number % 7};
 }
 
@@ -141,7 +124,7 @@ void AddList(Transform& window) {
     Stretched(viewport, ViewportInset, ViewportInset, ViewportInset, ViewportInset);
     viewport.AddComponent<Engine::RectMask>();
     // Invisible, but presses between and beside the rows still drag the list.
-    AddImage(viewport, {0, 0, 0, 0}, nullptr, true);
+    AddImage(viewport, "", {0, 0, 0, 0}, true);
     GameObject& content = GameObject::CreateUi(ListContentName, &viewport.GetTransform());
     RectTransform& rect = *content.GetRectTransform();
     rect.SetAnchorMin({0, 1});
@@ -170,11 +153,11 @@ void BuildListPreview(Engine::Scene& scene) {
     GameObject& title = GameObject::CreateUi("List Title", &canvas.GetTransform());
     Stretched(title, 0, 0, 0, 0).SetAnchorMin({0, 1});
     title.GetRectTransform()->SetOffsetMin({0, -TitleHeight});
-    AddLabel(title, "Turrets", 64, White, TextAlignment::Center);
+    AddLabel(title, 64, White, TextAlignment::Center, "Turrets");
 
     GameObject& window = GameObject::CreateUi("List Window", &canvas.GetTransform());
     Stretched(window, WindowMargin, WindowBottom, WindowMargin, TitleHeight);
-    AddImage(window, WindowColor, nullptr, true);
+    AddImage(window, "", WindowColor, true);
     AddList(window.GetTransform());
 }
 

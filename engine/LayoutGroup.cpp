@@ -121,21 +121,29 @@ float LayoutGroup::Gaps(int count) const {
     return count > 1 ? fields.spacing * static_cast<float>(count - 1) : 0;
 }
 
-// Padding and the children's preferred lengths: summed with spacing along the group's axis, the
-// largest across it.
-float LayoutGroup::PreferredLength(int axis) const {
-    int count = 0;
-    float total = 0;
+// The laid-out children's preferred lengths along an axis (summed along the group's axis, the
+// largest across it) and their flexible shares.
+LayoutGroup::Sum LayoutGroup::Measure(int axis) const {
+    Sum sum;
     for (const Transform* t : GetTransform().Children()) {
         const RectTransform* child = LaidOut(*t);
         if (!child) continue;
-        ++count;
+        ++sum.count;
         const float length = PreferredAlong(*child, axis);
-        total = axis == _axis ? total + length : std::max(total, length);
+        sum.length = axis == _axis ? sum.length + length : std::max(sum.length, length);
+        sum.flexible += Flexible(*child, axis);
     }
+    return sum;
+}
+
+float LayoutGroup::PreferredLength(int axis) const {
+    return PreferredLength(axis, Measure(axis));
+}
+
+float LayoutGroup::PreferredLength(int axis, const Sum& sum) const {
     const Padding& p = fields.padding;
     const float padding = axis == 0 ? p.left + p.right : p.top + p.bottom;
-    return padding + total + (axis == _axis ? Gaps(count) : 0);
+    return padding + sum.length + (axis == _axis ? Gaps(sum.count) : 0);
 }
 
 Vector2 LayoutGroup::PreferredSize() const {
@@ -146,17 +154,9 @@ void LayoutGroup::Apply() {
     _applied = LayoutPass();
     RectTransform* self = GetGameObject().GetRectTransform();
     if (!self) return;
-    int count = 0;
-    float preferred = 0;
-    float flexible = 0;
-    for (const Transform* t : GetTransform().Children()) {
-        const RectTransform* child = LaidOut(*t);
-        if (!child) continue;
-        ++count;
-        preferred += PreferredAlong(*child, _axis);
-        flexible += Flexible(*child, _axis);
-    }
-    const float needed = Lead() + Trail() + Gaps(count) + preferred;
+    const Sum sum = Measure(_axis);
+    const float flexible = sum.flexible;
+    const float needed = PreferredLength(_axis, sum);
     if (fields.fitToChildren) SetLength(*self, _axis, needed);
     const float spare = std::max(0.0f, Along(SizeOf(self->GetRect()), _axis) - needed);
     float cursor = Lead();

@@ -72,7 +72,14 @@ protected:
     explicit LayoutGroup(int axis) : _axis(axis) {}
 
 private:
+    struct Sum {
+        int count = 0;
+        float length = 0;
+        float flexible = 0;
+    };
+    [[nodiscard]] Sum Measure(int axis) const;
     [[nodiscard]] float PreferredLength(int axis) const;
+    [[nodiscard]] float PreferredLength(int axis, const Sum& sum) const;
     [[nodiscard]] float Lead() const;
     [[nodiscard]] float Trail() const;
     [[nodiscard]] float Gaps(int count) const;

@@ -29,21 +29,27 @@ float ScrollView::Scale() const {
     return scale > 0 ? scale : 1;
 }
 
+// The content's and the viewport's screen rectangles; false when either is missing.
+bool ScrollView::Rects(Rect& content, Rect& viewport) const {
+    const RectTransform* c = fields.content.Get();
+    const RectTransform* v = GetGameObject().GetRectTransform();
+    if (!c || !v) return false;
+    content = c->WorldRect();
+    viewport = v->WorldRect();
+    return true;
+}
+
 Vector2 ScrollView::Offset() const {
-    const RectTransform* content = fields.content.Get();
-    const RectTransform* viewport = GetGameObject().GetRectTransform();
-    if (!content || !viewport) return {};
-    const Rect c = content->WorldRect();
-    const Rect v = viewport->WorldRect();
+    Rect c;
+    Rect v;
+    if (!Rects(c, v)) return {};
     return Vector2{v.x - c.x, Top(c) - Top(v)} * (1 / Scale());
 }
 
 Vector2 ScrollView::MaxOffset() const {
-    const RectTransform* content = fields.content.Get();
-    const RectTransform* viewport = GetGameObject().GetRectTransform();
-    if (!content || !viewport) return {};
-    const Rect c = content->WorldRect();
-    const Rect v = viewport->WorldRect();
+    Rect c;
+    Rect v;
+    if (!Rects(c, v)) return {};
     return Vector2{std::max(0.0f, c.width - v.width), std::max(0.0f, c.height - v.height)} * (1 / Scale());
 }
 

@@ -52,6 +52,7 @@ public:
 
 private:
     [[nodiscard]] float Scale() const;
+    bool Rects(Rect& content, Rect& viewport) const;
 };
 
 } // namespace Engine

@@ -60,6 +60,14 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// The median frame time against the 2 ms goal, and the renderer measured.
+void ReportFrames(benchmark::State& state, const std::vector<double>& ms, const Engine::SdlBackend& backend) {
+    state.counters["median_ms"] = Median(ms);
+    state.counters["goal_ms"] = 2;
+    state.counters["ratio"] = Median(ms) / 2;
+    state.SetLabel(backend.RendererName());
+}
+
 // One whole frame of the demo (input, update, tweens, draw list, drawing, present), with the
 // median of 1000 frames in milliseconds (goal: under 2 ms); with tapping when the argument is 1.
 void DemoFrameInTheWindow(benchmark::State& state) {
@@ -80,10 +88,7 @@ void DemoFrameInTheWindow(benchmark::State& state) {
         app->Frame();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    state.counters["median_ms"] = Median(ms);
-    state.counters["goal_ms"] = 2;
-    state.counters["ratio"] = Median(ms) / 2;
-    state.SetLabel(backend->RendererName());
+    ReportFrames(state, ms, *backend);
 }
 BENCHMARK(DemoFrameInTheWindow)
     ->ArgName("tapping")
@@ -163,10 +168,7 @@ void ListFrameInTheWindow(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(ms.size());
-    state.counters["median_ms"] = Median(ms);
-    state.counters["goal_ms"] = 2;
-    state.counters["ratio"] = Median(ms) / 2;
-    state.SetLabel(backend->RendererName());
+    ReportFrames(state, ms, *backend);
 }
 BENCHMARK(ListFrameInTheWindow)
     ->ArgName("scrolling")

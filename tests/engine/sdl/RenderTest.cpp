@@ -176,19 +176,6 @@ TEST_F(SdlTest, AWindowOfAnotherShapeShowsTheGameCentredInItsAspect) {
     EXPECT_EQ(PixelAt(image, 1000, 480).r, 0);
 }
 
-namespace {
-
-// Pixels brighter than the black background in a band of rows (y0 to y1 from the bottom).
-int LitPixels(const Engine::PixelImage& image, int x0, int x1, int y0, int y1) {
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) count += PixelAt(image, x, y).Brightness() > 40 ? 1 : 0;
-    }
-    return count;
-}
-
-} // namespace
-
 // A row half below a masked viewport (its edge at y = 300) is cut at the edge: its fill, its
 // picture and its text show above the edge and nothing of them below, also in a wider window.
 TEST_F(SdlTest, ARowHalfOutsideItsViewportIsCutAtTheEdge) {
@@ -209,8 +196,9 @@ TEST_F(SdlTest, ARowHalfOutsideItsViewportIsCutAtTheEdge) {
         const Engine::PixelImage image = Frame();
         EXPECT_EQ(PixelAt(image, left + 125, 302).r, 204);
         EXPECT_EQ(PixelAt(image, left + 125, 297).r, 0);
-        EXPECT_GT(LitPixels(image, left + 130, left + 210, 300, 340), 500); // the coin
-        EXPECT_EQ(LitPixels(image, left + 100, left + 400, 200, 300), 0);   // nothing below the edge
-        EXPECT_GT(LitPixels(image, left + 220, left + 380, 300, 340), 200); // the text
+        EXPECT_GT(PixelsBrighterThan(image, left + 130, 300, left + 210, 340, 40), 500); // the coin
+        EXPECT_EQ(PixelsBrighterThan(image, left + 100, 200, left + 400, 300, 40),
+                  0); // nothing below the edge
+        EXPECT_GT(PixelsBrighterThan(image, left + 220, 300, left + 380, 340, 40), 200); // the text
     }
 }
