@@ -24,8 +24,8 @@ void BuildGameScene(Engine::Scene& scene) {
 
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {
-        &gameLevel,       &field.spawner,   &levelInformation, &field.damageDealer,
-        hud.coinsDisplay, hud.grolsDisplay, hud.gemsDisplay};
+        &gameLevel,         &field.spawner,    &levelInformation, &field.damageDealer,
+        hud.coinsDisplay,   hud.grolsDisplay,  hud.gemsDisplay};
 }
 
 } // namespace Idle::Content
