@@ -4,8 +4,14 @@
 #include "../TempFolder.h"
 
 #include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Graphic.h"
 #include "engine/Input.h"
+#include "engine/LayoutGroup.h"
 #include "engine/QuitSignals.h"
+#include "engine/RectMask.h"
+#include "engine/ScrollView.h"
 #include "engine/backend/headless/InputScript.h"
 
 #include <chrono>
@@ -126,6 +132,48 @@ TEST_F(SdlTest, TheMouseWheelTurnsInNotches) {
     app->Frame();
     EXPECT_EQ(watcher.seen,
               (std::vector<std::string>{"", "wheel -0.500000,1.000000", "wheel 0.000000,-0.250000", ""}));
+}
+
+// A finger that slides up a list drags it along and clicks nothing of what it began on.
+TEST_F(SdlTest, ATouchDragScrollsAList) {
+    Open();
+    GameObject& canvas = GameObject::CreateUi("Canvas");
+    canvas.AddComponent<Engine::Canvas>().fields.referenceResolution = {540, 960};
+    GameObject& viewport = GameObject::CreateUi("Viewport", &canvas.GetTransform());
+    viewport.AddComponent<Engine::RectMask>();
+    viewport.AddComponent<Engine::Image>();
+    GameObject& content = GameObject::CreateUi("Content", &viewport.GetTransform());
+    content.GetRectTransform()->SetPivot({0.5f, 1});
+    content.GetRectTransform()->SetAnchoredPosition({0, 50}); // the viewport's top edge
+    content.AddComponent<Engine::VerticalLayoutGroup>();
+    int clicks = 0;
+    for (int i = 0; i < 10; ++i) {
+        GameObject& row = GameObject::CreateUi("Row", &content.GetTransform());
+        row.AddComponent<Engine::Image>();
+        row.AddComponent<Engine::Button>().OnClick.Add([&clicks] { ++clicks; });
+    }
+    auto& view = viewport.AddComponent<Engine::ScrollView>();
+    view.fields.content = content.GetRectTransform();
+    app->Frame();
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 1;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.5f;
+    SDL_PushEvent(&finger);
+    app->Frame();
+    for (const float y : {0.49f, 0.45f, 0.4f}) {
+        finger.type = SDL_FINGERMOTION;
+        finger.tfinger.y = y;
+        SDL_PushEvent(&finger);
+        app->Frame();
+    }
+    finger.type = SDL_FINGERUP;
+    SDL_PushEvent(&finger);
+    app->Frame();
+    app->Frame();
+    EXPECT_NEAR(view.Offset().y, 96, 0.01f); // a tenth of the 960-pixel window
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(SdlTest, PressesOnTheBarsBesideTheGameAreIgnored) {
