@@ -52,6 +52,10 @@ Camera* Camera::Main() {
     return first;
 }
 
+Camera::~Camera() {
+    std::erase(EnabledCameras(), this);
+}
+
 void Camera::OnEnable() {
     EnabledCameras().push_back(this);
 }

@@ -218,6 +218,11 @@ void LayoutGroup::ApplyAll() {
     }
 }
 
+// A group freed without being disabled (a teardown cut short) leaves the registry too.
+LayoutGroup::~LayoutGroup() {
+    std::erase(EnabledGroups(), this);
+}
+
 void LayoutGroup::OnEnable() {
     EnabledGroups().push_back(this);
 }

@@ -65,6 +65,7 @@ public:
     // Lays out every enabled group, outermost first; the application calls it before drawing.
     static void ApplyAll();
 
+    ~LayoutGroup() override;
     void OnEnable() override;
     void OnDisable() override;
 

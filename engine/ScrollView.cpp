@@ -104,6 +104,11 @@ void ScrollView::ClampAll() {
     for (ScrollView* view : EnabledViews()) view->SetOffset(view->Offset());
 }
 
+// A view freed without being disabled (a teardown cut short) leaves the registry too.
+ScrollView::~ScrollView() {
+    std::erase(EnabledViews(), this);
+}
+
 void ScrollView::OnEnable() {
     EnabledViews().push_back(this);
 }

@@ -47,6 +47,7 @@ public:
     // calls it after laying out.
     static void ClampAll();
 
+    ~ScrollView() override;
     void OnEnable() override;
     void OnDisable() override;
 
