@@ -1,5 +1,7 @@
 #include "content/Hud.h"
 
+#include "content/Widgets.h"
+
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
@@ -60,27 +62,6 @@ GameObject& UiObject(const std::string& name, Transform& parent, const Place& pl
     rect.SetAnchoredPosition(place.position);
     rect.SetSizeDelta(place.size);
     return object;
-}
-
-// A label that presses pass through.
-Engine::TextLabel& AddLabel(GameObject& object, float fontSize, Color color, TextAlignment alignment,
-                            std::string text = {}) {
-    auto& label = object.AddComponent<Engine::TextLabel>();
-    label.fields.text = std::move(text);
-    label.fields.fontSize = fontSize;
-    label.fields.color = color;
-    label.fields.alignment = alignment;
-    label.fields.raycastTarget = false;
-    return label;
-}
-
-// An image of a sprite under content/ (empty: a plain colour).
-Engine::Image& AddImage(GameObject& object, const std::string& sprite, Color color, bool takesPresses) {
-    auto& image = object.AddComponent<Engine::Image>();
-    image.fields.sprite = {sprite};
-    image.fields.color = color;
-    image.fields.raycastTarget = takesPresses;
-    return image;
 }
 
 // One third of the top bar: an icon and the balance beside it.
