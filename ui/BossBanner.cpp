@@ -17,16 +17,13 @@ std::string BossBanner::TextFor(int level) const {
 }
 
 void BossBanner::OnEnable() {
-    EnemyHealth& health = Require(fields.enemyHealth);
-    health.OnInitialized.Add(this, &BossBanner::NewEnemy);
-    _subscribed = &health;
+    _newEnemies = Require(fields.enemyHealth).OnInitialized.Connect(this, &BossBanner::NewEnemy);
     const LevelInformation* flow = fields.levelInformation.Get();
     if (flow && flow->IsBoss() && flow->Phase() == EnemyPhase::Showing) Show();
 }
 
 void BossBanner::OnDisable() {
-    if (EnemyHealth* health = _subscribed.Get()) health->OnInitialized.Remove(this, &BossBanner::NewEnemy);
-    _subscribed = {};
+    _newEnemies.Disconnect();
     Hide();
 }
 

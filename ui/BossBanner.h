@@ -6,6 +6,7 @@
 #include "core/ScientificNotation.h"
 #include "engine/Canvas.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Graphic.h"
 #include "engine/Object.h"
 
@@ -49,7 +50,7 @@ private:
     void Show();
     void Hide();
 
-    Engine::Handle<EnemyHealth> _subscribed;
+    Engine::ScopedConnection _newEnemies;
     float _age = -1; // seconds since shown; negative when hidden
 };
 

@@ -18,17 +18,13 @@ constexpr float Spread[] = {0, -46, 40, -22, 52, -58, 18};
 void DamageNumbers::OnEnable() {
     TapOnField& taps = Require(fields.tapOnField);
     EnemyHealth& health = Require(fields.enemyHealth);
-    taps.OnTap.Add(this, &DamageNumbers::Show);
-    health.OnDestroy.Add(this, &DamageNumbers::NoteKill);
-    _subscribedTaps = &taps;
-    _subscribedHealth = &health;
+    _taps = taps.OnTap.Connect(this, &DamageNumbers::Show);
+    _kills = health.OnDestroy.Connect(this, &DamageNumbers::NoteKill);
 }
 
 void DamageNumbers::OnDisable() {
-    if (TapOnField* taps = _subscribedTaps.Get()) taps->OnTap.Remove(this, &DamageNumbers::Show);
-    if (EnemyHealth* health = _subscribedHealth.Get()) health->OnDestroy.Remove(this, &DamageNumbers::NoteKill);
-    _subscribedTaps = {};
-    _subscribedHealth = {};
+    _taps.Disconnect();
+    _kills.Disconnect();
 }
 
 void DamageNumbers::NoteKill() {

@@ -5,6 +5,7 @@
 #include "battle/TapDamageDealer.h"
 #include "battle/TapOnField.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
@@ -45,8 +46,8 @@ private:
     void NoteKill();
 
     FlyingLabels _labels{MaxAlive};
-    Engine::Handle<TapOnField> _subscribedTaps;
-    Engine::Handle<EnemyHealth> _subscribedHealth;
+    Engine::ScopedConnection _taps;
+    Engine::ScopedConnection _kills;
     std::uint64_t _killFrame = UINT64_MAX; // the frame in which the enemy last died
     int _launches = 0;                     // spreads numbers of one spot sideways
 };

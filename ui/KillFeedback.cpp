@@ -12,14 +12,11 @@ namespace Idle::Game::UI {
 using VeskoLibrary::UI::Require;
 
 void KillFeedback::OnEnable() {
-    EnemyHealth& health = Require(fields.enemyHealth);
-    health.OnDestroy.Add(this, &KillFeedback::Play);
-    _subscribed = &health;
+    _kills = Require(fields.enemyHealth).OnDestroy.Connect(this, &KillFeedback::Play);
 }
 
 void KillFeedback::OnDisable() {
-    if (EnemyHealth* health = _subscribed.Get()) health->OnDestroy.Remove(this, &KillFeedback::Play);
-    _subscribed = {};
+    _kills.Disconnect();
     Stop();
 }
 

@@ -3,6 +3,7 @@
 #include "battle/EnemyHealth.h"
 #include "battle/LevelInformation.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Graphic.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -41,7 +42,7 @@ private:
     void Stop();
     void ShowFrame(float remaining);
 
-    Engine::Handle<EnemyHealth> _subscribed;
+    Engine::ScopedConnection _kills;
     Engine::Vector3 _cameraRest;
     bool _playing = false;
     float _left = 0;     // seconds

@@ -29,33 +29,23 @@ void RewardPopups::OnEnable() {
 }
 
 void RewardPopups::OnDisable() {
-    Unfollow();
+    _paid.Disconnect();
+    _issuer = nullptr;
 }
 
 void RewardPopups::Update() {
     const LevelInformation* flow = fields.levelInformation.Get();
-    if (!flow || flow != _followed.Get() || flow->IssuingReward() != _issuer) Follow();
+    const IssuingReward* issuer = flow ? flow->IssuingReward() : nullptr;
+    // A gone issuer has dropped the connection, even when a new one took its address.
+    if (issuer != _issuer || (issuer && !_paid.Connected())) Follow();
 }
 
 void RewardPopups::Follow() {
-    Unfollow();
+    _paid.Disconnect();
     LevelInformation* flow = fields.levelInformation.Get();
     IssuingReward* issuer = flow ? flow->IssuingReward() : nullptr;
-    if (!issuer) return;
-    _paid = issuer->OnPaid.Add(
-        [self = Engine::Handle<RewardPopups>(this)](RewardType type, ScientificNotation amount) {
-            if (self) self->Show(type, amount);
-        });
-    _followed = flow;
     _issuer = issuer;
-}
-
-void RewardPopups::Unfollow() {
-    // An issuer that the level flow no longer holds is gone, and its handlers with it.
-    LevelInformation* flow = _followed.Get();
-    if (flow && flow->IssuingReward() == _issuer && _issuer) flow->IssuingReward()->OnPaid.Remove(_paid);
-    _followed = {};
-    _issuer = nullptr;
+    if (issuer) _paid = issuer->OnPaid.Connect(this, &RewardPopups::Show);
 }
 
 void RewardPopups::Show(RewardType type, ScientificNotation amount) {

@@ -51,13 +51,11 @@ protected:
 
 private:
     void Follow();
-    void Unfollow();
     void Show(RewardType type, ScientificNotation amount);
 
     FlyingLabels _labels{MaxAlive};
-    Engine::Handle<LevelInformation> _followed;
-    const IssuingReward* _issuer = nullptr;
-    Engine::HandlerId _paid = 0;
+    const IssuingReward* _issuer = nullptr; // compared only, never reached through
+    Engine::ScopedConnection _paid;
     std::uint64_t _frame = UINT64_MAX; // of the last pop-up, to stack those of one kill
     int _inFrame = 0;
     std::string _lastText;
