@@ -95,8 +95,9 @@ void AddBossBanner(Transform& area, const FeedbackSources& sources) {
 
 void AddBossBarLook(const FeedbackSources& sources) {
     Engine::Image& frame = Require(sources.hud.healthFrame);
+    // Centred under the bar, where the field is still empty above the enemy.
     GameObject& tag = UiObject("Boss Tag", frame.GetTransform(),
-                               {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-12, 0}, {160, 56}});
+                               {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -8}, {160, 56}});
     AddImage(tag, "Sprites/BossTag.svg", Engine::Color{1, 1, 1, 1}, false);
     Engine::TextLabel& text = AddLocalizedLabel(UiObject("Boss Tag Text", tag.GetTransform(), Fill(6)), 28,
                                                 BannerText, TextAlignment::Center, "Boss_Tag");

@@ -11,7 +11,7 @@ using VeskoLibrary::UI::Require;
 namespace {
 
 // Sideways offsets (canvas units) of successive numbers, so that a burst on one spot stays readable.
-constexpr float Spread[] = {0, -46, 40, -22, 52, -58, 18};
+constexpr float Spread[] = {0, -70, 60, -30, 85, -95, 30};
 
 } // namespace
 

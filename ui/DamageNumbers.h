@@ -25,7 +25,7 @@ public:
         Engine::Handle<EnemyHealth> enemyHealth;         // a tap it ignores shows no number
         Engine::Handle<VeskoLibrary::Pooling::PoolContainer> pool; // of FlyingLabel objects
         Engine::Handle<Engine::RectTransform> area;                // where the numbers fly
-        float rise = 150;                                          // canvas units
+        float rise = 220;                                          // canvas units
         float seconds = 0.8f;
     };
     Fields fields;
