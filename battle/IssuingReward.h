@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/EnemyData.h"
+#include "battle/RewardType.h"
 #include "core/ScientificNotation.h"
 #include "core/SecureInt.h"
-#include "battle/RewardType.h"
 #include "engine/Event.h"
 #include "state/GameInfo.h"
 

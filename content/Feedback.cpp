@@ -76,13 +76,13 @@ PoolContainer& AddPool(Transform& area, const std::string& name, GameUI::FlyingL
 }
 
 void AddBossBanner(Transform& area, const FeedbackSources& sources) {
-    GameObject& banner = UiObject(BossBannerName, area,
-                                  {{0, BannerY}, {1, BannerY}, {0.5f, 0.5f}, {}, {0, BannerHeight}});
+    GameObject& banner =
+        UiObject(BossBannerName, area, {{0, BannerY}, {1, BannerY}, {0.5f, 0.5f}, {}, {0, BannerHeight}});
     auto& group = banner.AddComponent<Engine::CanvasGroup>();
     group.fields.blocksRaycasts = false;
     AddImage(banner, "Sprites/BossBanner.svg", Engine::Color{1, 1, 1, 1}, false);
-    Engine::TextLabel& label =
-        AddLabel(UiObject("Boss Banner Text", banner.GetTransform(), Fill(30)), 76, BannerText, TextAlignment::Center);
+    Engine::TextLabel& label = AddLabel(UiObject("Boss Banner Text", banner.GetTransform(), Fill(30)), 76,
+                                        BannerText, TextAlignment::Center);
     label.fields.font = BoldFont;
     auto& component = area.GetGameObject().AddComponent<GameUI::BossBanner>();
     component.fields.enemyHealth = &sources.field.health;
@@ -96,8 +96,8 @@ void AddBossBanner(Transform& area, const FeedbackSources& sources) {
 void AddBossBarLook(const FeedbackSources& sources) {
     Engine::Image& frame = Require(sources.hud.healthFrame);
     // Centred under the bar, where the field is still empty above the enemy.
-    GameObject& tag = UiObject("Boss Tag", frame.GetTransform(),
-                               {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -8}, {160, 56}});
+    GameObject& tag =
+        UiObject("Boss Tag", frame.GetTransform(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -8}, {160, 56}});
     AddImage(tag, "Sprites/BossTag.svg", Engine::Color{1, 1, 1, 1}, false);
     Engine::TextLabel& text = AddLocalizedLabel(UiObject("Boss Tag Text", tag.GetTransform(), Fill(6)), 28,
                                                 BannerText, TextAlignment::Center, "Boss_Tag");
@@ -147,10 +147,12 @@ void BuildFeedback(Transform& hudCanvas, const FeedbackSources& sources) {
 
     auto& popups = layer.AddComponent<GameUI::RewardPopups>();
     popups.fields.levelInformation = &sources.levelInformation;
-    popups.fields.coinPool = &AddPool(
-        area, "Coin Popups", AddPayoutTemplate(templates.GetTransform(), "Coin Popup", "Sprites/Coin.svg", CoinText), 2);
-    popups.fields.grolPool = &AddPool(
-        area, "Grol Popups", AddPayoutTemplate(templates.GetTransform(), "Grol Popup", "Sprites/Grol.svg", GrolText), 1);
+    popups.fields.coinPool =
+        &AddPool(area, "Coin Popups",
+                 AddPayoutTemplate(templates.GetTransform(), "Coin Popup", "Sprites/Coin.svg", CoinText), 2);
+    popups.fields.grolPool =
+        &AddPool(area, "Grol Popups",
+                 AddPayoutTemplate(templates.GetTransform(), "Grol Popup", "Sprites/Grol.svg", GrolText), 1);
     popups.fields.area = layer.GetRectTransform();
     popups.fields.coinTarget = Require(sources.hud.coinsIcon).GetGameObject().GetRectTransform();
     popups.fields.grolTarget = Require(sources.hud.grolsIcon).GetGameObject().GetRectTransform();

@@ -5,8 +5,8 @@
 #include "battle/LevelInformation.h"
 #include "content/BattleScene.h"
 #include "content/Feedback.h"
-#include "content/Keyboard.h"
 #include "content/GameWindows.h"
+#include "content/Keyboard.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
 

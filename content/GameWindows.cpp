@@ -119,15 +119,15 @@ void AddKeyList(Transform& content) {
     float top = KeysTop + 70;
     for (const auto& row : rows) {
         const std::string name = std::string("Key ") + row.action;
-        GameObject& keys = UiObject(name + " Keys", content,
-                                    {{0, 1}, {0, 1}, {0, 1}, {20, -top}, {KeyColumn - 20, KeyRow}});
+        GameObject& keys =
+            UiObject(name + " Keys", content, {{0, 1}, {0, 1}, {0, 1}, {20, -top}, {KeyColumn - 20, KeyRow}});
         const std::string keysText = row.keys;
         Engine::TextLabel& keysLabel =
             keysText.starts_with("Keys_") ? AddLocalizedLabel(keys, 28, White, TextAlignment::Right, keysText)
                                           : AddLabel(keys, 28, White, TextAlignment::Right, keysText);
         keysLabel.fields.font = BoldFont;
-        GameObject& action = UiObject(name, content,
-                                      {{0, 1}, {1, 1}, {0, 1}, {KeyColumn + 30, -top}, {-(KeyColumn + 30), KeyRow}});
+        GameObject& action = UiObject(
+            name, content, {{0, 1}, {1, 1}, {0, 1}, {KeyColumn + 30, -top}, {-(KeyColumn + 30), KeyRow}});
         AddLocalizedLabel(action, 28, Caption, TextAlignment::Left, row.action);
         top += KeyRow;
     }

@@ -58,7 +58,7 @@ void BossBanner::Update() {
         Hide();
         return;
     }
-    const float alpha = _age < FadeIn ? _age / FadeIn
+    const float alpha = _age < FadeIn          ? _age / FadeIn
                         : _age < FadeIn + Hold ? 1
                                                : 1 - (_age - FadeIn - Hold) / FadeOut;
     banner->SetAlpha(alpha);

@@ -7,7 +7,8 @@ void BossHealthBarLook::Apply() {
     const bool boss = flow && flow->IsBoss() && flow->Phase() != EnemyPhase::None;
     if (_boss == boss) return; // the sprites change only when the look does
     _boss = boss;
-    if (Engine::Image* fill = fields.fill.Get()) fill->SetSprite(boss ? fields.bossFillSprite : fields.fillSprite);
+    if (Engine::Image* fill = fields.fill.Get())
+        fill->SetSprite(boss ? fields.bossFillSprite : fields.fillSprite);
     if (Engine::Image* frame = fields.frame.Get())
         frame->SetSprite(boss ? fields.bossFrameSprite : fields.frameSprite);
     if (Engine::GameObject* tag = fields.bossTag.Get()) tag->SetActive(boss);

@@ -21,8 +21,8 @@ class DamageNumbers final : public Engine::Component {
 public:
     struct Fields {
         Engine::Handle<TapOnField> tapOnField;
-        Engine::Handle<TapDamageDealer> tapDamageDealer; // the damage of one tap
-        Engine::Handle<EnemyHealth> enemyHealth;         // a tap it ignores shows no number
+        Engine::Handle<TapDamageDealer> tapDamageDealer;           // the damage of one tap
+        Engine::Handle<EnemyHealth> enemyHealth;                   // a tap it ignores shows no number
         Engine::Handle<VeskoLibrary::Pooling::PoolContainer> pool; // of FlyingLabel objects
         Engine::Handle<Engine::RectTransform> area;                // where the numbers fly
         float rise = 220;                                          // canvas units

@@ -50,6 +50,7 @@ private:
 };
 
 // The anchored position, in the area's canvas units from its lower-left corner, of a screen point.
-[[nodiscard]] Engine::Vector2 AreaPointOfScreen(const Engine::RectTransform& area, Engine::Vector2 screenPoint);
+[[nodiscard]] Engine::Vector2 AreaPointOfScreen(const Engine::RectTransform& area,
+                                                Engine::Vector2 screenPoint);
 
 } // namespace Idle::Game::UI

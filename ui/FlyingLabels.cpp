@@ -23,7 +23,8 @@ std::size_t FlyingLabels::AliveCount() {
 }
 
 void FlyingLabels::DropLanded() {
-    std::erase_if(_alive, [](const Engine::Handle<FlyingLabel>& label) { return !label || !label->IsFlying(); });
+    std::erase_if(_alive,
+                  [](const Engine::Handle<FlyingLabel>& label) { return !label || !label->IsFlying(); });
 }
 
 } // namespace Idle::Game::UI

@@ -18,7 +18,8 @@ public:
     FlyingLabels(std::size_t maxAlive) : _maxAlive(maxAlive) {}
 
     // Launches one label of pool; returns it.
-    FlyingLabel& Launch(VeskoLibrary::Pooling::PoolContainer& pool, const std::string& text, const Flight& flight);
+    FlyingLabel& Launch(VeskoLibrary::Pooling::PoolContainer& pool, const std::string& text,
+                        const Flight& flight);
     // How many are flying.
     [[nodiscard]] std::size_t AliveCount();
     [[nodiscard]] std::size_t MaxAlive() const { return _maxAlive; }

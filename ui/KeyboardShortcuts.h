@@ -28,9 +28,9 @@ public:
 
     struct Fields {
         std::vector<ButtonKey> buttons;
-        Engine::Handle<WindowsStorage> windowsStorage;  // the window bar's open window, the block panel
-        Engine::Handle<Engine::Transform> popups;       // parent of the pop-ups opened past the storage
-        Engine::Handle<Engine::Button> settingsButton;  // what Escape presses with no window open
+        Engine::Handle<WindowsStorage> windowsStorage; // the window bar's open window, the block panel
+        Engine::Handle<Engine::Transform> popups;      // parent of the pop-ups opened past the storage
+        Engine::Handle<Engine::Button> settingsButton; // what Escape presses with no window open
     };
     Fields fields;
 

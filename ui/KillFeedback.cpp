@@ -50,8 +50,8 @@ void KillFeedback::ShowFrame(float remaining) {
         // A fixed pattern rather than random jitter, so that seeded runs replay exactly.
         const float phase = remaining * 70;
         const float reach = fields.amplitude * _strength * share;
-        camera->SetPosition({_cameraRest.x + reach * std::sin(phase), _cameraRest.y + reach * std::cos(phase * 1.3f),
-                             _cameraRest.z});
+        camera->SetPosition({_cameraRest.x + reach * std::sin(phase),
+                             _cameraRest.y + reach * std::cos(phase * 1.3f), _cameraRest.z});
     }
     if (Engine::Image* flash = fields.flash.Get()) {
         Engine::Color color = flash->GetColor();

@@ -56,13 +56,13 @@ void RewardPopups::Show(RewardType type, ScientificNotation amount) {
     const Enemy* enemy = Require(fields.levelInformation).ShownEnemy();
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!enemy || !camera) return;
-    if (_frame != Engine::Time::FrameCount()) _inFrame = 0;
+    if (_frame != Engine::Time::FrameCount()) _lastKill.clear(); // the payouts of one kill share a frame
     _frame = Engine::Time::FrameCount();
     const Engine::Vector3 screen = camera->WorldToScreenPoint(enemy->GetTransform().Position());
     Engine::Vector2 from = AreaPointOfScreen(area, {screen.x, screen.y});
-    from.y -= StackGap * static_cast<float>(_inFrame++);
-    _lastText = TextOf(amount);
-    _labels.Launch(Require(coins ? fields.coinPool : fields.grolPool), _lastText,
+    from.y -= StackGap * static_cast<float>(_lastKill.size());
+    _lastKill.push_back(TextOf(amount));
+    _labels.Launch(Require(coins ? fields.coinPool : fields.grolPool), _lastKill.back(),
                    {from, CentreInArea(area, target), fields.seconds});
 }
 

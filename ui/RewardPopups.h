@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Idle::Game::UI {
 
@@ -33,8 +34,8 @@ public:
 
     static constexpr std::size_t MaxAlive = 12;
 
-    // The text of the last pop-up launched ("" before any).
-    [[nodiscard]] const std::string& LastText() const { return _lastText; }
+    // The texts of the pop-ups of the last kill, in the order paid (empty before any).
+    [[nodiscard]] const std::vector<std::string>& LastKillTexts() const { return _lastKill; }
     // How many pop-ups fly now.
     [[nodiscard]] std::size_t AliveCount() { return _labels.AliveCount(); }
 
@@ -57,8 +58,7 @@ private:
     const IssuingReward* _issuer = nullptr; // compared only, never reached through
     Engine::ScopedConnection _paid;
     std::uint64_t _frame = UINT64_MAX; // of the last pop-up, to stack those of one kill
-    int _inFrame = 0;
-    std::string _lastText;
+    std::vector<std::string> _lastKill;
 };
 
 } // namespace Idle::Game::UI

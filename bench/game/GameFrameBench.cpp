@@ -76,7 +76,8 @@ struct RunningGame {
         app = std::make_unique<Engine::Application>(std::move(window));
         app->SetBuildList(Idle::Content::BuildList());
         if (!app->Open(error)) return false;
-        for (int i = 0; i < 60 && Engine::World::Current().FindObjectsOfType<Idle::Game::GameSceneInitializer>().empty();
+        for (int i = 0;
+             i < 60 && Engine::World::Current().FindObjectsOfType<Idle::Game::GameSceneInitializer>().empty();
              ++i)
             app->Frame();
         app->SetTargetFrameRate(-1); // measure the work, not the wait

@@ -61,8 +61,12 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 // The longest text each label is laid out for; labels not listed keep their authored text.
 const std::map<std::string, std::string> LongestTexts = {
-    {"Coins Value", "99.999aa"}, {"Grols Value", "99.999aa"},  {"Gems Value", "99999"},
-    {"Level Value", "99999"},    {"Health Value", "99.999bq / 99.999bq"}, {"DPS Value", "99.999bq"},
+    {"Coins Value", "99.999aa"},
+    {"Grols Value", "99.999aa"},
+    {"Gems Value", "99999"},
+    {"Level Value", "99999"},
+    {"Health Value", "99.999bq / 99.999bq"},
+    {"DPS Value", "99.999bq"},
     {"Tap Value", "99.999bq"},
 };
 
