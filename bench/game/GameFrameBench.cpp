@@ -1,3 +1,4 @@
+#include "bench/engine/WindowBenchSupport.h"
 #include "content/Scenes.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
@@ -97,20 +98,10 @@ struct RunningGame {
 void Tap(double& nextTap) {
     if (Engine::Time::GameTime() < nextTap) return;
     nextTap = Engine::Time::GameTime() + 0.025;
-    SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = 270;
-    event.button.y = 450;
-    SDL_PushEvent(&event);
-    event.type = SDL_MOUSEBUTTONUP;
-    SDL_PushEvent(&event);
+    WindowBench::PushClick(270, 450);
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
+using WindowBench::Median;
 
 // One whole frame of the game scene (the battle, the heads-up display, the feedback layer, drawing
 // and presenting), median of 1000 frames in milliseconds against the 2 ms goal: idle (argument 0),
