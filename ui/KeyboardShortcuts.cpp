@@ -1,6 +1,9 @@
 #include "ui/KeyboardShortcuts.h"
 
+#include "engine/EventSystem.h"
+#include "engine/Graphic.h"
 #include "engine/Input.h"
+#include "engine/RectTransform.h"
 
 namespace Idle::Game::UI {
 
@@ -23,11 +26,20 @@ Window* KeyboardShortcuts::TopWindow() const {
     return storage ? storage->ActiveWindow() : nullptr;
 }
 
+bool KeyboardShortcuts::Reachable(const Engine::Button& button) {
+    const Engine::RectTransform* rect = button.GetGameObject().GetRectTransform();
+    if (!rect) return true;
+    // A pop-up over the button would take a press there, so it takes the key too.
+    const Engine::Graphic* top = Engine::EventSystem::RaycastTopmost(rect->WorldRect().Center());
+    return top && top->GetTransform().IsChildOf(button.GetTransform());
+}
+
 void KeyboardShortcuts::Update() {
     if (Blocked()) return;
     for (const ButtonKey& entry : fields.buttons) {
         if (!Engine::Input::GetKeyDown(entry.key)) continue;
-        if (Engine::Button* button = entry.button.Get()) button->Click();
+        Engine::Button* button = entry.button.Get();
+        if (button && Reachable(*button)) button->Click();
     }
     for (std::size_t i = 0; i < std::size(MultiplierKeys); ++i) {
         if (Engine::Input::GetKeyDown(MultiplierKeys[i])) OnChooseMultiplier.Raise(i);

@@ -14,10 +14,10 @@
 
 namespace Idle::Game::UI {
 
-// The keyboard's way through the interface: a key presses its button as a click would (the level
-// arrows, the window bar's buttons), 1 to 6 choose the purchase multiplier's quantity, and Escape
-// closes the window on top or, with none open, opens the settings. Nothing answers while the block
-// panel covers the interface.
+// The keyboard's way through the interface: a key presses its button as a click on its middle would
+// (the level arrows, the window bar's buttons; not while a pop-up covers it), 1 to 6 choose the purchase
+// multiplier's quantity, and Escape closes the window on top or, with none open, opens the settings. Nothing
+// answers while the block panel covers the interface.
 class KeyboardShortcuts final : public Engine::Component {
 public:
     // A key and the button it presses.
@@ -50,6 +50,7 @@ protected:
 
 private:
     [[nodiscard]] bool Blocked() const;
+    [[nodiscard]] static bool Reachable(const Engine::Button& button);
     void Escape();
 };
 

@@ -93,7 +93,9 @@ TEST_F(FeedbackAndKeys, LetterKeysOpenTheirWindowsAndEscapeClosesTheOneOnTopOrOp
     // No window open: Escape opens the settings (a fresh copy), and Escape again closes it.
     Play("key t\nkey m\nwait 0.9\n"); // m lands while the block panel is up, so it does nothing
     EXPECT_EQ(OpenWindowName(), "Turrets Window");
-    Play(std::string("click ") + Idle::Content::SettingsButtonName + "\nwait 0.5\nkey escape\nwait 0.6\n");
+    Play(std::string("click ") + Idle::Content::SettingsButtonName + "\nwait 0.5\nkey s\nwait 0.9\n");
+    EXPECT_EQ(OpenWindowName(), "Turrets Window"); // the settings cover the bar's buttons
+    Play("key escape\nwait 0.6\n");
     EXPECT_TRUE(World::Current().FindObjectsOfType<GameUI::SettingsWindow>().empty());
     EXPECT_EQ(OpenWindowName(), "Turrets Window"); // the settings were on top
     Play("key escape\nwait 0.6\nkey escape\nwait 0.5\n");
