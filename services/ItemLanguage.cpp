@@ -11,6 +11,7 @@ using Idle::GameSpace::Localization;
 void ItemLanguage::Awake() {
     Engine::Button* button = GetGameObject().GetComponent<Engine::Button>();
     if (!button) throw std::runtime_error("Object reference does not point to an instance of an object");
+    _button = button;
     _click = button->OnClick.Add([this] { Select(); });
 }
 

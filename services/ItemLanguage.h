@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SystemLanguage.h"
@@ -19,5 +20,6 @@ public:
 private:
     void Select();
 
+    Engine::Handle<Engine::Button> _button;
     Engine::HandlerId _click = 0;
 };
