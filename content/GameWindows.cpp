@@ -33,7 +33,7 @@ constexpr float SideMargin = 16;       // side windows' distance from the screen
 constexpr float SideWindowTop = 0.70f; // fraction of the screen height
 constexpr int SlideDistance = 2000;    // rest far below the screen, whatever its height
 constexpr float BarButtonInset = 8;
-constexpr float BarIcon = 84;
+constexpr float BarIcon = 72;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{900, 1100};
@@ -145,11 +145,11 @@ Engine::Button& AddBarButton(Transform& bar, const char* name, int slot, int slo
                                    {-2 * BarButtonInset, -3 * BarButtonInset}});
     AddImage(object, "Sprites/BarButton.svg", White, true);
     AddImage(UiObject(std::string(name) + " Icon", object.GetTransform(),
-                      {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {BarIcon, BarIcon}}),
+                      {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {BarIcon, BarIcon}}),
              icon, White, false);
     Engine::TextLabel& label =
         AddLocalizedLabel(UiObject(std::string(name) + " Caption", object.GetTransform(),
-                                   {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-8, 40}}),
+                                   {{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-8, 36}}),
                           BarFont, White, TextAlignment::Center, key);
     label.fields.font = BoldFont;
     return object.AddComponent<Engine::Button>();
