@@ -49,6 +49,8 @@ Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFi
         {{0, 1}, {1, 1}, {0.5f, 1}, {0, -TitleTop}, {-2 * (CloseSide + 2 * FrameInset), TitleHeight}});
     Engine::TextLabel& label = AddLabel(title, TitleFont, White, TextAlignment::Center);
     label.fields.font = BoldFont;
+    label.fields.wrap = false;
+    label.fields.fitToRect = true;
     GameObject& close =
         UiObject(CloseButtonName, panel.GetTransform(),
                  {{1, 1}, {1, 1}, {1, 1}, {-FrameInset, -FrameInset}, {CloseSide, CloseSide}});

@@ -33,7 +33,8 @@ Engine::GameObject& UiObject(const std::string& name, Engine::Transform& parent,
 Engine::TextLabel& AddLabel(Engine::GameObject& object, float fontSize, Engine::Color color,
                             Engine::TextAlignment alignment, std::string text = {});
 
-// A label that shows the localised text of key (and follows language changes).
+// A label that shows the localised text of key (and follows language changes) on one line, shrunk
+// to fit its rectangle when the text of a language is longer.
 Engine::TextLabel& AddLocalizedLabel(Engine::GameObject& object, float fontSize, Engine::Color color,
                                      Engine::TextAlignment alignment, const std::string& key);
 

@@ -15,11 +15,9 @@ public:
 
     // Follows the clicks of the button on its own object (refused when there is none).
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Select();
 
-    Engine::Handle<Engine::Button> _button;
-    Engine::HandlerId _click = 0;
+    Engine::ScopedConnection _click;
 };
