@@ -37,7 +37,7 @@ constexpr float BarIcon = 72;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{900, 1100};
-constexpr Vector2 SettingsPanel{860, 520};
+constexpr Vector2 SettingsPanel{860, 450};
 constexpr Vector2 LanguageButton{340, 120};
 
 // The title, close button and content area of a window's panel.
