@@ -2,7 +2,7 @@
 
 #include "content/LanguageButtonMark.h"
 #include "content/PopupWindow.h"
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 #include "engine/Canvas.h"
 #include "services/ItemLanguage.h"
 #include "ui/MovableSideUiAxisY.h"

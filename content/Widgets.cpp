@@ -1,4 +1,4 @@
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 
 #include "engine/RectTransform.h"
 #include "services/LocalizationTmp.h"
