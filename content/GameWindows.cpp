@@ -116,13 +116,6 @@ Kind& AddCenteredWindow(Transform& parent, const std::string& name, const std::s
     return window;
 }
 
-// Asks a layout group for a size.
-void SetPreferred(GameObject& object, Vector2 size) {
-    auto& element = object.AddComponent<Engine::LayoutElement>();
-    element.fields.preferredWidth = size.x;
-    element.fields.preferredHeight = size.y;
-}
-
 // A caption across the top of a content area (or the next line of a stacked one).
 void AddHeading(Transform& content, const std::string& name, const std::string& key) {
     GameObject& heading = UiObject(name, content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 60}});

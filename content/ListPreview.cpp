@@ -75,13 +75,6 @@ RectTransform& Stretched(GameObject& object, float left, float bottom, float rig
     return rect;
 }
 
-void SetPreferred(GameObject& object, Vector2 size, float flexibleWidth = 0) {
-    auto& element = object.AddComponent<Engine::LayoutElement>();
-    element.fields.preferredWidth = size.x;
-    element.fields.preferredHeight = size.y;
-    element.fields.flexibleWidth = flexibleWidth;
-}
-
 // The name and the level, one above the other, taking the room between the icon and the button.
 Engine::TextLabel& AddTexts(Transform& row, const std::string& name, int number) {
     GameObject& texts = GameObject::CreateUi(name + " Texts", &row);

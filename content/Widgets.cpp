@@ -1,5 +1,6 @@
 #include "content/Widgets.h"
 
+#include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "services/LocalizationTmp.h"
 
@@ -49,6 +50,13 @@ Engine::Image& AddImage(Engine::GameObject& object, const std::string& sprite, E
     image.fields.color = color;
     image.fields.raycastTarget = takesPresses;
     return image;
+}
+
+void SetPreferred(Engine::GameObject& object, Engine::Vector2 size, float flexibleWidth) {
+    auto& element = object.AddComponent<Engine::LayoutElement>();
+    element.fields.preferredWidth = size.x;
+    element.fields.preferredHeight = size.y;
+    element.fields.flexibleWidth = flexibleWidth;
 }
 
 } // namespace Idle::Content

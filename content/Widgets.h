@@ -42,6 +42,9 @@ Engine::TextLabel& AddLocalizedLabel(Engine::GameObject& object, float fontSize,
 Engine::Image& AddImage(Engine::GameObject& object, const std::string& sprite, Engine::Color color,
                         bool takesPresses);
 
+// Asks the object's layout group for a size (below 0: not set) and a share of its spare width.
+void SetPreferred(Engine::GameObject& object, Engine::Vector2 size, float flexibleWidth = 0);
+
 // The bold face of the default font, for titles and buttons.
 inline constexpr const char* BoldFont = "DejaVuSans-Bold.ttf";
 
