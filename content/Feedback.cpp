@@ -1,7 +1,7 @@
 #include "content/Feedback.h"
 
 #include "battle/PoolContainer.h"
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"

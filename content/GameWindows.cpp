@@ -2,8 +2,11 @@
 
 #include "content/LanguageButtonMark.h"
 #include "content/PopupWindow.h"
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 #include "engine/Canvas.h"
+#include "engine/LayoutGroup.h"
+#include "engine/RectMask.h"
+#include "engine/ScrollView.h"
 #include "services/ItemLanguage.h"
 #include "ui/MovableSideUiAxisY.h"
 #include "ui/Reference.h"
@@ -33,15 +36,15 @@ constexpr float SideMargin = 16;       // side windows' distance from the screen
 constexpr float SideWindowTop = 0.70f; // fraction of the screen height
 constexpr int SlideDistance = 2000;    // rest far below the screen, whatever its height
 constexpr float BarButtonInset = 8;
-constexpr float BarIcon = 84;
+constexpr float BarIcon = 72;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{900, 1100};
-constexpr Vector2 SettingsPanel{860, 1010};
-constexpr float KeysTop = 300; // the key list's heading, from the top of the settings content
-constexpr float KeyRow = 58;
+constexpr Vector2 SettingsPanel{860, 980}; // the language row, then the key list
+constexpr float KeyRow = 52;
 constexpr float KeyColumn = 300; // the keys' column; what they do takes the rest of the row
 constexpr Vector2 LanguageButton{340, 120};
+constexpr float LanguageGap = 40;
 
 // The title, close button and content area of a window's panel.
 Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFields& fields,
@@ -52,6 +55,8 @@ Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFi
         {{0, 1}, {1, 1}, {0.5f, 1}, {0, -TitleTop}, {-2 * (CloseSide + 2 * FrameInset), TitleHeight}});
     Engine::TextLabel& label = AddLabel(title, TitleFont, White, TextAlignment::Center);
     label.fields.font = BoldFont;
+    label.fields.wrap = false;
+    label.fields.fitToRect = true;
     GameObject& close =
         UiObject(CloseButtonName, panel.GetTransform(),
                  {{1, 1}, {1, 1}, {1, 1}, {-FrameInset, -FrameInset}, {CloseSide, CloseSide}});
@@ -66,16 +71,29 @@ Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFi
     return content.GetTransform();
 }
 
-// A window that slides up from behind the window bar to SideWindowTop of the screen.
+// A list over the whole content area that scrolls when its rows are more than it shows; returns the
+// parent of the rows, which stacks them from the top.
+Transform& AddRowList(Transform& content, const std::string& name) {
+    GameObject& viewport = UiObject(name + " List", content, Fill());
+    viewport.AddComponent<Engine::RectMask>();
+    AddImage(viewport, "", Clear, true); // presses between the rows still drag the list
+    GameObject& rows = UiObject(name + " Rows", viewport.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {}});
+    rows.AddComponent<Engine::VerticalLayoutGroup>().fields.spacing = 12;
+    viewport.AddComponent<Engine::ScrollView>().fields.content = rows.GetRectTransform();
+    return rows.GetTransform();
+}
+
+// A window that slides up from behind the window bar to SideWindowTop of the screen, with a list
+// for its rows.
 GameUI::SlidingWindow& AddSlidingWindow(Transform& canvas, const std::string& name,
-                                        const std::string& titleKey) {
+                                        const std::string& titleKey, Engine::Handle<Transform>& rows) {
     GameObject& object = UiObject(name + " Window", canvas, Fill());
     auto& window = object.AddComponent<GameUI::SlidingWindow>();
     const float bottom = WindowBarHeight + BarButtonInset;
     GameObject& panel = UiObject(
         name + " Panel", object.GetTransform(),
         {{0, 0}, {1, SideWindowTop}, {0.5f, 0}, {0, bottom - SlideDistance}, {-2 * SideMargin, -bottom}});
-    AddFrame(panel, name, window.fields, titleKey);
+    rows = &AddRowList(AddFrame(panel, name, window.fields, titleKey), name);
     panel.SetActive(false); // at rest
     auto& slide = object.AddComponent<GameUI::MovableSideUiAxisY>();
     slide.fields._sideUI = panel.GetRectTransform();
@@ -100,15 +118,16 @@ Kind& AddCenteredWindow(Transform& parent, const std::string& name, const std::s
     return window;
 }
 
-// A caption across a content area, some units below its top.
-void AddHeading(Transform& content, const std::string& name, const std::string& key, float top = 0) {
-    GameObject& heading = UiObject(name, content, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, 60}});
+// A caption across the top of a content area (or the next line of a stacked one).
+void AddHeading(Transform& content, const std::string& name, const std::string& key) {
+    GameObject& heading = UiObject(name, content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 60}});
+    SetPreferred(heading, {-1, 60});
     AddLocalizedLabel(heading, 40, Caption, TextAlignment::Center, key);
 }
 
 // The keyboard's keys and what they do, one row each, under a heading.
 void AddKeyList(Transform& content) {
-    AddHeading(content, "Keys Caption", "Settings_Keys", KeysTop);
+    AddHeading(content, "Keys Caption", "Settings_Keys");
     const struct {
         const char* keys; // localised when it holds a word
         const char* action;
@@ -116,27 +135,36 @@ void AddKeyList(Transform& content) {
                 {"T", "Window_Turrets"},           {"M", "Window_Modules"},
                 {"C", "Window_Catalysts"},         {"S", "Window_Shop"},
                 {"1 \u2013 6", "Keys_Multiplier"}, {"Esc", "Keys_Escape"}};
-    float top = KeysTop + 70;
+    const float height = KeyRow * static_cast<float>(std::size(rows));
+    GameObject& list = UiObject("Key List", content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, height}});
+    SetPreferred(list, {-1, height});
+    list.AddComponent<Engine::VerticalLayoutGroup>().fields.fitToChildren = false;
     for (const auto& row : rows) {
         const std::string name = std::string("Key ") + row.action;
+        GameObject& line =
+            UiObject(name + " Row", list.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, KeyRow}});
+        SetPreferred(line, {-1, KeyRow});
+        auto& columns = line.AddComponent<Engine::HorizontalLayoutGroup>();
+        columns.fields.spacing = 30;
+        columns.fields.fitToChildren = false;
         GameObject& keys =
-            UiObject(name + " Keys", content, {{0, 1}, {0, 1}, {0, 1}, {20, -top}, {KeyColumn - 20, KeyRow}});
+            UiObject(name + " Keys", line.GetTransform(), {{0, 0}, {0, 1}, {0, 0.5f}, {}, {KeyColumn, 0}});
+        SetPreferred(keys, {KeyColumn, KeyRow});
         const std::string keysText = row.keys;
         Engine::TextLabel& keysLabel =
             keysText.starts_with("Keys_") ? AddLocalizedLabel(keys, 28, White, TextAlignment::Right, keysText)
                                           : AddLabel(keys, 28, White, TextAlignment::Right, keysText);
         keysLabel.fields.font = BoldFont;
-        GameObject& action = UiObject(
-            name, content, {{0, 1}, {1, 1}, {0, 1}, {KeyColumn + 30, -top}, {-(KeyColumn + 30), KeyRow}});
+        GameObject& action = UiObject(name, line.GetTransform(), {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
+        SetPreferred(action, {0, KeyRow}, 1);
         AddLocalizedLabel(action, 28, Caption, TextAlignment::Left, row.action);
-        top += KeyRow;
     }
 }
 
-void AddLanguageButton(Transform& content, const char* name, Engine::SystemLanguage language,
-                       const std::string& key, float x) {
-    GameObject& object =
-        UiObject(name, content, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -110}, LanguageButton});
+void AddLanguageButton(Transform& row, const char* name, Engine::SystemLanguage language,
+                       const std::string& key) {
+    GameObject& object = UiObject(name, row, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, LanguageButton});
+    SetPreferred(object, LanguageButton);
     Engine::Image& image = AddImage(object, "Sprites/ButtonMuted.svg", White, true);
     object.AddComponent<Engine::Button>();
     object.AddComponent<ItemLanguage>().fields._language = language;
@@ -153,12 +181,24 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
     auto& window = AddCenteredWindow<GameUI::SettingsWindow>(parent, "Settings", "Window_Settings",
                                                              SettingsPanel, content);
     window.GetGameObject().SetName(SettingsTemplateName);
+    // A stack of setting rows: the audio switches join it below the languages.
+    auto& stack = content->GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    stack.fields.spacing = 24;
+    stack.fields.fitToChildren = false;
     AddHeading(*content, "Language Caption", "Settings_Language");
-    const float apart = (LanguageButton.x + 40) / 2;
-    AddLanguageButton(*content, LanguageEnglishName, Engine::SystemLanguage::English, "Language_English",
-                      -apart);
-    AddLanguageButton(*content, LanguageRussianName, Engine::SystemLanguage::Russian, "Language_Russian",
-                      apart);
+    GameObject& row =
+        UiObject("Language Buttons", *content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, LanguageButton.y}});
+    SetPreferred(row, {-1, LanguageButton.y});
+    auto& buttons = row.AddComponent<Engine::HorizontalLayoutGroup>();
+    buttons.fields.spacing = LanguageGap;
+    const float side = (SettingsPanel.x - 2 * FrameInset - 2 * LanguageButton.x - LanguageGap) / 2;
+    buttons.fields.padding = {side, side, 0, 0}; // the pair centred
+    buttons.fields.childAlignment = Engine::LayoutAlignment::Center;
+    buttons.fields.fitToChildren = false;
+    AddLanguageButton(row.GetTransform(), LanguageEnglishName, Engine::SystemLanguage::English,
+                      "Language_English");
+    AddLanguageButton(row.GetTransform(), LanguageRussianName, Engine::SystemLanguage::Russian,
+                      "Language_Russian");
     AddKeyList(*content);
     return window;
 }
@@ -176,11 +216,11 @@ Engine::Button& AddBarButton(Transform& bar, const char* name, int slot, int slo
                                    {-2 * BarButtonInset, -3 * BarButtonInset}});
     AddImage(object, "Sprites/BarButton.svg", White, true);
     AddImage(UiObject(std::string(name) + " Icon", object.GetTransform(),
-                      {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {BarIcon, BarIcon}}),
+                      {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {BarIcon, BarIcon}}),
              icon, White, false);
     Engine::TextLabel& label =
         AddLocalizedLabel(UiObject(std::string(name) + " Caption", object.GetTransform(),
-                                   {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-8, 40}}),
+                                   {{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-8, 36}}),
                           BarFont, White, TextAlignment::Center, key);
     label.fields.font = BoldFont;
     return object.AddComponent<Engine::Button>();
@@ -201,9 +241,9 @@ Engine::Button& AddSettingsButton(Transform& top) {
 GameWindows BuildGameWindows(Transform& hudCanvas, const Hud& hud) {
     GameWindows windows;
     // In the heads-up canvas before the bar, so that they slide out from behind it.
-    windows.turrets = &AddSlidingWindow(hudCanvas, "Turrets", "Window_Turrets");
-    windows.modules = &AddSlidingWindow(hudCanvas, "Modules", "Window_Modules");
-    windows.catalysts = &AddSlidingWindow(hudCanvas, "Catalysts", "Window_Catalysts");
+    windows.turrets = &AddSlidingWindow(hudCanvas, "Turrets", "Window_Turrets", windows.turretRows);
+    windows.modules = &AddSlidingWindow(hudCanvas, "Modules", "Window_Modules", windows.moduleRows);
+    windows.catalysts = &AddSlidingWindow(hudCanvas, "Catalysts", "Window_Catalysts", windows.catalystRows);
 
     GameObject& canvas = CreateHudCanvas(1, WindowsCanvasName);
     Transform* shopContent = nullptr;
