@@ -40,7 +40,7 @@ constexpr float BarIcon = 72;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{900, 1100};
-constexpr Vector2 SettingsPanel{860, 980}; // the language row, then the key list
+constexpr Vector2 SettingsPanel{860, 900}; // the language row, then the key list
 constexpr float KeyRow = 52;
 constexpr float KeyColumn = 300; // the keys' column; what they do takes the rest of the row
 constexpr Vector2 LanguageButton{340, 120};
