@@ -1,8 +1,10 @@
 #pragma once
 
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 // Small pieces shared by the window benchmarks.
@@ -24,6 +26,15 @@ inline void PushClick(int x, int y) {
 inline double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The median frame time against the 2 ms goal, and the renderer measured.
+inline void ReportFrames(benchmark::State& state, const std::vector<double>& ms,
+                         const std::string& renderer) {
+    state.counters["median_ms"] = Median(ms);
+    state.counters["goal_ms"] = 2;
+    state.counters["ratio"] = Median(ms) / 2;
+    state.SetLabel(renderer);
 }
 
 } // namespace WindowBench

@@ -76,10 +76,7 @@ using WindowBench::Median;
 
 // The median frame time against the 2 ms goal, and the renderer measured.
 void ReportFrames(benchmark::State& state, const std::vector<double>& ms, const Engine::SdlBackend& backend) {
-    state.counters["median_ms"] = Median(ms);
-    state.counters["goal_ms"] = 2;
-    state.counters["ratio"] = Median(ms) / 2;
-    state.SetLabel(backend.RendererName());
+    WindowBench::ReportFrames(state, ms, backend.RendererName());
 }
 
 // One whole frame of the demo (input, update, tweens, draw list, drawing, present), with the

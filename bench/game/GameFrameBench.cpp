@@ -101,8 +101,6 @@ void Tap(double& nextTap) {
     WindowBench::PushClick(270, 450);
 }
 
-using WindowBench::Median;
-
 // One whole frame of the game scene (the battle, the heads-up display, the feedback layer, drawing
 // and presenting), median of 1000 frames in milliseconds against the 2 ms goal: idle (argument 0),
 // or tapping, with at least 30 damage numbers flying (1).
@@ -135,11 +133,8 @@ void GameFrameInTheWindow(benchmark::State& state) {
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         fewestAlive = std::min(fewestAlive, damageNumbers.AliveCount());
     }
-    state.counters["median_ms"] = Median(ms);
-    state.counters["goal_ms"] = 2;
-    state.counters["ratio"] = Median(ms) / 2;
+    WindowBench::ReportFrames(state, ms, game.backend->RendererName());
     state.counters["numbers_alive_min"] = static_cast<double>(tapping ? fewestAlive : 0);
-    state.SetLabel(game.backend->RendererName());
 }
 BENCHMARK(GameFrameInTheWindow)
     ->ArgName("tapping")
