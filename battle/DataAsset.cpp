@@ -28,7 +28,8 @@ nlohmann::json ParseDataAsset(const std::string& text, const std::string& file) 
     nlohmann::json asset;
     try {
         asset = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Besides syntax errors, a number too large for a double (1e400) arrives as out_of_range.
         throw DataAssetError(file, "", "not valid JSON: " + WithoutLibraryTag(error.what()));
     }
     if (!asset.is_object()) throw DataAssetError(file, "", "a data asset must be a JSON object");

@@ -56,14 +56,15 @@ void SyncFolderOf(const std::filesystem::path& file) {
     if (fd.Get() < 0 || ::fsync(fd.Get()) != 0) Fail("cannot flush folder of", file);
 }
 
-void WriteTemporary(const std::filesystem::path& temporary, std::span<const std::uint8_t> bytes,
-                    unsigned mode) {
+// Messages name the file being replaced: the temporary's name means nothing to the player.
+void WriteTemporary(const std::filesystem::path& temporary, const std::filesystem::path& file,
+                    std::span<const std::uint8_t> bytes, unsigned mode) {
     FileDescriptor fd(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
-    if (fd.Get() < 0) Fail("cannot create", temporary);
-    WriteAll(fd.Get(), bytes, temporary);
-    if (::fsync(fd.Get()) != 0) Fail("cannot flush", temporary);
-    if (::close(fd.Release()) != 0) Fail("cannot close", temporary);
+    if (fd.Get() < 0) Fail("cannot write", file);
+    WriteAll(fd.Get(), bytes, file);
+    if (::fsync(fd.Get()) != 0) Fail("cannot flush", file);
+    if (::close(fd.Release()) != 0) Fail("cannot close", file);
 }
 
 } // namespace
@@ -72,7 +73,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::span<const std:
                          unsigned mode) {
     const auto temporary = TemporaryBeside(file);
     try {
-        WriteTemporary(temporary, bytes, mode);
+        WriteTemporary(temporary, file, bytes, mode);
         if (::rename(temporary.c_str(), file.c_str()) != 0) Fail("cannot replace", file);
     } catch (...) {
         ::unlink(temporary.c_str());

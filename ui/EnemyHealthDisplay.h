@@ -9,8 +9,8 @@
 
 namespace Idle::Game::UI {
 
-// Shows the enemy's remaining health as text and as a bar that a new enemy fills; follows the
-// health exactly while enabled.
+// Shows the enemy's remaining health as text (rounded up to whole points, so a living enemy never
+// reads 0) and as a bar that a new enemy fills; follows the health exactly while enabled.
 class EnemyHealthDisplay final : public Engine::Component {
 public:
     struct Fields {
@@ -24,6 +24,10 @@ public:
     void OnEnable() override;
     // Stops following both, in the same order.
     void OnDisable() override;
+
+    // The remaining health as the text shows it: rounded up to whole points, so that a living enemy
+    // never reads 0.
+    static ScientificNotation ShownHealth(ScientificNotation value);
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

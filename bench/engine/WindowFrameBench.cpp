@@ -25,7 +25,8 @@ std::unique_ptr<Engine::Application> OpenDemo(Engine::SdlBackend*& backend, std:
     auto window = std::make_unique<Engine::SdlBackend>();
     backend = window.get();
     auto app = std::make_unique<Engine::Application>(std::move(window));
-    app->SetBuildList(Idle::Content::BuildList());
+    // The demo alone: the game's start scene needs the preferences and cloud services of the app.
+    app->SetBuildList({Idle::Content::BuildList().at(Idle::Content::DemoSceneIndex)});
     if (!app->Open(error)) return nullptr;
     app->SetTargetFrameRate(-1); // the demo asks for 300; measure the work, not the wait
     app->SetVSyncCount(0);

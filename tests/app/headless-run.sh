@@ -24,14 +24,24 @@ expect 0 '^$' -- --headless --frames 3 --size 720x1280 --seed 7 --step 0.02
 expect 0 '^$' -- --headless --input "$here/play.input"
 expect 0 '^$' -- --headless --frames 30 --offline --cloud-dir "$data/elsewhere"
 expect 2 "cannot open the analytics log $data/none/a.log" -- --headless --frames 3 --analytics-log "$data/none/a.log"
-mkdir -p "$data/no content"
-expect 1 'cipher settings .*Settings/cipher.json: cannot be read' -- --headless --frames 3 --content-dir "$data/no content"
-expect 1 "content folder \"$data/absent\" is missing" -- --headless --frames 3 --content-dir "$data/absent"
+expect 2 'content-dir .*absent is not a content folder \(there is no such folder\)' -- --headless --frames 3 --content-dir "$data/absent"
+expect 2 'content-dir .* is not a content folder \(it has no Settings/cipher.json\)' -- --headless --frames 3 --content-dir "$here"
+broken=$(mktemp -d)
+cp -r "$(dirname "$here")/../content/." "$broken"
+rm -r "$broken/Data/Enemy/Bosses"
+expect 1 'content .*Data/Enemy/Bosses/: no boss with a weight above 0 opens by level 100' -- --headless --frames 3 --content-dir "$broken"
+rm -rf "$broken"
 expect 2 '--cloud-dir needs a folder' -- --headless --frames 3 --cloud-dir ""
 expect 2 '--report needs a file name' -- --headless --frames 3 --report
 expect 1 'report: .*missing/report.json' -- --headless --frames 3 --report "$data/missing/report.json"
+if "$game" --headless --frames 3 --report "$data/missing/report.json" --data-dir "$data" 2>&1 | grep -q '\.tmp-'; then
+    echo "FAILED: a message names a temporary file"
+    failures=$((failures + 1))
+fi
 expect 2 'bad.input:3: tap needs two numbers' -- --headless --input "$here/bad.input"
-expect 2 'missing.input:0: cannot read' -- --headless --input "$here/missing.input"
+expect 2 'missing.input: cannot read the input script: No such file or directory' -- --headless --input "$here/missing.input"
+expect 2 'app: is a folder, not an input script' -- --headless --input "$here"
+expect 2 "--data-dir needs a value, not the option '--headless'" -- --data-dir --headless --frames 3
 expect 2 "unknown option '--fast'" -- --headless --fast
 expect 2 'needs --frames, --seconds or --input' -- --headless
 expect 0 'Usage: idle-asteroids' -- --help

@@ -112,7 +112,7 @@ TEST_F(Play, NewGameTapsUpSomeLevelsAndTheNextRunGoesOnWhereQuittingSavedIt) {
     EXPECT_EQ(first["scene"], "Game");
     const int level = first["level"];
     EXPECT_GE(level, 4);
-    EXPECT_EQ(first["maxLevelPassed"], level);
+    EXPECT_EQ(first["highestLevelReached"], level);
     EXPECT_GT(ValueOf(first["coins"]), 0);
     EXPECT_EQ(first["gems"], 250);
 
@@ -127,7 +127,7 @@ TEST_F(Play, NewGameTapsUpSomeLevelsAndTheNextRunGoesOnWhereQuittingSavedIt) {
     ASSERT_EQ(Run(data, "wait 1\n"), 0);
     const json second = Report();
     EXPECT_EQ(second["level"], level);
-    EXPECT_EQ(second["maxLevelPassed"], level);
+    EXPECT_EQ(second["highestLevelReached"], level);
     EXPECT_EQ(second["coins"], first["coins"]);
     EXPECT_EQ(second["grols"], first["grols"]);
 }
@@ -139,7 +139,7 @@ TEST_F(Play, FromASaveAtLevel99TheFrontierKillBringsTheBossOfLevel100) {
     ASSERT_EQ(Run(data, Taps(2700)), 0);
     const json fight = Report();
     EXPECT_EQ(fight["level"], 100);
-    EXPECT_EQ(fight["maxLevelPassed"], 100);
+    EXPECT_EQ(fight["highestLevelReached"], 100);
     EXPECT_EQ(fight["enemy"], "BossAsteroid");
     EXPECT_EQ(fight["boss"], true);
     EXPECT_LT(ValueOf(fight["enemyHealth"]), BossHealthAt100());

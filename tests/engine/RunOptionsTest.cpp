@@ -38,6 +38,10 @@ TEST(RunOptions, BadArgumentsAreRefusedWithAReason) {
         const char* message;
     } cases[] = {
         {{"--frames"}, "--frames needs a value"},
+        {{"--data-dir", "--headless"}, "--data-dir needs a value, not the option '--headless'"},
+        {{"--seed", std::string(100000, '7') + "x"},
+         "--seed needs a whole number of 0 or more, not "
+         "'7777777777777777777777777777777777777777...'"},
         {{"--frames", "-3"}, "--frames needs a whole number of 0 or more, not '-3'"},
         {{"--seconds", "0"}, "--seconds needs a number of seconds above 0, not '0'"},
         {{"--step", "nan"}, "--step needs a number of seconds above 0, not 'nan'"},

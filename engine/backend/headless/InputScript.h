@@ -14,6 +14,8 @@ namespace Engine {
 class ScriptError : public std::runtime_error {
 public:
     ScriptError(const std::string& file, int line, const std::string& reason);
+    // A script that cannot be read at all: "FILE: REASON".
+    ScriptError(const std::string& file, const std::string& reason);
 };
 
 // One command of an input script.
