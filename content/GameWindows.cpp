@@ -5,8 +5,11 @@
 #include "content/UiBuilder.h"
 #include "engine/Canvas.h"
 #include "services/ItemLanguage.h"
+#include "ui/AudioSettingsDisplay.h"
+#include "ui/AudioSettingsImageDisplay.h"
 #include "ui/MovableSideUiAxisY.h"
 #include "ui/Reference.h"
+#include "ui/SwitchImageSprite.h"
 
 #include <string>
 
@@ -37,8 +40,13 @@ constexpr float BarIcon = 84;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{900, 1100};
-constexpr Vector2 SettingsPanel{860, 520};
+constexpr Vector2 SettingsPanel{860, 820};
 constexpr Vector2 LanguageButton{340, 120};
+constexpr float AudioTop = 270; // the audio caption, below the language buttons
+constexpr float AudioRowsTop = AudioTop + 70;
+constexpr float AudioRowHeight = 130;
+constexpr Vector2 AudioToggle{200, 100};
+constexpr float AudioIcon = 80;
 
 // The title, close button and content area of a window's panel.
 Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFields& fields,
@@ -98,8 +106,8 @@ Kind& AddCenteredWindow(Transform& parent, const std::string& name, const std::s
 }
 
 // A caption across the top of a content area.
-void AddHeading(Transform& content, const std::string& name, const std::string& key) {
-    GameObject& heading = UiObject(name, content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 60}});
+void AddHeading(Transform& content, const std::string& name, const std::string& key, float top = 0) {
+    GameObject& heading = UiObject(name, content, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {0, 60}});
     AddLocalizedLabel(heading, 40, Caption, TextAlignment::Center, key);
 }
 
@@ -118,6 +126,40 @@ void AddLanguageButton(Transform& content, const char* name, Engine::SystemLangu
     label.fields.font = BoldFont;
 }
 
+// A row of the settings window: an icon and a caption at the left, a toggle at the right that
+// shows the switch's state by its sprite.
+VeskoLibrary::UI::SwitchImageSprite& AddAudioRow(Transform& content, const std::string& name,
+                                                 const char* icon, const std::string& key, float top) {
+    GameObject& row =
+        UiObject(name + " Row", content, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-40, AudioRowHeight}});
+    AddImage(UiObject(name + " Icon", row.GetTransform(),
+                      {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {AudioIcon, AudioIcon}}),
+             icon, White, false);
+    AddLocalizedLabel(
+        UiObject(
+            name + " Caption", row.GetTransform(),
+            {{0, 0}, {1, 1}, {0, 0.5f}, {AudioIcon + 50, 0}, {-(AudioIcon + 50 + AudioToggle.x + 40), 0}}),
+        44, White, TextAlignment::Left, key);
+    GameObject& toggle = UiObject(name + " Switch", row.GetTransform(),
+                                  {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, AudioToggle});
+    Engine::Image& image = AddImage(toggle, "Sprites/ToggleOn.svg", White, true);
+    auto& button = toggle.AddComponent<Engine::Button>();
+    auto& sprite = toggle.AddComponent<VeskoLibrary::UI::SwitchImageSprite>();
+    sprite.fields = {true, &image, {"Sprites/ToggleOn.svg"}, {"Sprites/ToggleOff.svg"}, &button};
+    return sprite;
+}
+
+// The music and sound switches, with the displays that flip them and show their states.
+void AddAudioSettings(GameObject& window, Transform& content) {
+    AddHeading(content, "Audio Caption", "Settings_Audio", AudioTop);
+    auto& sound = AddAudioRow(content, "Sound", "Sprites/IconSound.svg", "Settings_Sound", AudioRowsTop);
+    auto& music = AddAudioRow(content, "Music", "Sprites/IconMusic.svg", "Settings_Music",
+                              AudioRowsTop + AudioRowHeight);
+    auto& display = window.AddComponent<GameSpace::AudioSettingsDisplay>();
+    display.fields = {sound.fields._button, music.fields._button};
+    window.AddComponent<GameSpace::AudioSettingsImageDisplay>().fields = {&display, &sound, &music};
+}
+
 GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
     Transform* content = nullptr;
     auto& window = AddCenteredWindow<GameUI::SettingsWindow>(parent, "Settings", "Window_Settings",
@@ -129,6 +171,7 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
                       -apart);
     AddLanguageButton(*content, LanguageRussianName, Engine::SystemLanguage::Russian, "Language_Russian",
                       apart);
+    AddAudioSettings(window.GetGameObject(), *content);
     return window;
 }
 
