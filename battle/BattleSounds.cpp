@@ -7,14 +7,14 @@ namespace Idle::Game {
 
 using GameSpace::Sounds::Play;
 
-void BattleSounds::OnEnable() {
+void BattleSounds::Awake() {
     Require(fields.tapOnField, *this, "tapOnField").OnTap.Add(this, &BattleSounds::Tapped);
     EnemyHealth& health = Require(fields.enemyHealth, *this, "enemyHealth");
     health.OnDestroy.Add(this, &BattleSounds::Destroyed);
     health.OnInitialized.Add(this, &BattleSounds::Shown);
 }
 
-void BattleSounds::OnDisable() {
+void BattleSounds::OnDestroy() {
     if (TapOnField* tapOnField = fields.tapOnField.Get())
         tapOnField->OnTap.Remove(this, &BattleSounds::Tapped);
     if (EnemyHealth* health = fields.enemyHealth.Get()) {

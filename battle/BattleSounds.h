@@ -10,8 +10,8 @@
 
 namespace Idle::Game {
 
-// The battle's sounds through the audio service, while enabled: a tap on the field, an enemy
-// destroyed, a boss appearing.
+// The battle's sounds through the audio service: a tap on the field, an enemy destroyed, a boss
+// appearing. It listens from its creation, so that a boss shown by the scene's start-up is heard.
 class BattleSounds final : public Engine::Component {
 public:
     struct Fields {
@@ -21,8 +21,8 @@ public:
     };
     Fields fields;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void Awake() override;
+    void OnDestroy() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
