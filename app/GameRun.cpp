@@ -159,7 +159,7 @@ int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ost
     int code = 0;
     try {
         Engine::Application app(std::move(chosen.backend), settings);
-        CloudConnection cloud(app, services->DataFolder(), game);
+        CloudConnection cloud(app, services->DataFolder(), game, options.headless);
         app.SetBuildList(Content::BuildList());
         std::string error;
         if (!app.Open(error)) {

@@ -1,5 +1,7 @@
 #include "battle/DataAsset.h"
 
+#include "engine/Resources.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -74,6 +76,15 @@ ScientificNotation DataAssetFields::BigNumber(std::string_view name) const {
     const int order = parts.Int("_order");
     parts.Finish();
     return ScientificNotation::FromFields(mantissa, order);
+}
+
+Engine::Sprite DataAssetFields::Sprite(std::string_view name) const {
+    const std::string file = String(name);
+    try {
+        return {Engine::Resources::SpritePath(file)};
+    } catch (const std::invalid_argument& error) {
+        Fail(name, error.what());
+    }
 }
 
 void DataAssetFields::Finish() const {

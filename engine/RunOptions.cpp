@@ -30,6 +30,15 @@ double ParsePositiveSeconds(const std::string& option, const std::string& text) 
     return value;
 }
 
+// A frame of at least a microsecond (shorter ones would need forever to reach any time) and at
+// most an hour (longer ones carry the clock years ahead in a few frames).
+double ParseStep(const std::string& text) {
+    const double value = ParsePositiveSeconds("--step", text);
+    if (value < RunOptions::MinStep || value > RunOptions::MaxStep)
+        throw UsageError("--step needs a number of seconds from 0.000001 to 3600, not '" + text + "'");
+    return value;
+}
+
 void ParseSize(const std::string& text, RunOptions& options) {
     const std::size_t x = text.find('x');
     auto side = [&text](const std::string& part) {
@@ -55,7 +64,7 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& arguments) {
         {"--content-dir", [&](const std::string& v) { options.contentDir = v; }},
         {"--size", [&](const std::string& v) { ParseSize(v, options); }},
         {"--seed", [&](const std::string& v) { options.seed = ParseCount("--seed", v); }},
-        {"--step", [&](const std::string& v) { options.step = ParsePositiveSeconds("--step", v); }},
+        {"--step", [&](const std::string& v) { options.step = ParseStep(v); }},
         {"--input", [&](const std::string& v) { options.inputScript = v; }},
         {"--screenshot", [&](const std::string& v) { options.screenshot = v; }},
     };

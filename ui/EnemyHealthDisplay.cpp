@@ -26,18 +26,13 @@ void EnemyHealthDisplay::OnEnable() {
     EnemyHealth& enemyHealth = Require(fields._enemyHealth);
     Initialize(enemyHealth.Value());
     Render(enemyHealth.Value());
-    _initializedSubscription = enemyHealth.OnInitialized.Add(this, &EnemyHealthDisplay::Initialize);
-    _changeSubscription = enemyHealth.OnChange.Add(this, &EnemyHealthDisplay::Render);
-    _subscribed = &enemyHealth;
+    _initializedSubscription = enemyHealth.OnInitialized.Connect(this, &EnemyHealthDisplay::Initialize);
+    _changeSubscription = enemyHealth.OnChange.Connect(this, &EnemyHealthDisplay::Render);
 }
 
 void EnemyHealthDisplay::OnDisable() {
-    // A health that is already gone has taken its events with it.
-    if (EnemyHealth* enemyHealth = _subscribed.Get()) {
-        enemyHealth->OnInitialized.Remove(_initializedSubscription);
-        enemyHealth->OnChange.Remove(_changeSubscription);
-    }
-    _subscribed = {};
+    _initializedSubscription.Disconnect();
+    _changeSubscription.Disconnect();
 }
 
 void EnemyHealthDisplay::OnCloned(const Engine::CloneMap& map) {

@@ -38,9 +38,9 @@ private:
     // The bar, then the label, show the value an event carried.
     void Render(ScientificNotation value);
 
-    Engine::Handle<EnemyHealth> _subscribed; // the health followed now, whatever the fields say later
-    Engine::HandlerId _initializedSubscription = 0;
-    Engine::HandlerId _changeSubscription = 0;
+    // To the health followed now, whatever the fields say later.
+    Engine::ScopedConnection _initializedSubscription;
+    Engine::ScopedConnection _changeSubscription;
 };
 
 } // namespace Idle::Game::UI

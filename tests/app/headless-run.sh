@@ -48,4 +48,41 @@ expect 0 'Usage: idle-asteroids' -- --help
 expect 0 '--analytics-log FILE' -- --help
 expect 0 'Idle Asteroids [0-9]' -- --version
 [ -f "$data/prefs.json" ] || { echo "FAILED: no prefs.json in the data folder"; failures=$((failures + 1)); }
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+# A headless run's clock is virtual: without --cloud-dir it writes no cloud copy.
+[ -e "$data/cloud" ] && fail "a headless run without --cloud-dir wrote $data/cloud"
+
+# Temporary files that a killed write left behind are removed at the next start.
+touch "$data/prefs.json.tmp-999999999-0"
+expect 0 '^$' -- --headless --frames 3
+[ -e "$data/prefs.json.tmp-999999999-0" ] && fail "a stale temporary file was left in the data folder"
+
+# A report over something that is not a regular file is written in place, never renamed over it.
+touch "$data/report-target.json"
+ln -s "$data/report-target.json" "$data/report-link.json"
+expect 0 '^$' -- --headless --frames 3 --report "$data/report-link.json"
+[ -L "$data/report-link.json" ] || fail "the report replaced its symbolic link"
+grep -q '"scene"' "$data/report-target.json" || fail "the report did not reach the link's target"
+
+# Files that are not regular are refused, not read without end or waited on.
+expect 2 'input script: .*not a regular file' -- --headless --input /dev/zero
+fifo=$(mktemp -d)
+mkfifo "$fifo/prefs.json"
+out=$("$game" --headless --frames 3 --data-dir "$fifo" 2>&1)
+got=$?
+{ [ "$got" -eq 1 ] && grep -q 'preferences: .*not a regular file' <<<"$out"; } ||
+    fail "a FIFO as prefs.json -> exit $got, output: $out"
+[ -p "$fifo/prefs.json" ] || fail "the FIFO in place of prefs.json was moved or replaced"
+rm -rf "$fifo"
+
+# A second copy of the game on the same data folder is refused, naming the folder.
+rm -f "$data/idle-asteroids.lock"
+"$game" --headless --seconds 100000000 --data-dir "$data" 2>/dev/null &
+first=$!
+for _ in $(seq 200); do [ -e "$data/idle-asteroids.lock" ] && break; sleep 0.05; done
+sleep 0.2 # the lock follows the file's creation at once
+expect 1 "the game is already running on the data folder $data" -- --headless --frames 3
+kill -TERM "$first"
+wait "$first" || fail "the first copy did not quit cleanly"
 exit $((failures > 0))

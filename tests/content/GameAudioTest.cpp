@@ -5,7 +5,7 @@
 #include "content/SaveButton.h"
 #include "engine/Camera.h"
 #include "engine/Graphic.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 #include "services/Audio.h"
 
 #include <filesystem>

@@ -330,6 +330,7 @@ TEST_F(Displays, CurrencyDisplayThatWasNeverCreatedLeavesNoDanglingHandler) {
     Frames(1);
     gems.Add(5); // under the sanitizers a raw handler here would read freed memory
     EXPECT_EQ(gems.Value(), 8);
+    EXPECT_FALSE(gems.OnChange.HasListeners()); // its connection went with it
 }
 
 TEST_F(Displays, MissingReferencesAreRefusedWithTheNullReferenceMessage) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Backend.h"
+#include "engine/ScriptPlayer.h"
 #include "engine/WallClock.h"
-#include "engine/backend/headless/ScriptPlayer.h"
 
 #include <cstdint>
 #include <string>
@@ -62,6 +62,9 @@ public:
     void StopSource(ObjectId source) override;
 
 private:
+    // The most the virtual clock moves past its start.
+    static constexpr TimeSpan MaxElapsed{20'000LL * 365 * 86'400 * TimeSpan::TicksPerSecond};
+
     double _frameDuration;
     VirtualWallClock _clock;
     DateTime _clockStart;

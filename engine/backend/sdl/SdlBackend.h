@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Backend.h"
-#include "engine/backend/headless/ScriptPlayer.h"
+#include "engine/ScriptPlayer.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlInput.h"
@@ -63,6 +63,8 @@ public:
     void PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) override;
     void PlayOneShot(ObjectId source, const std::string& clip, float volume) override;
     void StopSource(ObjectId source) override;
+    // SDL_ttf's measures once the window is open; the metric model before.
+    TextMeasure& TextMetrics() override;
 
     // The SDL renderer's name ("software", "opengl"), empty before Open.
     [[nodiscard]] std::string RendererName() const;
@@ -92,6 +94,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderer> _drawer;
+    DrawList _drawList; // reused from frame to frame
     SdlAudio _audio;
     SdlInput _input;
     ScriptPlayer _player;

@@ -1,15 +1,16 @@
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/Quote.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -60,6 +61,39 @@ bool IsKeyName(const std::string& name) {
     return std::find(NamedKeys.begin(), NamedKeys.end(), name) != NamedKeys.end() || IsFunctionKey(name);
 }
 
+// Reads the numbers after the command word; false when one is not a number.
+bool ParseNumbers(const std::vector<std::string>& words, std::vector<double>& numbers) {
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (!ParseNumber(words[i], numbers.emplace_back())) return false;
+    }
+    return true;
+}
+
+// The pointer commands: wheel X Y NOTCHES and drag X1 Y1 X2 Y2 SECONDS.
+ScriptCommand ParseMotion(const std::vector<std::string>& words, const std::string& file, int number) {
+    const bool wheel = words.front() == "wheel";
+    const std::size_t count = wheel ? 4 : 6;
+    std::vector<double> n;
+    if (words.size() != count || !ParseNumbers(words, n) || (!wheel && n[4] < 0)) {
+        throw ScriptError(file, number,
+                          wheel
+                              ? "wheel expects three numbers X Y NOTCHES (screen pixels, notches)"
+                              : "drag expects five numbers X1 Y1 X2 Y2 SECONDS (screen pixels, seconds of 0 "
+                                "or more)");
+    }
+    ScriptCommand command;
+    command.line = number;
+    command.kind = wheel ? ScriptCommand::Kind::Wheel : ScriptCommand::Kind::Drag;
+    command.point = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+    if (wheel) {
+        command.notches = static_cast<float>(n[2]);
+    } else {
+        command.end = {static_cast<float>(n[2]), static_cast<float>(n[3])};
+        command.seconds = n[4];
+    }
+    return command;
+}
+
 ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>& words,
                         const std::string& file, int number) {
     using Kind = ScriptCommand::Kind;
@@ -75,6 +109,8 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
         if (!ParseNumber(words[1], command.seconds) || command.seconds < 0) {
             throw fail("wait needs a number of seconds of 0 or more, not " + Quote(words[1]));
         }
+        if (command.seconds > InputScript::MaxWaitSeconds)
+            throw fail("wait needs at most 86400 seconds (a day), not " + Quote(words[1]));
         command.kind = Kind::Wait;
     } else if (verb == "tap") {
         expectCount(3, "two numbers X Y (screen pixels)");
@@ -83,6 +119,9 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
         if (!ParseNumber(words[1], x) || !ParseNumber(words[2], y)) {
             throw fail("tap needs two numbers, not " + Quote(words[1] + " " + words[2]));
         }
+        if (std::fabs(x) > InputScript::MaxTapPixels || std::fabs(y) > InputScript::MaxTapPixels)
+            throw fail("tap needs pixels within 1000000 of the origin, not " +
+                       Quote(words[1] + " " + words[2]));
         command.kind = Kind::Tap;
         command.point = {static_cast<float>(x), static_cast<float>(y)};
     } else if (verb == "click" || verb == "key") {
@@ -97,12 +136,14 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
         command.kind = Kind::Screenshot;
         command.name = RestAfterWord(line, verb);
         if (command.name.empty()) throw fail("screenshot expects a file name");
+    } else if (verb == "wheel" || verb == "drag") {
+        return ParseMotion(words, file, number);
     } else if (verb == "pause" || verb == "resume" || verb == "quit") {
         expectCount(1, "nothing after it");
         command.kind = verb == "pause" ? Kind::Pause : verb == "resume" ? Kind::Resume : Kind::Quit;
     } else {
         throw fail("unknown command " + Quote(verb) +
-                   " (expected wait, tap, click, key, pause, resume, quit or screenshot)");
+                   " (expected wait, tap, click, key, wheel, drag, pause, resume, quit or screenshot)");
     }
     return command;
 }
@@ -131,19 +172,17 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
     std::error_code ec;
-    // Opening a folder succeeds and reads as an empty script.
+    // Opening a folder succeeds and would read as an empty script.
     if (std::filesystem::is_directory(file, ec))
         throw ScriptError(file.string(), "is a folder, not an input script");
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        const int reason = errno;
-        throw ScriptError(file.string(), std::string("cannot read the input script: ") +
-                                             (reason ? std::strerror(reason) : "it cannot be opened"));
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = ReadWholeFile(file, MaxFileBytes);
+    } catch (const std::exception& error) { // not a regular file, unreadable, too large
+        throw ScriptError(file.string(), std::string("cannot read the input script: ") + error.what());
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    if (!bytes) throw ScriptError(file.string(), "cannot read the input script: No such file or directory");
+    return Parse(std::string(bytes->begin(), bytes->end()), file.string());
 }
 
 } // namespace Engine
