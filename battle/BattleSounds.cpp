@@ -8,19 +8,10 @@ namespace Idle::Game {
 using GameSpace::Sounds::Play;
 
 void BattleSounds::Awake() {
-    Require(fields.tapOnField, *this, "tapOnField").OnTap.Add(this, &BattleSounds::Tapped);
+    _tap = Require(fields.tapOnField, *this, "tapOnField").OnTap.Connect(this, &BattleSounds::Tapped);
     EnemyHealth& health = Require(fields.enemyHealth, *this, "enemyHealth");
-    health.OnDestroy.Add(this, &BattleSounds::Destroyed);
-    health.OnInitialized.Add(this, &BattleSounds::Shown);
-}
-
-void BattleSounds::OnDestroy() {
-    if (TapOnField* tapOnField = fields.tapOnField.Get())
-        tapOnField->OnTap.Remove(this, &BattleSounds::Tapped);
-    if (EnemyHealth* health = fields.enemyHealth.Get()) {
-        health->OnDestroy.Remove(this, &BattleSounds::Destroyed);
-        health->OnInitialized.Remove(this, &BattleSounds::Shown);
-    }
+    _destroyed = health.OnDestroy.Connect(this, &BattleSounds::Destroyed);
+    _shown = health.OnInitialized.Connect(this, &BattleSounds::Shown);
 }
 
 void BattleSounds::OnCloned(const Engine::CloneMap& map) {

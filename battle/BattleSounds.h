@@ -5,6 +5,7 @@
 #include "battle/TapOnField.h"
 #include "core/ScientificNotation.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -22,7 +23,6 @@ public:
     Fields fields;
 
     void Awake() override;
-    void OnDestroy() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -32,6 +32,11 @@ private:
     void Destroyed();
     // Handler of the health's OnInitialized, which every spawn raises after the boss flag is set.
     void Shown(ScientificNotation health);
+
+    // Let go when this component goes.
+    Engine::ScopedConnection _tap;
+    Engine::ScopedConnection _destroyed;
+    Engine::ScopedConnection _shown;
 };
 
 } // namespace Idle::Game

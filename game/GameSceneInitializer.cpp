@@ -34,11 +34,7 @@ void GameSceneInitializer::Awake() {
     _levelProgressAnalytics = std::make_unique<Analytics::LevelProgressAnalytics>(_gameInfo->Level());
 
     if (Engine::Button* saveButton = fields._saveButton.Get())
-        _saveClick = saveButton->OnClick.Add([this] { (void)SaveByPlayer(); });
-}
-
-void GameSceneInitializer::OnDestroy() {
-    if (Engine::Button* saveButton = fields._saveButton.Get()) saveButton->OnClick.Remove(_saveClick);
+        _saveClick = saveButton->OnClick.Connect([this] { (void)SaveByPlayer(); });
 }
 
 void GameSceneInitializer::OnApplicationPause(bool paused) {

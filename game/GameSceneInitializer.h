@@ -45,9 +45,6 @@ public:
     void OnApplicationPause(bool paused) override;
     // Saves.
     void OnApplicationQuit() override;
-    // Lets go of the save button.
-    void OnDestroy() override;
-
     // What the save button does: saves locally and to the cloud, and shows the result.
     UI::SaveResult SaveByPlayer();
 
@@ -56,7 +53,7 @@ private:
     bool Save();
 
     std::unique_ptr<Idle::Game::GameInfo> _gameInfo;
-    Engine::HandlerId _saveClick = 0;
+    Engine::ScopedConnection _saveClick; // lets go of the save button with this component
     // Declared after the state it follows, so that it lets go of the level record first.
     std::unique_ptr<Analytics::LevelProgressAnalytics> _levelProgressAnalytics;
 };

@@ -4,9 +4,9 @@ namespace Idle::GameSpace {
 
 void AudioSettingsDisplay::Awake() {
     if (Engine::Button* sound = fields._switchSoundButton.Get())
-        sound->OnClick.Add(this, &AudioSettingsDisplay::SwitchSound);
+        _soundClick = sound->OnClick.Connect(this, &AudioSettingsDisplay::SwitchSound);
     if (Engine::Button* music = fields._switchMusicButton.Get())
-        music->OnClick.Add(this, &AudioSettingsDisplay::SwitchMusic);
+        _musicClick = music->OnClick.Connect(this, &AudioSettingsDisplay::SwitchMusic);
     _audio = Audio::Instance();
 }
 
@@ -15,13 +15,6 @@ void AudioSettingsDisplay::Start() {
     if (!audio) return;
     OnChangeActivitySound.Raise(audio->IsPlaySound());
     OnChangeActivityMusic.Raise(audio->IsPlayMusic());
-}
-
-void AudioSettingsDisplay::OnDestroy() {
-    if (Engine::Button* sound = fields._switchSoundButton.Get())
-        sound->OnClick.Remove(this, &AudioSettingsDisplay::SwitchSound);
-    if (Engine::Button* music = fields._switchMusicButton.Get())
-        music->OnClick.Remove(this, &AudioSettingsDisplay::SwitchMusic);
 }
 
 void AudioSettingsDisplay::OnCloned(const Engine::CloneMap& map) {

@@ -24,7 +24,6 @@ public:
     // Follows the buttons and finds the audio service.
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -34,6 +33,8 @@ private:
     void SwitchMusic();
 
     Engine::Handle<Audio> _audio;
+    Engine::ScopedConnection _soundClick; // let go when this component goes
+    Engine::ScopedConnection _musicClick;
 };
 
 } // namespace Idle::GameSpace

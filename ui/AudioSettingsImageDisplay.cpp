@@ -8,15 +8,13 @@ using VeskoLibrary::UI::Require;
 
 void AudioSettingsImageDisplay::OnEnable() {
     AudioSettingsDisplay& display = Require(fields._audioSettingsDisplay);
-    display.OnChangeActivitySound.Add(this, &AudioSettingsImageDisplay::ShowSound);
-    display.OnChangeActivityMusic.Add(this, &AudioSettingsImageDisplay::ShowMusic);
+    _sound = display.OnChangeActivitySound.Connect(this, &AudioSettingsImageDisplay::ShowSound);
+    _music = display.OnChangeActivityMusic.Connect(this, &AudioSettingsImageDisplay::ShowMusic);
 }
 
 void AudioSettingsImageDisplay::OnDisable() {
-    if (AudioSettingsDisplay* display = fields._audioSettingsDisplay.Get()) {
-        display->OnChangeActivitySound.Remove(this, &AudioSettingsImageDisplay::ShowSound);
-        display->OnChangeActivityMusic.Remove(this, &AudioSettingsImageDisplay::ShowMusic);
-    }
+    _sound.Disconnect();
+    _music.Disconnect();
 }
 
 void AudioSettingsImageDisplay::OnCloned(const Engine::CloneMap& map) {

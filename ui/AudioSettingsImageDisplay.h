@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "ui/AudioSettingsDisplay.h"
 #include "ui/SwitchImageSprite.h"
@@ -26,6 +27,9 @@ protected:
 private:
     void ShowSound(bool isActive);
     void ShowMusic(bool isActive);
+
+    Engine::ScopedConnection _sound;
+    Engine::ScopedConnection _music;
 };
 
 } // namespace Idle::GameSpace

@@ -108,7 +108,7 @@ TEST_F(GameAudio, TheSaveButtonSavesAndSaysWhetherTheSaveReachedTheDisk) {
     Play("click Save Button\n");
     ASSERT_TRUE(LocalSaveOnDisk().has_value());
     EXPECT_NE(LocalSaveOnDisk()->DateSaved, 0);
-    EXPECT_EQ(SaveResult().Text(), "Saved on this device (not signed in to the cloud)");
+    EXPECT_EQ(SaveResult().Text(), "Saved on this device only");
     EXPECT_EQ(SaveResult().GetColor().a, 1);
     Seconds(3);
     EXPECT_EQ(SaveResult().GetColor().a, 0); // faded away
