@@ -55,7 +55,7 @@ protected:
 
     // Waits for the game scene, then taps the enemy in the middle of the field every frame.
     static std::string Taps(int count) {
-        std::string script = "wait 3\n";
+        std::string script = "wait 2\n";
         for (int i = 0; i < count; ++i) script += "tap 270 515\n";
         return script + "wait 0.3\n";
     }
