@@ -1,6 +1,6 @@
 #include "content/ListPreview.h"
 
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -73,13 +73,6 @@ RectTransform& Stretched(GameObject& object, float left, float bottom, float rig
     rect.SetOffsetMin({left, bottom});
     rect.SetOffsetMax({-right, -top});
     return rect;
-}
-
-void SetPreferred(GameObject& object, Vector2 size, float flexibleWidth = 0) {
-    auto& element = object.AddComponent<Engine::LayoutElement>();
-    element.fields.preferredWidth = size.x;
-    element.fields.preferredHeight = size.y;
-    element.fields.flexibleWidth = flexibleWidth;
 }
 
 // The name and the level, one above the other, taking the room between the icon and the button.

@@ -2,7 +2,7 @@
 
 #include "content/Hud.h"
 #include "content/Scenes.h"
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "ui/Logo.h"

@@ -1,6 +1,6 @@
 #include "content/SaveButton.h"
 
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 #include "engine/GameObject.h"
 
 namespace Idle::Content {
