@@ -4,6 +4,7 @@
 #include "battle/EnemyHealth.h"
 #include "battle/EnemySpawner.h"
 #include "battle/TapDamageDealer.h"
+#include "battle/TapOnField.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 
@@ -23,6 +24,7 @@ struct BattleField {
     Game::DamageDealer& damageDealer;
     Game::TapDamageDealer& tapDamageDealer;
     Game::EnemySpawner& spawner;
+    Game::TapOnField& tapOnField;
 };
 
 // Builds the battle field into the scene being built: the camera, the field with its collider and tap

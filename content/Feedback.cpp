@@ -139,7 +139,7 @@ void BuildFeedback(Transform& hudCanvas, const FeedbackSources& sources) {
     AddBossBarLook(sources);
 
     auto& numbers = layer.AddComponent<GameUI::DamageNumbers>();
-    numbers.fields.tapOnField = sources.field.tapDamageDealer.fields.tapOnField;
+    numbers.fields.tapOnField = &sources.field.tapOnField;
     numbers.fields.tapDamageDealer = &sources.field.tapDamageDealer;
     numbers.fields.enemyHealth = &sources.field.health;
     numbers.fields.pool = &AddPool(area, "Damage Numbers", AddDamageTemplate(templates.GetTransform()), 8);

@@ -1,14 +1,18 @@
 #include "content/GameScene.h"
 
+#include "battle/BattleSounds.h"
 #include "battle/GameLevel.h"
 #include "battle/KeyboardTap.h"
 #include "battle/LevelInformation.h"
 #include "content/BattleScene.h"
 #include "content/Feedback.h"
+#include "content/GameAudio.h"
 #include "content/GameWindows.h"
 #include "content/Keyboard.h"
+#include "content/SaveButton.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
+#include "ui/Reference.h"
 
 namespace Idle::Content {
 
@@ -28,15 +32,18 @@ void BuildGameScene(Engine::Scene& scene) {
     // Over the heads-up display and under the windows.
     BuildFeedback(hudCanvas.GetTransform(), {field, hud, levelInformation, gameLevel});
     const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
+    const SaveButtonParts save = BuildSaveButton(VeskoLibrary::UI::Require(hud.top).GetTransform());
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
     AddKeyboardShortcuts(levelObject, hud, windows);
-    field.battle.AddComponent<Game::KeyboardTap>().fields = {field.tapDamageDealer.fields.tapOnField,
-                                                             &levelInformation};
+    field.battle.AddComponent<Game::KeyboardTap>().fields = {&field.tapOnField, &levelInformation};
+    BuildGameAudio();
+    field.battle.AddComponent<Game::BattleSounds>().fields = {&field.tapOnField, &field.health,
+                                                              &levelInformation};
 
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {
-        &gameLevel,       &field.spawner,   &levelInformation, &field.damageDealer,
-        hud.coinsDisplay, hud.grolsDisplay, hud.gemsDisplay};
+        &gameLevel,       &field.spawner,  &levelInformation, &field.damageDealer, hud.coinsDisplay,
+        hud.grolsDisplay, hud.gemsDisplay, save.button,       save.result};
 }
 
 } // namespace Idle::Content

@@ -28,6 +28,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Engine::World;
 
 // A data folder of its own, removed afterwards.
 class DataFolder {
@@ -77,12 +78,14 @@ struct RunningGame {
         app = std::make_unique<Engine::Application>(std::move(window));
         app->SetBuildList(Idle::Content::BuildList());
         if (!app->Open(error)) return false;
-        for (int i = 0;
-             i < 60 && Engine::World::Current().FindObjectsOfType<Idle::Game::GameSceneInitializer>().empty();
-             ++i)
-            app->Frame();
         app->SetTargetFrameRate(-1); // measure the work, not the wait
         app->SetVSyncCount(0);
+        // Through the logo screen, which takes its seconds of real time.
+        const auto giveUp = Clock::now() + std::chrono::seconds(15);
+        while (World::Current().FindObjectsOfType<Idle::Game::GameSceneInitializer>().empty() &&
+               Clock::now() < giveUp)
+            app->Frame();
+        app->SetTargetFrameRate(-1); // the logo screen asked for 300 again
         return true;
     }
 
