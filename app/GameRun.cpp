@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include "app/GameIdentity.h"
 #include "app/GameServices.h"
 #include "app/RunReport.h"
 #include "content/Scenes.h"
@@ -20,7 +21,7 @@
 namespace Idle::App {
 namespace {
 
-const char* const Program = "idle-asteroids";
+const std::string& Program = Identity().program;
 
 // The backend of a run and how to tell that its script has ended.
 struct ChosenBackend {
@@ -81,6 +82,21 @@ int CheckOptions(const Engine::RunOptions& options, std::ostream& errors) {
     return 0;
 }
 
+// Reads the content from --content-dir, else from the install beside the executable; returns 1
+// (with a message) when that folder is missing, else 0.
+int UseContentFolder(const Engine::RunOptions& options, std::ostream& errors) {
+    const std::filesystem::path folder =
+        options.contentDir ? *options.contentDir : Engine::Resources::InstalledRoot(ContentFromExecutable());
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
+        errors << Program << ": the game's content folder " << folder
+               << " is missing; reinstall the game or name the folder with --content-dir\n";
+        return 1;
+    }
+    Engine::Resources::SetRoot(folder);
+    return 0;
+}
+
 // Writes the last frame of a windowed run; false (with a message) when it cannot.
 bool WriteScreenshot(Engine::Backend& backend, const std::filesystem::path& file, std::ostream& errors) {
     Engine::PixelImage image;
@@ -118,7 +134,7 @@ int Play(Engine::Application& app, CloudConnection& cloud, Engine::RunLimits lim
 
 int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ostream& errors) {
     if (const int refused = CheckOptions(options, errors)) return refused;
-    if (options.contentDir) Engine::Resources::SetRoot(*options.contentDir);
+    if (const int missing = UseContentFolder(options, errors)) return missing;
     std::optional<Engine::InputScript> script;
     try {
         if (options.inputScript) script = Engine::InputScript::Load(*options.inputScript);
@@ -129,7 +145,9 @@ int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ost
 
     std::optional<GameServices> services;
     try {
-        services.emplace(options.dataDir.value_or(Engine::DefaultDataFolder()), game, errors);
+        const std::filesystem::path data =
+            options.dataDir.value_or(Engine::DefaultDataFolder(Identity().dataFolder));
+        services.emplace(data, game, errors);
     } catch (const GameServicesError& e) {
         errors << Program << ": " << e.what() << "\n";
         return e.ExitCode();
@@ -148,6 +166,8 @@ int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ost
     settings.height = options.height;
     settings.firstFrameDuration = options.step;
     settings.seed = seed;
+    settings.title = Identity().title + " " + Identity().version;
+    settings.appName = Identity().title;
     settings.icon = "Sprites/AppIcon.svg";
     int code = 0;
     try {

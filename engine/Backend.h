@@ -18,7 +18,8 @@ using NoteSink = std::function<void(const std::string& note)>;
 
 // What the application asks of the window when it opens.
 struct WindowSettings {
-    std::string title = "Idle Asteroids";
+    std::string title;   // the title bar's text
+    std::string appName; // the program's name where the desktop lists it (the sound mixer)
     int width = 540;
     int height = 960;
     std::string icon; // resource path of the window icon (PNG or SVG); empty for none

@@ -152,15 +152,15 @@ Preferences* Preferences::Install(Preferences* store) {
     return previous;
 }
 
-std::filesystem::path DefaultDataFolder() {
+std::filesystem::path DefaultDataFolder(const std::string& name) {
     // XDG asks for relative values to be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
-        return std::filesystem::path(xdg) / "idle-asteroids";
+        return std::filesystem::path(xdg) / name;
     }
     const char* home = std::getenv("HOME");
     const std::filesystem::path base = home && *home ? home : ".";
-    return base / ".local" / "share" / "idle-asteroids";
+    return base / ".local" / "share" / name;
 }
 
 } // namespace Engine

@@ -60,7 +60,7 @@ private:
     std::filesystem::path _damagedCopy;
 };
 
-// The player's data folder: $XDG_DATA_HOME/idle-asteroids, else ~/.local/share/idle-asteroids.
-std::filesystem::path DefaultDataFolder();
+// The player's data folder of this name: $XDG_DATA_HOME/NAME, else ~/.local/share/NAME.
+std::filesystem::path DefaultDataFolder(const std::string& name);
 
 } // namespace Engine

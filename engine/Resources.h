@@ -22,9 +22,13 @@ public:
     [[nodiscard]] static const std::filesystem::path& Root();
     // Sets the content root (--content-dir).
     static void SetRoot(std::filesystem::path root);
-    // The root found without --content-dir: $IDLE_CONTENT_DIR, else content/ beside the executable
-    // or in its installed share folder, else the source tree's content/.
+    // The root used until one is set, for programs run from the build tree (tests, benchmarks):
+    // $IDLE_CONTENT_DIR, else the source tree's content/.
     [[nodiscard]] static std::filesystem::path DefaultRoot();
+    // The root of an installed program: $IDLE_CONTENT_DIR, else this folder taken from the
+    // executable's own folder (such as "../share/NAME"), so that the install can be moved; empty
+    // when the executable's folder is unknown.
+    [[nodiscard]] static std::filesystem::path InstalledRoot(const std::filesystem::path& fromExecutable);
 
     // Every JSON file below a folder (subfolders included), ordered by path; a missing folder
     // gives none. Parsing is the caller's.

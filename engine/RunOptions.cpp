@@ -77,8 +77,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& arguments) {
     return options;
 }
 
-std::string RunOptions::Usage(const std::string& program) {
-    return "Usage: " + program +
+std::string RunOptions::Usage(const AppIdentity& app) {
+    return "Usage: " + app.program +
            " [options]\n"
            "Without --headless the game opens its window and runs until the window is closed\n"
            "(or until --frames, --seconds or the --input script ends the run).\n"
@@ -91,7 +91,9 @@ std::string RunOptions::Usage(const std::string& program) {
            "  --step SECONDS      headless: duration of one frame (default 1/60)\n"
            "  --size WxH          window (or headless screen) size in pixels (default 540x960)\n"
            "  --seed N            seed of the random source\n"
-           "  --data-dir DIR      where preferences are kept (default $XDG_DATA_HOME/idle-asteroids)\n"
+           "  --data-dir DIR      where preferences are kept (default $XDG_DATA_HOME/" +
+           app.dataFolder +
+           ")\n"
            "  --content-dir DIR   where the game's content is read from\n"
            "  --version           print the version\n"
            "  --help              print this help\n";

@@ -15,6 +15,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What the game tells the engine about itself: the names in its help text, its window and its
+// data folder.
+struct AppIdentity {
+    std::string program;    // the executable's name, as the help text shows it
+    std::string title;      // the name players see, in the window title
+    std::string version;    // printed by --version and shown beside the title
+    std::string dataFolder; // the name of the player's data folder below $XDG_DATA_HOME
+};
+
 // The game executable's options.
 struct RunOptions {
     bool help = false;
@@ -34,8 +43,8 @@ struct RunOptions {
     // Parses the arguments after the program name; throws UsageError on anything unknown,
     // missing or out of range.
     static RunOptions Parse(const std::vector<std::string>& arguments);
-    // The help text.
-    static std::string Usage(const std::string& program);
+    // The help text of these options for the game's executable.
+    static std::string Usage(const AppIdentity& app);
 };
 
 } // namespace Engine

@@ -24,7 +24,9 @@ expect 0 '^$' -- --headless --frames 3 --size 720x1280 --seed 7 --step 0.02
 expect 0 '^$' -- --headless --input "$here/play.input"
 expect 0 '^$' -- --headless --frames 30 --offline --cloud-dir "$data/elsewhere"
 expect 2 "cannot open the analytics log $data/none/a.log" -- --headless --frames 3 --analytics-log "$data/none/a.log"
+mkdir -p "$data/no content"
 expect 1 'cipher settings .*Settings/cipher.json: cannot be read' -- --headless --frames 3 --content-dir "$data/no content"
+expect 1 "content folder \"$data/absent\" is missing" -- --headless --frames 3 --content-dir "$data/absent"
 expect 2 '--cloud-dir needs a folder' -- --headless --frames 3 --cloud-dir ""
 expect 2 '--report needs a file name' -- --headless --frames 3 --report
 expect 1 'report: .*missing/report.json' -- --headless --frames 3 --report "$data/missing/report.json"

@@ -57,3 +57,10 @@ TEST(RunOptions, BadArgumentsAreRefusedWithAReason) {
         }
     }
 }
+
+TEST(RunOptions, HelpNamesTheGameItIsGiven) {
+    const std::string usage = RunOptions::Usage({"some-game", "Some Game", "1.2.3", "some-folder"});
+    EXPECT_EQ(usage.rfind("Usage: some-game [options]\n", 0), 0u) << usage;
+    EXPECT_NE(usage.find("$XDG_DATA_HOME/some-folder"), std::string::npos) << usage;
+    EXPECT_EQ(usage.find("idle-asteroids"), std::string::npos) << usage;
+}

@@ -74,7 +74,7 @@ bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // ours, which outlive the window
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive as touches only
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_APP_NAME, settings.title.c_str());
+    if (!settings.appName.empty()) SDL_SetHint(SDL_HINT_APP_NAME, settings.appName.c_str());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
