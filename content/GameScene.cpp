@@ -3,6 +3,7 @@
 #include "battle/GameLevel.h"
 #include "battle/LevelInformation.h"
 #include "content/BattleScene.h"
+#include "content/BoosterContent.h"
 #include "content/GameWindows.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
@@ -15,20 +16,24 @@ void BuildGameScene(Engine::Scene& scene) {
     (void)scene; // objects join the scene being built
     const BattleField field = BuildBattleField();
 
+    BuildAdvertisements();
     GameObject& levelObject = GameObject::Create(LevelObjectName);
     auto& gameLevel = levelObject.AddComponent<Game::GameLevel>();
     GameObject& hudCanvas = CreateHudCanvas();
     const Hud hud = BuildHud(hudCanvas.GetTransform(),
                              {&field.damageDealer, &field.tapDamageDealer, &field.health, &gameLevel});
-    BuildGameWindows(hudCanvas.GetTransform(), hud);
+    Game::UI::AdsRewardCoins& rewardButton = BuildRewardButton(hudCanvas.GetTransform());
+    const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
     auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
     levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
 
+    Game::BoosterActivator& boosterActivator = BuildBoosterActivator();
+
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {
-        &gameLevel,       &field.spawner,   &levelInformation, &field.damageDealer,
-        hud.coinsDisplay, hud.grolsDisplay, hud.gemsDisplay};
+        &gameLevel,       &field.spawner,  &levelInformation, &field.damageDealer, hud.coinsDisplay,
+        hud.grolsDisplay, hud.gemsDisplay, windows.shop,      &rewardButton,       &boosterActivator};
 }
 
 } // namespace Idle::Content

@@ -8,6 +8,7 @@
 #include "ui/SettingsWindow.h"
 #include "ui/SlidingWindow.h"
 #include "ui/WindowsStorage.h"
+#include "upgrades/ShopWindow.h"
 
 namespace Idle::Content {
 
@@ -30,7 +31,7 @@ struct GameWindows {
     Engine::Handle<Game::UI::SlidingWindow> turrets;
     Engine::Handle<Game::UI::SlidingWindow> modules;
     Engine::Handle<Game::UI::SlidingWindow> catalysts;
-    Engine::Handle<Game::UI::CenteredWindow> shop;
+    Engine::Handle<Game::UI::ShopWindow> shop;
     Engine::Handle<Game::UI::SettingsWindow> settingsTemplate; // copied at each press of Settings
     Engine::Handle<Game::UI::WindowsStorage> storage;
     Engine::Handle<Game::UI::RetractableDisplayingWindow> bar;

@@ -10,6 +10,9 @@
 #include "state/GameInfo.h"
 #include "ui/CurrencyDisplay.h"
 #include "ui/CurrencyScnDisplay.h"
+#include "upgrades/AdsRewardCoins.h"
+#include "upgrades/BoosterActivator.h"
+#include "upgrades/ShopWindow.h"
 
 #include <memory>
 
@@ -28,6 +31,10 @@ public:
         Engine::Handle<UI::CurrencyScnDisplay> coinsDisplay;
         Engine::Handle<UI::CurrencyScnDisplay> grolsDisplay;
         Engine::Handle<UI::CurrencyDisplay> gemsDisplay;
+        // Boosters and the shop.
+        Engine::Handle<UI::ShopWindow> shopWindow;
+        Engine::Handle<UI::AdsRewardCoins> adsRewardCoins;
+        Engine::Handle<BoosterActivator> boosterActivator;
     };
     Fields fields;
 
@@ -43,6 +50,13 @@ public:
 
 private:
     void Save();
+
+    // The rewarded-ads front, before any ad button can ask for a video.
+    static void StartAdvertisements();
+    // The shop's offers receive the game state.
+    void InitShopWindow();
+    // The reward button finds its running booster; the activator starts removing expired ones.
+    void InitBoosters();
 
     std::unique_ptr<Idle::Game::GameInfo> _gameInfo;
     // Declared after the state it follows, so that it lets go of the level record first.
