@@ -125,7 +125,8 @@ int Play(Engine::Application& app, CloudConnection& cloud, Engine::RunLimits lim
     }
     app.Shutdown();
     if (!cloud.FinishWrites())
-        errors << Program << ": the cloud save was still being written when the wait ended; the local "
+        errors << Program
+               << ": the cloud save was still being written when the wait ended; the local "
                   "save is complete\n";
     return code;
 }

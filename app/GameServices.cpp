@@ -2,6 +2,7 @@
 
 #include "battle/AnalyticsSerivce.h"
 #include "engine/Resources.h"
+#include "services/HouseAdsSettings.h"
 #include "state/AesEncryption.h"
 #include "state/AndroidGPS.h"
 #include "state/CloudClientFactory.h"
@@ -40,9 +41,11 @@ GameServices::GameServices(const std::filesystem::path& dataFolder, const GameOp
         AnalyticsSerivce::SetSink(_analyticsLog->Sink());
     }
     _previousPreferences = Engine::Preferences::Install(_preferences.get());
+    VeskoLibrary::Ads::HouseAdsSettings::OverrideFillRate(options.adsFillRate);
 }
 
 GameServices::~GameServices() {
+    VeskoLibrary::Ads::HouseAdsSettings::OverrideFillRate(std::nullopt);
     if (_analyticsLog) AnalyticsSerivce::SetSink(nullptr);
     Engine::Preferences::Install(_previousPreferences);
 }

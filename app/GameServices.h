@@ -29,8 +29,8 @@ private:
 };
 
 // What the game needs beside the engine for a run: the save cipher, the preferences store of the
-// data folder and the analytics sink. Installed while this object lives; make it before the
-// application and let it outlive the application.
+// data folder, the analytics sink and the house ads' fill rate. Installed while this object lives; make it
+// before the application and let it outlive the application.
 class GameServices final {
 public:
     // Configures the cipher from the content folder, opens and installs the preferences store and,
