@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/GameIdentity.h"
+#include "app/ContentCheck.h"
 #include "app/GameServices.h"
 #include "app/RunReport.h"
 #include "content/Scenes.h"
@@ -54,7 +55,7 @@ ChosenBackend MakeWindow(const Engine::RunOptions& options, std::optional<Engine
 void ExplainNoWindow(const std::string& reason, std::ostream& errors) {
     errors << Program << ": " << reason << ".\n"
            << "  Play without a window:   " << Program << " --headless --seconds 60 (see --help)\n"
-           << "  Or in a virtual display: xvfb-run -a " << Program << "\n";
+           << "  Or in a virtual display: xvfb-run -a -s '-screen 0 1080x1920x24' " << Program << "\n";
 }
 
 std::uint64_t SeedOf(const Engine::RunOptions& options) {
@@ -79,21 +80,6 @@ int CheckOptions(const Engine::RunOptions& options, std::ostream& errors) {
             return 1;
         }
     }
-    return 0;
-}
-
-// Reads the content from --content-dir, else from the install beside the executable; returns 1
-// (with a message) when that folder is missing, else 0.
-int UseContentFolder(const Engine::RunOptions& options, std::ostream& errors) {
-    const std::filesystem::path folder =
-        options.contentDir ? *options.contentDir : Engine::Resources::InstalledRoot(ContentFromExecutable());
-    std::error_code ec;
-    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
-        errors << Program << ": the game's content folder " << folder
-               << " is missing; reinstall the game or name the folder with --content-dir\n";
-        return 1;
-    }
-    Engine::Resources::SetRoot(folder);
     return 0;
 }
 
@@ -135,7 +121,7 @@ int Play(Engine::Application& app, CloudConnection& cloud, Engine::RunLimits lim
 
 int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ostream& errors) {
     if (const int refused = CheckOptions(options, errors)) return refused;
-    if (const int missing = UseContentFolder(options, errors)) return missing;
+    if (const int refused = UseContentFolder(options, errors)) return refused;
     std::optional<Engine::InputScript> script;
     try {
         if (options.inputScript) script = Engine::InputScript::Load(*options.inputScript);
@@ -173,7 +159,7 @@ int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ost
     int code = 0;
     try {
         Engine::Application app(std::move(chosen.backend), settings);
-        CloudConnection cloud(app, services->DataFolder(), game);
+        CloudConnection cloud(app, services->DataFolder(), game, options.headless);
         app.SetBuildList(Content::BuildList());
         std::string error;
         if (!app.Open(error)) {

@@ -11,30 +11,20 @@ void GameLevel::Init(Level& level) {
     UpdateButtons();
 }
 
-void GameLevel::LevelComplete() {
+void GameLevel::PassFrontier(bool viewFollows) {
     if (!_level) return;
-    if (_maxLevelPassed != _value) {
-        OnChange.Raise(_value);
-        return;
-    }
     _maxLevelPassed = _maxLevelPassed + 1;
-    // Raised before the record moves: the next enemy already sees the new highest level.
-    SetValue(_value + 1);
-    _level->SetCurrentLevel(_value);
+    // Raised before the record moves: the next enemy already sees the new frontier.
+    if (viewFollows) SetValue(_maxLevelPassed);
+    _level->SetCurrentLevel(_maxLevelPassed);
     UpdateButtons();
 }
 
 void GameLevel::Awake() {
-    Require(fields.nextLevelButton, *this, "nextLevelButton").OnClick.Add(this, &GameLevel::NextLevel);
-    Require(fields.previousLevelButton, *this, "previousLevelButton")
-        .OnClick.Add(this, &GameLevel::PreviousLevel);
-}
-
-void GameLevel::OnDestroy() {
-    if (Engine::Button* next = fields.nextLevelButton.Get())
-        next->OnClick.Remove(this, &GameLevel::NextLevel);
-    if (Engine::Button* previous = fields.previousLevelButton.Get())
-        previous->OnClick.Remove(this, &GameLevel::PreviousLevel);
+    _next = Require(fields.nextLevelButton, *this, "nextLevelButton")
+                .OnClick.Connect(this, &GameLevel::NextLevel);
+    _previous = Require(fields.previousLevelButton, *this, "previousLevelButton")
+                    .OnClick.Connect(this, &GameLevel::PreviousLevel);
 }
 
 void GameLevel::NextLevel() {

@@ -2,8 +2,9 @@
 
 #include "battle/PoolContainer.h"
 #include "battle/TapOnField.h"
-#include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace Idle::Game {
@@ -17,17 +18,15 @@ public:
     };
     Fields fields;
 
-    // Looks up the scene's main camera.
-    void Awake() override;
     // Follows taps while enabled.
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    // Handler of OnTap.
-    void CreateParticle();
+    // Handler of OnTap: an effect at the tap's world point.
+    void CreateParticle(Engine::Vector2 point);
 
-    Engine::Handle<Engine::Camera> _camera;
+    Engine::ScopedConnection _tap;
 };
 
 } // namespace Idle::Game

@@ -15,6 +15,7 @@
 #include "ui/EnemyHealthDisplay.h"
 #include "ui/GameLevelDisplay.h"
 #include "ui/RetractableDisplayingWindow.h"
+#include "ui/SaveNoticeDisplay.h"
 #include "ui/TapDamageDealerDisplay.h"
 #include "ui/Window.h"
 
@@ -24,6 +25,7 @@ namespace Idle::Content {
 inline constexpr const char* HudCanvasName = "Hud Canvas";
 inline constexpr const char* HudTopName = "Hud Top";
 inline constexpr const char* HudBottomName = "Hud Bottom";
+inline constexpr const char* SaveNoticeName = "Save Notice"; // what the save storage told the player
 inline constexpr const char* PreviousLevelButtonName = "Previous Level Button";
 inline constexpr const char* NextLevelButtonName = "Next Level Button";
 
@@ -59,6 +61,7 @@ struct Hud {
     Engine::Handle<Idle::Game::UI::EnemyHealthDisplay> enemyHealthDisplay;   // with the bar's ProgressBarScn
     Engine::Handle<Idle::Game::UI::DamageDealerDisplay> damageDisplay;       // the "DPS" value
     Engine::Handle<Idle::Game::UI::TapDamageDealerDisplay> tapDamageDisplay; // the "Tap" value
+    Engine::Handle<Idle::Game::UI::SaveNoticeDisplay> saveNoticeDisplay;     // kept copies, held saves
 
     // Attaches the coin, grol and gem displays to the game state, in that order (the start-up step
     // that hands GameInfo to the displays). Throws the null-reference error when a display is gone.

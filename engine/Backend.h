@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/TextLayout.h"
 
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,12 @@ public:
 
     // The wall clock the game should read while this backend runs, or nullptr for the system's.
     virtual class WallClock* Clock() { return nullptr; }
+
+    // How this backend measures text (by default the font-free metric model).
+    virtual TextMeasure& TextMetrics() {
+        static MetricTextMeasure metric;
+        return metric;
+    }
 
     // Plays a clip on an audio source, looping or once, replacing what that source played.
     virtual void PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) = 0;

@@ -78,6 +78,15 @@ std::filesystem::path Resources::Resolve(const std::string& path) {
     return Root() / relative;
 }
 
+std::string Resources::SpritePath(const std::string& name) {
+    if (name.empty()) throw std::invalid_argument("no sprite named");
+    const std::string path = std::string(SpriteFolder) + "/" + name;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(Resolve(path), ec))
+        throw std::invalid_argument("no sprite file " + path + " in the content folder " + Root().string());
+    return path;
+}
+
 std::vector<TextResource> Resources::LoadAll(const std::string& folder) {
     const std::filesystem::path base = Resolve(folder);
     std::vector<TextResource> found;

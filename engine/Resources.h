@@ -41,6 +41,13 @@ public:
     // refuses paths that leave the root like the loaders above. The file need not exist.
     [[nodiscard]] static std::filesystem::path FilePath(const std::string& path) { return Resolve(path); }
 
+    // The folder below the root that holds the sprites.
+    static constexpr const char* SpriteFolder = "Sprites";
+    // The resource path of a sprite named by its path inside the sprite folder ("Coin.svg" gives
+    // "Sprites/Coin.svg"); std::invalid_argument naming the path when the name is empty, leaves
+    // the root or names no file.
+    [[nodiscard]] static std::string SpritePath(const std::string& name);
+
 private:
     [[nodiscard]] static std::filesystem::path Resolve(const std::string& path);
 };

@@ -37,6 +37,8 @@ struct RunOptions {
     int height = 960;
     std::optional<std::uint64_t> seed; // --seed N, for the game's random source
     double step = 1.0 / 60;            // --step SECONDS, the virtual frame duration
+    static constexpr double MinStep = 1e-6;
+    static constexpr double MaxStep = 3600;
     std::optional<std::filesystem::path> inputScript;
     std::optional<std::filesystem::path> screenshot; // --screenshot FILE, a PNG of the last frame
 

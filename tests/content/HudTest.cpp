@@ -14,7 +14,8 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
+#include "ui/EnemyHealthDisplay.h"
 
 #include "content/GameWindows.h"
 #include "services/Localization.h"
@@ -252,7 +253,8 @@ TEST_F(HudLayout, PreviewShowsTheSampleValuesAndTheArrowsStepTheLevel) {
     EXPECT_EQ(Label("DPS Value").Text(), "1,520");
     EXPECT_EQ(Label("Tap Value").Text(), "16"); // 1 + 1 % of 1,520
     auto& health = *World::Current().FindObjectsOfType<Idle::Game::EnemyHealth>().front();
-    EXPECT_EQ(Label("Health Value").Text(), health.Value().ToString());
+    EXPECT_EQ(Label("Health Value").Text(),
+              Idle::Game::UI::EnemyHealthDisplay::ShownHealth(health.Value()).ToString());
     EXPECT_NEAR(Named("Health Bar Fill").GetComponent<Engine::Image>()->FillAmount(), 2.0f / 3, 0.02f);
 
     const auto& previous = *Named(PreviousLevelButtonName).GetComponent<Engine::Image>();

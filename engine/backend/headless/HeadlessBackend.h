@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Backend.h"
+#include "engine/ScriptPlayer.h"
 #include "engine/WallClock.h"
-#include "engine/backend/headless/ScriptPlayer.h"
 
 #include <cstdint>
 #include <string>
@@ -65,6 +65,9 @@ public:
     [[nodiscard]] bool AudioPaused() const { return _audioPaused; }
 
 private:
+    // The most the virtual clock moves past its start.
+    static constexpr TimeSpan MaxElapsed{20'000LL * 365 * 86'400 * TimeSpan::TicksPerSecond};
+
     double _frameDuration;
     VirtualWallClock _clock;
     DateTime _clockStart;

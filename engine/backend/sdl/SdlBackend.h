@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Backend.h"
-#include "engine/backend/headless/ScriptPlayer.h"
+#include "engine/ScriptPlayer.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlInput.h"
@@ -64,6 +64,8 @@ public:
     void PlayOneShot(ObjectId source, const std::string& clip, float volume) override;
     void StopSource(ObjectId source) override;
     void SetAudioPaused(bool paused) override { _audio.SetPaused(paused); }
+    // SDL_ttf's measures once the window is open; the metric model before.
+    TextMeasure& TextMetrics() override;
 
     // The SDL renderer's name ("software", "opengl"), empty before Open.
     [[nodiscard]] std::string RendererName() const;
