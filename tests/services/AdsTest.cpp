@@ -31,7 +31,8 @@ protected:
         if (!house) slots->fields.sdk = unitSdk;
         placement = &object.AddComponent<RewardPlacementAds>();
         placements = &object.AddComponent<PlacementAds>();
-        placements->fields = {"game-android", "game-ios", Placement, placement, house ? nullptr : placementSdk};
+        placements->fields = {"game-android", "game-ios", Placement, placement,
+                              house ? nullptr : placementSdk};
         front = &object.AddComponent<Advertisements>();
         front->fields = {testMode, {slots, placements}};
         front->Init();
