@@ -101,9 +101,9 @@ void HouseAdCard::Build() {
     Engine::Transform& root = GetTransform();
     Picture(FullPart("House Ad Backdrop", root), "Sprites/HouseAdBackground.svg", true); // takes every press
 
-    GameObject& badge = Part("House Ad Badge", root, {0, 1}, {40, -48}, {160, 72});
+    GameObject& badge = Part("House Ad Badge", root, {0, 1}, {40, -48}, {240, 72}); // room for "Реклама"
     Picture(badge, "Sprites/HouseAdBadge.svg");
-    Localized(Text(FullPart("House Ad Badge Text", badge.GetTransform()), 36, Ink), "Ad_Badge");
+    Localized(Text(FullPart("House Ad Badge Text", badge.GetTransform()), 34, Ink), "Ad_Badge");
 
     GameObject& close = Part(VideoCloseButtonName, root, {1, 1}, {-36, -36}, {120, 120});
     Picture(close, "Sprites/Close.svg", true);

@@ -5,11 +5,18 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 
 namespace VeskoLibrary::Ads {
 namespace {
 
 std::optional<double> fillRateOverride;
+
+std::string Plain(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
 
 bool IsFraction(double value) {
     return std::isfinite(value) && value >= 0 && value <= 1;
@@ -20,8 +27,8 @@ double ReadNumber(const nlohmann::json& document, const char* key, double fallba
     if (!document.contains(key)) return fallback;
     const nlohmann::json& value = document[key];
     if (!value.is_number() || !(value.get<double>() >= min && value.get<double>() <= max))
-        throw HouseAdsSettingsError(source + ": \"" + key + "\" must be a number from " +
-                                    std::to_string(min) + " to " + std::to_string(max));
+        throw HouseAdsSettingsError(source + ": \"" + key + "\" must be a number from " + Plain(min) +
+                                    " to " + Plain(max));
     return value.get<double>();
 }
 
