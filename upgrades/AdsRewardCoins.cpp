@@ -1,13 +1,12 @@
 #include "upgrades/AdsRewardCoins.h"
 
-#include "services/Advertisements.h"
 #include "services/Localization.h"
 #include "ui/Reference.h"
 #include "upgrades/BoosterDuration.h"
+#include "upgrades/RewardVideo.h"
 
 namespace Idle::Game::UI {
 
-using VeskoLibrary::Ads::Advertisements;
 using VeskoLibrary::UI::Require;
 
 void AdsRewardCoins::Awake() {
@@ -34,8 +33,7 @@ void AdsRewardCoins::Init(GameInfoBoosters& boosters) {
 void AdsRewardCoins::Update() {
     Engine::Button* button = fields._activateBoostButton.Get();
     if (!button || !button->GetGameObject().ActiveInHierarchy()) return;
-    Advertisements* ads = Advertisements::Instance();
-    const bool ready = ads && ads->IsReadyRewardAds();
+    const bool ready = IsRewardVideoReady();
     button->SetInteractable(ready);
     Engine::TextLabel* status = fields._tmpStatus.Get();
     if (!status || _shownReady == static_cast<int>(ready)) return;
@@ -49,11 +47,7 @@ void AdsRewardCoins::CheckActiveBooster() {
 }
 
 void AdsRewardCoins::ActivateBoostButton() {
-    Advertisements* ads = Advertisements::Instance();
-    if (!ads || !ads->IsReadyRewardAds()) return;
-    ads->ShowRewardAds([self = Engine::Handle<AdsRewardCoins>(this)] {
-        if (AdsRewardCoins* button = self.Get()) button->GetReward();
-    });
+    ShowRewardVideo(*this, &AdsRewardCoins::GetReward);
 }
 
 void AdsRewardCoins::GetReward() {
