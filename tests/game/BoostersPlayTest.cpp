@@ -76,4 +76,22 @@ TEST_F(BoostersPlayTest, AShopOfferBoughtWithGemsRunsOnInTheShopAndPaysTheKills)
     EXPECT_EQ(Text("Video Offer TripleCoins Timer"), "1h 59m");
 }
 
+TEST_F(BoostersPlayTest, ARewardBoosterSavedBeforeQuittingCountsDownAtTheNextStartOrIsGoneOnceItEnded) {
+    // The fixture's clock: 2024-03-01 12:00 local, two hours ahead of UTC.
+    const Engine::VirtualWallClock clock(Engine::DateTime::FromParts(2024, 3, 1, 12),
+                                         Engine::TimeSpan::FromSeconds(7200));
+    const auto in = [&](double seconds) {
+        return clock.ToFileTime(clock.Now() + Engine::TimeSpan::FromSeconds(seconds));
+    };
+    auto document = Idle::Game::SavedGame::CreateStartSavedData();
+    document.Boosters.ListItemBoosters = {{"AdsCoins", in(300)}, {"TenfoldCoins", in(-1)}};
+    ASSERT_TRUE(Idle::Game::SavedGame().Save(document, false));
+    StartGame();
+    EXPECT_EQ(State().Boosters().Multiplier(), 3);
+    Play("wait 0.5\n");
+    EXPECT_EQ(Text(Idle::Content::AdsRewardTimerName), "4m 59s");
+    Play("click Shop Button\nwait 0.6\n");
+    EXPECT_EQ(Text("Offer TenfoldCoins Timer"), "(Offer TenfoldCoins Timer is not shown)");
+}
+
 } // namespace
