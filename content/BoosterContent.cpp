@@ -1,7 +1,7 @@
 #include "content/BoosterContent.h"
 
 #include "content/Hud.h"
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 #include "core/Enums.h"
 #include "services/Advertisements.h"
 #include "services/HouseAdsSettings.h"

@@ -2,8 +2,12 @@
 
 #include "content/BoosterContent.h"
 #include "content/LanguageButtonMark.h"
-#include "content/UiBuilder.h"
+#include "content/BoosterContent.h"
+#include "content/Widgets.h"
 #include "engine/Canvas.h"
+#include "engine/LayoutGroup.h"
+#include "engine/RectMask.h"
+#include "engine/ScrollView.h"
 #include "services/ItemLanguage.h"
 #include "ui/MovableSideUiAxisY.h"
 #include "ui/Reference.h"
@@ -33,12 +37,13 @@ constexpr float SideMargin = 16;       // side windows' distance from the screen
 constexpr float SideWindowTop = 0.70f; // fraction of the screen height
 constexpr int SlideDistance = 2000;    // rest far below the screen, whatever its height
 constexpr float BarButtonInset = 8;
-constexpr float BarIcon = 84;
+constexpr float BarIcon = 72;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{1000, 1480}; // ten offers in two columns
-constexpr Vector2 SettingsPanel{860, 520};
+constexpr Vector2 SettingsPanel{860, 450};
 constexpr Vector2 LanguageButton{340, 120};
+constexpr float LanguageGap = 40;
 
 // The title, close button and content area of a window's panel.
 Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFields& fields,
@@ -49,6 +54,8 @@ Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFi
         {{0, 1}, {1, 1}, {0.5f, 1}, {0, -TitleTop}, {-2 * (CloseSide + 2 * FrameInset), TitleHeight}});
     Engine::TextLabel& label = AddLabel(title, TitleFont, White, TextAlignment::Center);
     label.fields.font = BoldFont;
+    label.fields.wrap = false;
+    label.fields.fitToRect = true;
     GameObject& close =
         UiObject(CloseButtonName, panel.GetTransform(),
                  {{1, 1}, {1, 1}, {1, 1}, {-FrameInset, -FrameInset}, {CloseSide, CloseSide}});
@@ -63,16 +70,29 @@ Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFi
     return content.GetTransform();
 }
 
-// A window that slides up from behind the window bar to SideWindowTop of the screen.
+// A list over the whole content area that scrolls when its rows are more than it shows; returns the
+// parent of the rows, which stacks them from the top.
+Transform& AddRowList(Transform& content, const std::string& name) {
+    GameObject& viewport = UiObject(name + " List", content, Fill());
+    viewport.AddComponent<Engine::RectMask>();
+    AddImage(viewport, "", Clear, true); // presses between the rows still drag the list
+    GameObject& rows = UiObject(name + " Rows", viewport.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {}});
+    rows.AddComponent<Engine::VerticalLayoutGroup>().fields.spacing = 12;
+    viewport.AddComponent<Engine::ScrollView>().fields.content = rows.GetRectTransform();
+    return rows.GetTransform();
+}
+
+// A window that slides up from behind the window bar to SideWindowTop of the screen, with a list
+// for its rows.
 GameUI::SlidingWindow& AddSlidingWindow(Transform& canvas, const std::string& name,
-                                        const std::string& titleKey) {
+                                        const std::string& titleKey, Engine::Handle<Transform>& rows) {
     GameObject& object = UiObject(name + " Window", canvas, Fill());
     auto& window = object.AddComponent<GameUI::SlidingWindow>();
     const float bottom = WindowBarHeight + BarButtonInset;
     GameObject& panel = UiObject(
         name + " Panel", object.GetTransform(),
         {{0, 0}, {1, SideWindowTop}, {0.5f, 0}, {0, bottom - SlideDistance}, {-2 * SideMargin, -bottom}});
-    AddFrame(panel, name, window.fields, titleKey);
+    rows = &AddRowList(AddFrame(panel, name, window.fields, titleKey), name);
     panel.SetActive(false); // at rest
     auto& slide = object.AddComponent<GameUI::MovableSideUiAxisY>();
     slide.fields._sideUI = panel.GetRectTransform();
@@ -97,16 +117,17 @@ Kind& AddCenteredWindow(Transform& parent, const std::string& name, const std::s
     return window;
 }
 
-// A caption across the top of a content area.
+// A caption across the top of a content area (or the next line of a stacked one).
 void AddHeading(Transform& content, const std::string& name, const std::string& key) {
     GameObject& heading = UiObject(name, content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 60}});
+    SetPreferred(heading, {-1, 60});
     AddLocalizedLabel(heading, 40, Caption, TextAlignment::Center, key);
 }
 
-void AddLanguageButton(Transform& content, const char* name, Engine::SystemLanguage language,
-                       const std::string& key, float x) {
-    GameObject& object =
-        UiObject(name, content, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -110}, LanguageButton});
+void AddLanguageButton(Transform& row, const char* name, Engine::SystemLanguage language,
+                       const std::string& key) {
+    GameObject& object = UiObject(name, row, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, LanguageButton});
+    SetPreferred(object, LanguageButton);
     Engine::Image& image = AddImage(object, "Sprites/ButtonMuted.svg", White, true);
     object.AddComponent<Engine::Button>();
     object.AddComponent<ItemLanguage>().fields._language = language;
@@ -123,12 +144,24 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
     auto& window = AddCenteredWindow<GameUI::SettingsWindow>(parent, "Settings", "Window_Settings",
                                                              SettingsPanel, content);
     window.GetGameObject().SetName(SettingsTemplateName);
+    // A stack of setting rows: the audio switches join it below the languages.
+    auto& stack = content->GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    stack.fields.spacing = 24;
+    stack.fields.fitToChildren = false;
     AddHeading(*content, "Language Caption", "Settings_Language");
-    const float apart = (LanguageButton.x + 40) / 2;
-    AddLanguageButton(*content, LanguageEnglishName, Engine::SystemLanguage::English, "Language_English",
-                      -apart);
-    AddLanguageButton(*content, LanguageRussianName, Engine::SystemLanguage::Russian, "Language_Russian",
-                      apart);
+    GameObject& row =
+        UiObject("Language Buttons", *content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, LanguageButton.y}});
+    SetPreferred(row, {-1, LanguageButton.y});
+    auto& buttons = row.AddComponent<Engine::HorizontalLayoutGroup>();
+    buttons.fields.spacing = LanguageGap;
+    const float side = (SettingsPanel.x - 2 * FrameInset - 2 * LanguageButton.x - LanguageGap) / 2;
+    buttons.fields.padding = {side, side, 0, 0}; // the pair centred
+    buttons.fields.childAlignment = Engine::LayoutAlignment::Center;
+    buttons.fields.fitToChildren = false;
+    AddLanguageButton(row.GetTransform(), LanguageEnglishName, Engine::SystemLanguage::English,
+                      "Language_English");
+    AddLanguageButton(row.GetTransform(), LanguageRussianName, Engine::SystemLanguage::Russian,
+                      "Language_Russian");
     return window;
 }
 
@@ -145,11 +178,11 @@ Engine::Button& AddBarButton(Transform& bar, const char* name, int slot, int slo
                                    {-2 * BarButtonInset, -3 * BarButtonInset}});
     AddImage(object, "Sprites/BarButton.svg", White, true);
     AddImage(UiObject(std::string(name) + " Icon", object.GetTransform(),
-                      {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {BarIcon, BarIcon}}),
+                      {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {BarIcon, BarIcon}}),
              icon, White, false);
     Engine::TextLabel& label =
         AddLocalizedLabel(UiObject(std::string(name) + " Caption", object.GetTransform(),
-                                   {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-8, 40}}),
+                                   {{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-8, 36}}),
                           BarFont, White, TextAlignment::Center, key);
     label.fields.font = BoldFont;
     return object.AddComponent<Engine::Button>();
@@ -170,9 +203,9 @@ Engine::Button& AddSettingsButton(Transform& top) {
 GameWindows BuildGameWindows(Transform& hudCanvas, const Hud& hud) {
     GameWindows windows;
     // In the heads-up canvas before the bar, so that they slide out from behind it.
-    windows.turrets = &AddSlidingWindow(hudCanvas, "Turrets", "Window_Turrets");
-    windows.modules = &AddSlidingWindow(hudCanvas, "Modules", "Window_Modules");
-    windows.catalysts = &AddSlidingWindow(hudCanvas, "Catalysts", "Window_Catalysts");
+    windows.turrets = &AddSlidingWindow(hudCanvas, "Turrets", "Window_Turrets", windows.turretRows);
+    windows.modules = &AddSlidingWindow(hudCanvas, "Modules", "Window_Modules", windows.moduleRows);
+    windows.catalysts = &AddSlidingWindow(hudCanvas, "Catalysts", "Window_Catalysts", windows.catalystRows);
 
     GameObject& canvas = CreateHudCanvas(1, WindowsCanvasName);
     Transform* shopContent = nullptr;

@@ -1,6 +1,6 @@
 #include "content/Hud.h"
 
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
@@ -34,7 +34,7 @@ constexpr Vector2 HealthFrame{720, 64};
 constexpr float HealthInset = 8;   // the track inside the frame, where the fill is drawn
 constexpr float BottomMargin = 30; // the damage row's distance from the side edges
 constexpr float BottomHeight = 120;
-constexpr float SaveNoticeHeight = 140; // three lines of notices
+constexpr float SaveNoticeHeight = 120; // three lines of notices
 
 constexpr Color CoinText{1, 0.9f, 0.55f, 1};
 constexpr Color GrolText{0.86f, 0.78f, 1, 1};
@@ -124,7 +124,7 @@ GameUI::SaveNoticeDisplay& AddSaveNotice(Transform& canvas) {
                                   {{0, 0},
                                    {1, 0},
                                    {0.5f, 0},
-                                   {0, BottomMargin + BottomHeight + 20},
+                                   {0, HudBottomY + BottomHeight + 12},
                                    {-2 * BottomMargin, SaveNoticeHeight}});
     Engine::TextLabel& label = AddLabel(notice, 30, NoticeText, TextAlignment::Center);
     auto& display = notice.AddComponent<GameUI::SaveNoticeDisplay>();

@@ -30,8 +30,8 @@ inline constexpr const char* PreviousLevelButtonName = "Previous Level Button";
 inline constexpr const char* NextLevelButtonName = "Next Level Button";
 
 // The bar of window buttons along the bottom edge, and the damage row just above it (canvas units).
-inline constexpr float WindowBarHeight = 170;
-inline constexpr float HudBottomY = WindowBarHeight + 16;
+inline constexpr float WindowBarHeight = 156;
+inline constexpr float HudBottomY = WindowBarHeight + 12;
 
 // The band of the screen height (fractions from the bottom) in which the battle field's camera shows
 // the enemy; the heads-up display keeps out of it at every screen size.

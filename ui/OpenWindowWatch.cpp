@@ -5,13 +5,12 @@ namespace Idle::Game::UI {
 void OpenWindowWatch::Watch(Window& window) {
     Forget();
     _window = &window;
-    _closeHandler = window.OnCloseWindow.Add([this] { Forget(); });
+    _closeHandler = window.OnCloseWindow.Connect([this] { Forget(); });
 }
 
 void OpenWindowWatch::Forget() {
-    if (Window* window = _window.Get()) window->OnCloseWindow.Remove(_closeHandler);
+    _closeHandler.Disconnect();
     _window = {};
-    _closeHandler = 0;
 }
 
 } // namespace Idle::Game::UI

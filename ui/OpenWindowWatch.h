@@ -12,7 +12,6 @@ public:
     OpenWindowWatch() = default;
     OpenWindowWatch(const OpenWindowWatch&) = delete;
     OpenWindowWatch& operator=(const OpenWindowWatch&) = delete;
-    ~OpenWindowWatch() { Forget(); }
 
     // The window, or nullptr once it has closed or gone.
     [[nodiscard]] Window* Get() const { return _window.Get(); }
@@ -23,7 +22,7 @@ public:
 
 private:
     Engine::Handle<Window> _window;
-    Engine::HandlerId _closeHandler = 0;
+    Engine::ScopedConnection _closeHandler;
 };
 
 } // namespace Idle::Game::UI

@@ -9,16 +9,8 @@ using VeskoLibrary::UI::Require;
 void RetractableDisplayingWindow::Awake() {
     for (const DataWindow& entry : fields._listWindows) {
         Engine::Button& button = Require(entry._openWindowButton);
-        _clicks.push_back(button.OnClick.Add([this, window = entry._window] { Toggle(window); }));
+        _clicks.push_back(button.OnClick.Connect([this, window = entry._window] { Toggle(window); }));
     }
-}
-
-void RetractableDisplayingWindow::OnDestroy() {
-    for (std::size_t i = 0; i < _clicks.size(); ++i) {
-        if (Engine::Button* button = fields._listWindows[i].OpenWindowButton())
-            button->OnClick.Remove(_clicks[i]);
-    }
-    _activeWindow.Forget();
 }
 
 void RetractableDisplayingWindow::Toggle(const Engine::Handle<Window>& window) {

@@ -31,7 +31,6 @@ public:
 
     // Follows each entry's button, in list order.
     void Awake() override;
-    void OnDestroy() override;
 
     // The window this bar opened that has not closed since, or nullptr.
     [[nodiscard]] Window* ActiveWindow() const { return _activeWindow.Get(); }
@@ -44,7 +43,7 @@ private:
     void OpenWindow(Window& window);
 
     OpenWindowWatch _activeWindow;
-    std::vector<Engine::HandlerId> _clicks;
+    std::vector<Engine::ScopedConnection> _clicks;
 };
 
 } // namespace Idle::Game::UI

@@ -29,7 +29,6 @@ public:
 
     // Lowers the block panel for windows destroyed while animating.
     void Update() override;
-    void OnDestroy() override { _activeWindow.Forget(); }
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

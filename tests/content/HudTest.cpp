@@ -67,7 +67,8 @@ const std::map<std::string, std::string> LongestTexts = {
 };
 
 // The languages the labels are checked in.
-constexpr Engine::SystemLanguage Languages[] = {Engine::SystemLanguage::English, Engine::SystemLanguage::Russian};
+constexpr Engine::SystemLanguage Languages[] = {Engine::SystemLanguage::English,
+                                                Engine::SystemLanguage::Russian};
 
 struct ScreenSize {
     int width;

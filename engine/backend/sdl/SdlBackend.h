@@ -93,6 +93,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderer> _drawer;
+    DrawList _drawList; // reused from frame to frame
     SdlAudio _audio;
     SdlInput _input;
     ScriptPlayer _player;

@@ -1,5 +1,6 @@
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 
+#include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "services/LocalizationTmp.h"
 
@@ -35,6 +36,9 @@ Engine::TextLabel& AddLocalizedLabel(Engine::GameObject& object, float fontSize,
                                      Engine::TextAlignment alignment, const std::string& key) {
     // The label first: the binder finds it when it is created.
     Engine::TextLabel& label = AddLabel(object, fontSize, color, alignment);
+    // Texts differ in length from language to language: one line, made smaller when it must.
+    label.fields.wrap = false;
+    label.fields.fitToRect = true;
     object.AddComponent<GameSpace::LocalizationTmp>().fields._keyLocalization = key;
     return label;
 }
@@ -46,6 +50,13 @@ Engine::Image& AddImage(Engine::GameObject& object, const std::string& sprite, E
     image.fields.color = color;
     image.fields.raycastTarget = takesPresses;
     return image;
+}
+
+void SetPreferred(Engine::GameObject& object, Engine::Vector2 size, float flexibleWidth) {
+    auto& element = object.AddComponent<Engine::LayoutElement>();
+    element.fields.preferredWidth = size.x;
+    element.fields.preferredHeight = size.y;
+    element.fields.flexibleWidth = flexibleWidth;
 }
 
 } // namespace Idle::Content

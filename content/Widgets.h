@@ -33,13 +33,17 @@ Engine::GameObject& UiObject(const std::string& name, Engine::Transform& parent,
 Engine::TextLabel& AddLabel(Engine::GameObject& object, float fontSize, Engine::Color color,
                             Engine::TextAlignment alignment, std::string text = {});
 
-// A label that shows the localised text of key (and follows language changes).
+// A label that shows the localised text of key (and follows language changes) on one line, shrunk
+// to fit its rectangle when the text of a language is longer.
 Engine::TextLabel& AddLocalizedLabel(Engine::GameObject& object, float fontSize, Engine::Color color,
                                      Engine::TextAlignment alignment, const std::string& key);
 
 // An image of a sprite under content/ (empty: a plain colour).
 Engine::Image& AddImage(Engine::GameObject& object, const std::string& sprite, Engine::Color color,
                         bool takesPresses);
+
+// Asks the object's layout group for a size (below 0: not set) and a share of its spare width.
+void SetPreferred(Engine::GameObject& object, Engine::Vector2 size, float flexibleWidth = 0);
 
 // The bold face of the default font, for titles and buttons.
 inline constexpr const char* BoldFont = "DejaVuSans-Bold.ttf";
