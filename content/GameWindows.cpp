@@ -2,7 +2,6 @@
 
 #include "content/BoosterContent.h"
 #include "content/LanguageButtonMark.h"
-#include "content/BoosterContent.h"
 #include "content/Widgets.h"
 #include "engine/Canvas.h"
 #include "engine/LayoutGroup.h"
