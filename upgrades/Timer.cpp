@@ -1,6 +1,7 @@
 #include "upgrades/Timer.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace Idle::Game {
 
@@ -25,8 +26,7 @@ void Timer::OnEnable() {
 
 Engine::Routine Timer::TickTimer(Engine::DateTime dateEnd) {
     for (;;) {
-        // Truncated toward zero: with 0.9 s left the count reads 0 and ends.
-        const auto seconds = static_cast<int>((dateEnd - Engine::WallClock::Current().Now()).TotalSeconds());
+        const int seconds = WholeSecondsUntil(dateEnd);
         if (seconds <= 0) {
             routineTimer = {}; // before the raise, so that a handler may start a new countdown
             if (OnEndTime.HasListeners()) OnEndTime.Raise();
@@ -35,6 +35,14 @@ Engine::Routine Timer::TickTimer(Engine::DateTime dateEnd) {
         if (OnTickTimer.HasListeners()) OnTickTimer.Raise(ToString(seconds));
         co_await Engine::NextFrame{};
     }
+}
+
+int Timer::WholeSecondsUntil(Engine::DateTime dateEnd) {
+    // Truncated toward zero: with 0.9 s left the count reads 0 and ends. An end beyond the range
+    // of int (a save may hold one up to the year 9999) counts as the largest.
+    const double left = (dateEnd - Engine::WallClock::Current().Now()).TotalSeconds();
+    if (left >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(left);
 }
 
 std::string Timer::ToString(int seconds) {

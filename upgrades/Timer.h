@@ -32,6 +32,7 @@ public:
 
 private:
     Engine::Routine TickTimer(Engine::DateTime dateEnd);
+    [[nodiscard]] static int WholeSecondsUntil(Engine::DateTime dateEnd);
     [[nodiscard]] static std::string GetHours(int seconds);
     [[nodiscard]] static std::string GetMinutes(int seconds);
 

@@ -92,6 +92,12 @@ TEST_F(TimerTest, ASecondStartReplacesTheCountdownAndOnlyOneEndFollows) {
     EXPECT_EQ(ticks[1], "0m 03s");
 }
 
+TEST_F(TimerTest, AnEndBeyondTheRangeOfAnIntCountsAsTheLargestCount) {
+    timer->StartTimer(Engine::DateTime::FromParts(9999, 12, 31)); // a save may hold such an end
+    EXPECT_EQ(ticks, std::vector<std::string>{"596523h 14m"});
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(TimerTest, StopThenStartRestartsCleanly) {
     timer->StartTimer(In(2.5));
     timer->Stop();
