@@ -22,9 +22,9 @@ using nlohmann::json;
 
 namespace {
 
-// Taps the middle of the field count times, 0.1 s apart, once the game scene is up.
+// Taps the middle of the field count times, 0.1 s apart, once the logo has given way to the game.
 std::string Taps(int count) {
-    std::string script = "wait 0.5\n";
+    std::string script = "wait 2\n";
     for (int i = 0; i < count; ++i) script += "tap 270 480\nwait 0.1\n";
     return script;
 }
@@ -126,7 +126,7 @@ TEST_F(Play, NewGameTapsUpSomeLevelsAndTheNextRunGoesOnWhereQuittingSavedIt) {
     ASSERT_TRUE(cloudSave) << "the quit's cloud copy was not written";
     EXPECT_EQ(cloudSave->DateSaved, local->DateSaved);
 
-    ASSERT_EQ(Run(data, "wait 1\n", cloud), 0);
+    ASSERT_EQ(Run(data, "wait 2\n", cloud), 0);
     const json second = Report();
     EXPECT_EQ(second["level"], level);
     EXPECT_EQ(second["highestLevelReached"], level);
@@ -148,7 +148,7 @@ TEST_F(Play, FromASaveAtLevel99TheFrontierKillBringsTheBossOfLevel100) {
     EXPECT_GT(ValueOf(fight["enemyHealth"]), BossHealthAt100() - 2700);
 
     // The next start stands at the boss level again, before any tap.
-    ASSERT_EQ(Run(data, "wait 1\n"), 0);
+    ASSERT_EQ(Run(data, "wait 2\n"), 0);
     const json again = Report();
     EXPECT_EQ(again["enemy"], "BossAsteroid");
     EXPECT_NEAR(ValueOf(again["enemyHealth"]) / BossHealthAt100(), 1, 1e-9);
@@ -180,9 +180,9 @@ TEST_F(Play, ACloudCopyWrittenAtQuitIsWhereAnotherInstallStarts) {
     ASSERT_EQ(Run(Folder("phone"), Taps(60), {"--cloud-dir", cloud.string()}), 0);
     const int level = Report()["level"];
     ASSERT_GT(level, 1);
-    ASSERT_EQ(Run(Folder("tablet"), "wait 1\n", {"--cloud-dir", cloud.string()}), 0);
+    ASSERT_EQ(Run(Folder("tablet"), "wait 2\n", {"--cloud-dir", cloud.string()}), 0);
     EXPECT_EQ(Report()["level"], level);
-    ASSERT_EQ(Run(Folder("offline tablet"), "wait 1\n", {"--cloud-dir", cloud.string(), "--offline"}), 0);
+    ASSERT_EQ(Run(Folder("offline tablet"), "wait 2\n", {"--cloud-dir", cloud.string(), "--offline"}), 0);
     EXPECT_EQ(Report()["level"], 1); // without the cloud, a new game
 }
 
@@ -219,21 +219,21 @@ TEST_F(Play, AHeadlessRunNeverStampsItsSavesLaterThanTheRealTimeNorWritesTheClou
 
 TEST_F(Play, AVideoWatchedFromTheRewardButtonRunsTenMinutesAndTheNextStartKeepsCountingIt) {
     const auto data = Folder("data");
-    Run(data, "wait 3\nclick Ads Reward Button\nwait 15.5\n", {"--ads-fill-rate", "1"});
+    Run(data, "wait 5\nclick Ads Reward Button\nwait 15.5\n", {"--ads-fill-rate", "1"}); // after the logo
     const json watched = Report();
     ASSERT_EQ(watched["boosters"].size(), 1u) << watched.dump();
     EXPECT_EQ(watched["boosters"][0]["type"], "AdsCoins");
     EXPECT_EQ(watched["boosters"][0]["secondsLeft"], 599);
 
     // The end time is on the wall clock, saved as a file time: the next start counts on toward it.
-    // Each headless run's clock starts at the real time, which the first run's 18.5 virtual
+    // Each headless run's clock starts at the real time, which the first run's 20.5 virtual
     // seconds ran ahead of, so nearly all of the ten minutes (and those seconds) are left.
-    Run(data, "wait 1\n");
+    Run(data, "wait 3\n"); // past the logo screen
     const json again = Report();
     ASSERT_EQ(again["boosters"].size(), 1u) << again.dump();
     EXPECT_EQ(again["boosters"][0]["type"], "AdsCoins");
     EXPECT_GT(again["boosters"][0]["secondsLeft"].get<int>(), 590);
-    EXPECT_LE(again["boosters"][0]["secondsLeft"].get<int>(), 600 + 18);
+    EXPECT_LE(again["boosters"][0]["secondsLeft"].get<int>(), 600 + 21);
 }
 
 TEST_F(Play, WithoutAVideoToShowTheRewardButtonGrantsNothing) {

@@ -89,7 +89,8 @@ TEST_F(BoostersPlayTest, ARewardBoosterSavedBeforeQuittingCountsDownAtTheNextSta
     StartGame();
     EXPECT_EQ(State().Boosters().Multiplier(), 3);
     Play("wait 0.5\n");
-    EXPECT_EQ(Text(Idle::Content::AdsRewardTimerName), "4m 59s");
+    EXPECT_TRUE(Text(Idle::Content::AdsRewardTimerName).starts_with("4m 5")) // less the logo screen's seconds
+        << Text(Idle::Content::AdsRewardTimerName);
     Play("click Shop Button\nwait 0.6\n");
     EXPECT_EQ(Text("Offer TenfoldCoins Timer"), "(Offer TenfoldCoins Timer is not shown)");
 }
