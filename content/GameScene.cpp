@@ -5,6 +5,7 @@
 #include "battle/KeyboardTap.h"
 #include "battle/LevelInformation.h"
 #include "content/BattleScene.h"
+#include "content/BoosterContent.h"
 #include "content/Feedback.h"
 #include "content/GameAudio.h"
 #include "content/GameWindows.h"
@@ -22,11 +23,13 @@ void BuildGameScene(Engine::Scene& scene) {
     (void)scene; // objects join the scene being built
     const BattleField field = BuildBattleField();
 
+    BuildAdvertisements();
     GameObject& levelObject = GameObject::Create(LevelObjectName);
     auto& gameLevel = levelObject.AddComponent<Game::GameLevel>();
     GameObject& hudCanvas = CreateHudCanvas();
     const Hud hud = BuildHud(hudCanvas.GetTransform(),
                              {&field.damageDealer, &field.tapDamageDealer, &field.health, &gameLevel});
+    Game::UI::AdsRewardCoins& rewardButton = BuildRewardButton(hudCanvas.GetTransform());
     auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
     levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
     // Over the heads-up display and under the windows.
@@ -40,10 +43,13 @@ void BuildGameScene(Engine::Scene& scene) {
     field.battle.AddComponent<Game::BattleSounds>().fields = {&field.tapOnField, &field.health,
                                                               &levelInformation};
 
+    Game::BoosterActivator& boosterActivator = BuildBoosterActivator();
+
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {
-        &gameLevel,       &field.spawner,  &levelInformation, &field.damageDealer, hud.coinsDisplay,
-        hud.grolsDisplay, hud.gemsDisplay, save.button,       save.result};
+        &gameLevel,       &field.spawner,   &levelInformation, &field.damageDealer,
+        hud.coinsDisplay, hud.grolsDisplay, hud.gemsDisplay,   save.button,
+        save.result,      windows.shop,     &rewardButton,     &boosterActivator};
 }
 
 } // namespace Idle::Content
