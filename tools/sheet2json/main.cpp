@@ -1,0 +1,73 @@
+// idle-sheet2json: converts one spreadsheet sheet (a JSON export or a CSV file) into data JSON.
+#include "tools/SheetError.h"
+#include "tools/SheetInput.h"
+#include "tools/sheet2json/AtomicFile.h"
+#include "tools/sheet2json/Sheet2JsonOptions.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Converted = 0;
+constexpr int NotConvertible = 1;
+constexpr int BadCommandLine = 2;
+constexpr int FileFailure = 3;
+
+void Complain(const std::string& message) {
+    std::cerr << "idle-sheet2json: " << message << '\n';
+}
+
+int WriteOutput(const Sheet2Json::Sheet2JsonOptions& options, const std::string& json) {
+    if (options.output) {
+        Sheet2Json::WriteFileAtomically(*options.output, json);
+        return Converted;
+    }
+    std::cout << json << std::flush;
+    if (!std::cout) {
+        Complain("cannot write standard output");
+        return FileFailure;
+    }
+    return Converted;
+}
+
+int Run(const Sheet2Json::Sheet2JsonOptions& options) {
+    std::string text;
+    try {
+        text = Sheet2Json::ReadWholeFile(options.input);
+    } catch (const std::runtime_error& e) {
+        Complain(e.what());
+        return FileFailure;
+    }
+    std::string json;
+    try {
+        json = VeskoLibrary::GoogleSheets::ConvertSheetInput(text, options.sheet);
+    } catch (const VeskoLibrary::GoogleSheets::SheetError& e) {
+        Complain((options.input == "-" ? std::string("standard input") : options.input) + ": " + e.what());
+        return NotConvertible;
+    }
+    try {
+        return WriteOutput(options, json);
+    } catch (const std::runtime_error& e) {
+        Complain(e.what());
+        return FileFailure;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Sheet2Json::Sheet2JsonOptions options;
+    try {
+        options = Sheet2Json::Sheet2JsonOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const Sheet2Json::UsageError& e) {
+        Complain(std::string(e.what()) + " (see --help)");
+        return BadCommandLine;
+    }
+    if (options.help) {
+        std::cout << Sheet2Json::Sheet2JsonOptions::Usage();
+        return Converted;
+    }
+    return Run(options);
+}
