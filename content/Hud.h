@@ -25,6 +25,10 @@ inline constexpr const char* HudBottomName = "Hud Bottom";
 inline constexpr const char* PreviousLevelButtonName = "Previous Level Button";
 inline constexpr const char* NextLevelButtonName = "Next Level Button";
 
+// The bar of window buttons along the bottom edge, and the damage row just above it (canvas units).
+inline constexpr float WindowBarHeight = 170;
+inline constexpr float HudBottomY = WindowBarHeight + 16;
+
 // The band of the screen height (fractions from the bottom) in which the battle field's camera shows
 // the enemy; the heads-up display keeps out of it at every screen size.
 inline constexpr float EnemyBandBottom = 0.30f;
@@ -60,13 +64,14 @@ struct Hud {
 };
 
 // Makes the canvas the heads-up display is laid out on: portrait reference 1080 x 1920, matching
-// width and height equally, so that it scales with the window.
-Engine::GameObject& CreateHudCanvas(int sortingOrder = 0);
+// width and height equally, so that it scales with the window. Higher sorting orders draw on top.
+Engine::GameObject& CreateHudCanvas(int sortingOrder = 0, const char* name = HudCanvasName);
 
 // Builds the heads-up display under a canvas, during a scene build: the top bar with coins, grols and
 // gems, the level with its two arrow buttons, the enemy's health bar with its text, and the damage per
-// second and tap damage along the bottom. Everything hangs from the top or bottom edge by anchors and
-// the middle of the screen stays free for the enemy; only the buttons and the top bar take presses.
+// second and tap damage just above the window bar (BuildGameWindows). Everything hangs from the top or bottom
+// edge by anchors and the middle of the screen stays free for the enemy; only the buttons and the top bar
+// take presses.
 Hud BuildHud(Engine::Transform& canvas, const HudSources& sources);
 
 // Dims a button's image while the button is not interactable, as phone interfaces do.

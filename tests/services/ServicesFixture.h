@@ -13,14 +13,14 @@
 #include <optional>
 #include <string>
 
-// For the life of the scope: a preferences store and a content folder of its own, and the
-// services' quit flag down.
+// For the life of the scope: a preferences store of its own, a content folder of its own (or the
+// shipped one), and the services' quit flag down.
 class ServiceEnvironment {
 public:
-    ServiceEnvironment() : _previousRoot(Engine::Resources::Root()) {
+    explicit ServiceEnvironment(bool ownContent = true) : _previousRoot(Engine::Resources::Root()) {
         Singleton<>::ResetQuittingForNewRun();
         std::filesystem::create_directories(_folder.Path() / "content");
-        Engine::Resources::SetRoot(_folder.Path() / "content");
+        if (ownContent) Engine::Resources::SetRoot(_folder.Path() / "content");
         preferences = std::make_unique<Engine::Preferences>(_folder.Path() / "prefs.json");
         _previousPreferences = Engine::Preferences::Install(preferences.get());
     }

@@ -1,0 +1,224 @@
+#include "content/GameWindows.h"
+
+#include "content/LanguageButtonMark.h"
+#include "content/PopupWindow.h"
+#include "content/UiBuilder.h"
+#include "engine/Canvas.h"
+#include "services/ItemLanguage.h"
+#include "ui/MovableSideUiAxisY.h"
+#include "ui/Reference.h"
+
+#include <string>
+
+namespace Idle::Content {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::TextAlignment;
+using Engine::Transform;
+using Engine::Vector2;
+namespace GameUI = Idle::Game::UI;
+
+constexpr Color White{1, 1, 1, 1};
+constexpr Color Caption{0.62f, 0.78f, 1, 1};
+constexpr Color Backdrop{0.01f, 0.02f, 0.06f, 0.65f};
+constexpr Color Clear{0, 0, 0, 0};
+
+// Sizes in canvas units of the 1080 x 1920 reference.
+constexpr float TitleTop = 28;
+constexpr float TitleHeight = 96;
+constexpr float TitleFont = 52;
+constexpr float CloseSide = 96;
+constexpr float FrameInset = 24;
+constexpr float SideMargin = 16;       // side windows' distance from the screen's sides
+constexpr float SideWindowTop = 0.70f; // fraction of the screen height
+constexpr int SlideDistance = 2000;    // rest far below the screen, whatever its height
+constexpr float BarButtonInset = 8;
+constexpr float BarIcon = 84;
+constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
+constexpr float SettingsSide = 100;
+constexpr Vector2 ShopPanel{900, 1100};
+constexpr Vector2 SettingsPanel{860, 520};
+constexpr Vector2 LanguageButton{340, 120};
+
+// The title, close button and content area of a window's panel.
+Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFields& fields,
+                    const std::string& titleKey) {
+    AddImage(panel, "Sprites/PanelBackground.svg", White, true); // presses on the panel stay on it
+    GameObject& title = UiObject(
+        name + " Title", panel.GetTransform(),
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -TitleTop}, {-2 * (CloseSide + 2 * FrameInset), TitleHeight}});
+    Engine::TextLabel& label = AddLabel(title, TitleFont, White, TextAlignment::Center);
+    label.fields.font = BoldFont;
+    GameObject& close =
+        UiObject(CloseButtonName, panel.GetTransform(),
+                 {{1, 1}, {1, 1}, {1, 1}, {-FrameInset, -FrameInset}, {CloseSide, CloseSide}});
+    AddImage(close, "Sprites/Close.svg", White, true);
+    fields._tmpNameWindow = &label;
+    fields._keyLocalizationNameWindow = titleKey;
+    fields._closeWindowButton = &close.AddComponent<Engine::Button>();
+    const float top = TitleTop + TitleHeight + FrameInset;
+    GameObject& content = UiObject(
+        name + " Content", panel.GetTransform(),
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -(top - FrameInset) / 2}, {-2 * FrameInset, -(top + FrameInset)}});
+    return content.GetTransform();
+}
+
+// A window that slides up from behind the window bar to SideWindowTop of the screen.
+GameUI::SlidingWindow& AddSlidingWindow(Transform& canvas, const std::string& name,
+                                        const std::string& titleKey) {
+    GameObject& object = UiObject(name + " Window", canvas, Fill());
+    auto& window = object.AddComponent<GameUI::SlidingWindow>();
+    const float bottom = WindowBarHeight + BarButtonInset;
+    GameObject& panel = UiObject(
+        name + " Panel", object.GetTransform(),
+        {{0, 0}, {1, SideWindowTop}, {0.5f, 0}, {0, bottom - SlideDistance}, {-2 * SideMargin, -bottom}});
+    AddFrame(panel, name, window.fields, titleKey);
+    panel.SetActive(false); // at rest
+    auto& slide = object.AddComponent<GameUI::MovableSideUiAxisY>();
+    slide.fields._sideUI = panel.GetRectTransform();
+    slide.fields._offset = SlideDistance;
+    return window;
+}
+
+// A centred window over a dimmed backdrop that takes every press; inactive until opened.
+template <class Kind>
+Kind& AddCenteredWindow(Transform& parent, const std::string& name, const std::string& titleKey, Vector2 size,
+                        Transform*& content) {
+    GameObject& object = UiObject(name + " Window", parent, Fill());
+    auto& group = object.AddComponent<Engine::CanvasGroup>();
+    auto& window = object.AddComponent<Kind>();
+    AddImage(UiObject(name + " Backdrop", object.GetTransform(), Fill()), "", Backdrop, true);
+    GameObject& panel = UiObject(name + " Panel", object.GetTransform(),
+                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size});
+    content = &AddFrame(panel, name, window.fields, titleKey);
+    window.fields._mainPanel = &panel.GetTransform();
+    window.fields._canvasGroup = &group;
+    object.SetActive(false);
+    return window;
+}
+
+// A caption across the top of a content area.
+void AddHeading(Transform& content, const std::string& name, const std::string& key) {
+    GameObject& heading = UiObject(name, content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 60}});
+    AddLocalizedLabel(heading, 40, Caption, TextAlignment::Center, key);
+}
+
+void AddLanguageButton(Transform& content, const char* name, Engine::SystemLanguage language,
+                       const std::string& key, float x) {
+    GameObject& object =
+        UiObject(name, content, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -110}, LanguageButton});
+    Engine::Image& image = AddImage(object, "Sprites/ButtonMuted.svg", White, true);
+    object.AddComponent<Engine::Button>();
+    object.AddComponent<ItemLanguage>().fields._language = language;
+    object.AddComponent<LanguageButtonMark>().fields = {
+        language, &image, {"Sprites/ButtonNormal.svg"}, {"Sprites/ButtonMuted.svg"}};
+    Engine::TextLabel& label =
+        AddLocalizedLabel(UiObject(std::string(name) + " Label", object.GetTransform(), Fill(10)), 40, White,
+                          TextAlignment::Center, key);
+    label.fields.font = BoldFont;
+}
+
+GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
+    Transform* content = nullptr;
+    auto& window = AddCenteredWindow<GameUI::SettingsWindow>(parent, "Settings", "Window_Settings",
+                                                             SettingsPanel, content);
+    window.GetGameObject().SetName(SettingsTemplateName);
+    AddHeading(*content, "Language Caption", "Settings_Language");
+    const float apart = (LanguageButton.x + 40) / 2;
+    AddLanguageButton(*content, LanguageEnglishName, Engine::SystemLanguage::English, "Language_English",
+                      -apart);
+    AddLanguageButton(*content, LanguageRussianName, Engine::SystemLanguage::Russian, "Language_Russian",
+                      apart);
+    return window;
+}
+
+// A button of the window bar: an icon over a caption.
+Engine::Button& AddBarButton(Transform& bar, const char* name, int slot, int slots, const std::string& icon,
+                             const std::string& key) {
+    const float left = static_cast<float>(slot) / static_cast<float>(slots);
+    const float right = static_cast<float>(slot + 1) / static_cast<float>(slots);
+    GameObject& object = UiObject(name, bar,
+                                  {{left, 0},
+                                   {right, 1},
+                                   {0.5f, 0.5f},
+                                   {0, -BarButtonInset / 2},
+                                   {-2 * BarButtonInset, -3 * BarButtonInset}});
+    AddImage(object, "Sprites/BarButton.svg", White, true);
+    AddImage(UiObject(std::string(name) + " Icon", object.GetTransform(),
+                      {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {BarIcon, BarIcon}}),
+             icon, White, false);
+    Engine::TextLabel& label =
+        AddLocalizedLabel(UiObject(std::string(name) + " Caption", object.GetTransform(),
+                                   {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-8, 40}}),
+                          BarFont, White, TextAlignment::Center, key);
+    label.fields.font = BoldFont;
+    return object.AddComponent<Engine::Button>();
+}
+
+// The settings button beside the level, at the right edge of the top part.
+Engine::Button& AddSettingsButton(Transform& top) {
+    GameObject& object = UiObject(SettingsButtonName, top,
+                                  {{1, 1}, {1, 1}, {1, 1}, {-30, -150}, {SettingsSide, SettingsSide}});
+    AddImage(object, "Sprites/BarButton.svg", White, true);
+    AddImage(UiObject("Settings Icon", object.GetTransform(), Fill(12)), "Sprites/IconSettings.svg", White,
+             false);
+    return object.AddComponent<Engine::Button>();
+}
+
+} // namespace
+
+GameWindows BuildGameWindows(Transform& hudCanvas, const Hud& hud) {
+    GameWindows windows;
+    // In the heads-up canvas before the bar, so that they slide out from behind it.
+    windows.turrets = &AddSlidingWindow(hudCanvas, "Turrets", "Window_Turrets");
+    windows.modules = &AddSlidingWindow(hudCanvas, "Modules", "Window_Modules");
+    windows.catalysts = &AddSlidingWindow(hudCanvas, "Catalysts", "Window_Catalysts");
+
+    GameObject& canvas = CreateHudCanvas(1, WindowsCanvasName);
+    Transform* shopContent = nullptr;
+    windows.shop =
+        &AddCenteredWindow<PopupWindow>(canvas.GetTransform(), "Shop", "Window_Shop", ShopPanel, shopContent);
+    AddHeading(*shopContent, "Shop Caption", "Shop_Boosters");
+    GameObject& popups = UiObject("Popups", canvas.GetTransform(), Fill());
+    windows.settingsTemplate = &AddSettingsTemplate(popups.GetTransform());
+    GameObject& block = UiObject(BlockPanelName, canvas.GetTransform(), Fill()); // last: above everything
+    AddImage(block, "", Clear, true);
+    block.SetActive(false);
+    auto& storage = canvas.AddComponent<GameUI::WindowsStorage>();
+    storage.fields._blockPanel = &block;
+    windows.storage = &storage;
+
+    GameObject& bar =
+        UiObject(WindowBarName, hudCanvas, {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, WindowBarHeight}});
+    AddImage(bar, "Sprites/BottomBarBackground.svg", White, true); // presses on the bar never reach the field
+    const struct {
+        const char* name;
+        const char* icon;
+        const char* key;
+        Engine::Handle<GameUI::Window> window;
+    } entries[] = {{TurretsButtonName, "Sprites/IconTurrets.svg", "Button_Turrets", windows.turrets},
+                   {ModulesButtonName, "Sprites/IconModules.svg", "Button_Modules", windows.modules},
+                   {CatalystsButtonName, "Sprites/IconCatalysts.svg", "Button_Catalysts", windows.catalysts},
+                   {ShopButtonName, "Sprites/IconShop.svg", "Button_Shop", windows.shop}};
+    auto& toggles = bar.AddComponent<GameUI::RetractableDisplayingWindow>();
+    toggles.fields._windowsStorage = &storage;
+    constexpr int slots = static_cast<int>(std::size(entries));
+    for (int i = 0; i < slots; ++i) {
+        const auto& e = entries[i];
+        toggles.fields._listWindows.push_back(
+            {e.window, &AddBarButton(bar.GetTransform(), e.name, i, slots, e.icon, e.key)});
+    }
+    windows.bar = &toggles;
+
+    auto& direct = canvas.AddComponent<GameUI::DisplayingWindows>();
+    direct.fields._canvasTransform = &popups.GetTransform();
+    direct.fields._listWindows.push_back(
+        {GameUI::WindowReferenceType::Template, windows.settingsTemplate,
+         &AddSettingsButton(VeskoLibrary::UI::Require(hud.top).GetTransform())});
+    windows.directButtons = &direct;
+    return windows;
+}
+
+} // namespace Idle::Content
