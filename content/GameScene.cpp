@@ -4,6 +4,7 @@
 #include "battle/LevelInformation.h"
 #include "content/BattleScene.h"
 #include "content/GameWindows.h"
+#include "content/UpgradeWindows.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
 
@@ -20,15 +21,16 @@ void BuildGameScene(Engine::Scene& scene) {
     GameObject& hudCanvas = CreateHudCanvas();
     const Hud hud = BuildHud(hudCanvas.GetTransform(),
                              {&field.damageDealer, &field.tapDamageDealer, &field.health, &gameLevel});
-    BuildGameWindows(hudCanvas.GetTransform(), hud);
+    const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
+    BuildUpgradeWindows(windows, field);
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
     auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
     levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
 
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {
-        &gameLevel,       &field.spawner,   &levelInformation, &field.damageDealer,
-        hud.coinsDisplay, hud.grolsDisplay, hud.gemsDisplay};
+        &gameLevel,       &field.spawner,   &levelInformation, windows.turrets, windows.modules,
+        windows.catalysts, hud.coinsDisplay, hud.grolsDisplay, hud.gemsDisplay};
 }
 
 } // namespace Idle::Content

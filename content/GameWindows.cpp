@@ -65,16 +65,18 @@ Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFi
     return content.GetTransform();
 }
 
-// A window that slides up from behind the window bar to SideWindowTop of the screen.
-GameUI::SlidingWindow& AddSlidingWindow(Transform& canvas, const std::string& name,
-                                        const std::string& titleKey) {
+// A window of a kind that slides up from behind the window bar to SideWindowTop of the screen;
+// content receives its content area.
+template <class Kind>
+Kind& AddSlidingWindow(Transform& canvas, const std::string& name, const std::string& titleKey,
+                       Engine::Handle<Transform>& content) {
     GameObject& object = UiObject(name + " Window", canvas, Fill());
-    auto& window = object.AddComponent<GameUI::SlidingWindow>();
+    auto& window = object.AddComponent<Kind>();
     const float bottom = WindowBarHeight + BarButtonInset;
     GameObject& panel = UiObject(
         name + " Panel", object.GetTransform(),
         {{0, 0}, {1, SideWindowTop}, {0.5f, 0}, {0, bottom - SlideDistance}, {-2 * SideMargin, -bottom}});
-    AddFrame(panel, name, window.fields, titleKey);
+    content = &AddFrame(panel, name, window.fields, titleKey);
     panel.SetActive(false); // at rest
     auto& slide = object.AddComponent<GameUI::MovableSideUiAxisY>();
     slide.fields._sideUI = panel.GetRectTransform();
@@ -172,9 +174,12 @@ Engine::Button& AddSettingsButton(Transform& top) {
 GameWindows BuildGameWindows(Transform& hudCanvas, const Hud& hud) {
     GameWindows windows;
     // In the heads-up canvas before the bar, so that they slide out from behind it.
-    windows.turrets = &AddSlidingWindow(hudCanvas, "Turrets", "Window_Turrets");
-    windows.modules = &AddSlidingWindow(hudCanvas, "Modules", "Window_Modules");
-    windows.catalysts = &AddSlidingWindow(hudCanvas, "Catalysts", "Window_Catalysts");
+    windows.turrets = &AddSlidingWindow<GameUI::ArmamentWindow>(hudCanvas, "Turrets", "Window_Turrets",
+                                                                windows.turretsContent);
+    windows.modules =
+        &AddSlidingWindow<GameUI::ModulesWindow>(hudCanvas, "Modules", "Window_Modules", windows.modulesContent);
+    windows.catalysts = &AddSlidingWindow<GameUI::CatalystsWindow>(hudCanvas, "Catalysts", "Window_Catalysts",
+                                                                   windows.catalystsContent);
 
     GameObject& canvas = CreateHudCanvas(1, WindowsCanvasName);
     Transform* shopContent = nullptr;

@@ -8,6 +8,9 @@
 #include "ui/SettingsWindow.h"
 #include "ui/SlidingWindow.h"
 #include "ui/WindowsStorage.h"
+#include "upgrades/ArmamentWindow.h"
+#include "upgrades/CatalystsWindow.h"
+#include "upgrades/ModulesWindow.h"
 
 namespace Idle::Content {
 
@@ -27,9 +30,13 @@ inline constexpr const char* SettingsTemplateName = "Settings Window";
 
 // The windows of the game scene and the buttons that open them.
 struct GameWindows {
-    Engine::Handle<Game::UI::SlidingWindow> turrets;
-    Engine::Handle<Game::UI::SlidingWindow> modules;
-    Engine::Handle<Game::UI::SlidingWindow> catalysts;
+    Engine::Handle<Game::UI::ArmamentWindow> turrets;
+    Engine::Handle<Game::UI::ModulesWindow> modules;
+    Engine::Handle<Game::UI::CatalystsWindow> catalysts;
+    // The content areas of the three sliding windows, below their titles (filled by the upgrades).
+    Engine::Handle<Engine::Transform> turretsContent;
+    Engine::Handle<Engine::Transform> modulesContent;
+    Engine::Handle<Engine::Transform> catalystsContent;
     Engine::Handle<Game::UI::CenteredWindow> shop;
     Engine::Handle<Game::UI::SettingsWindow> settingsTemplate; // copied at each press of Settings
     Engine::Handle<Game::UI::WindowsStorage> storage;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Transform.h"
+#include "state/CatalystType.h"
+#include "upgrades/ItemArmament.h"
+#include "upgrades/ItemCatalyst.h"
+#include "upgrades/ItemModule.h"
+
+#include <string>
+
+// The rows of the upgrade windows as the scene authors them: one look for turret, module and
+// catalyst rows (a rounded plate, the icon at the left, name and figures beside it, price buttons
+// at the right).
+namespace Idle::Content {
+
+inline constexpr Engine::Color White{1, 1, 1, 1};
+inline constexpr Engine::Color RowCaption{0.62f, 0.78f, 1, 1};
+
+// A list that fills content below `top` and scrolls when its rows are taller; returns the rows' parent.
+Engine::Transform& AddRowList(Engine::Transform& content, const std::string& name, float top);
+
+// The inactive template of a turret row, under content.
+Game::UI::ItemArmament& AddArmamentRowTemplate(Engine::Transform& content);
+// The inactive template of a module row, under content.
+Game::UI::ItemModule& AddModuleRowTemplate(Engine::Transform& content);
+
+// The parts every catalyst row kind fills.
+Game::UI::ItemCatalystFields BuildCatalystRow(Engine::GameObject& row);
+Engine::GameObject& CatalystRowObject(Engine::Transform& list, CatalystType type);
+
+// A catalyst row of a kind, placed in list.
+template <class Kind>
+Kind& AddCatalystRow(Engine::Transform& list, CatalystType type) {
+    Engine::GameObject& row = CatalystRowObject(list, type);
+    auto& item = row.AddComponent<Kind>();
+    static_cast<Game::UI::ItemCatalystFields&>(item.fields) = BuildCatalystRow(row);
+    item.fields._catalystType = type;
+    return item;
+}
+
+} // namespace Idle::Content
