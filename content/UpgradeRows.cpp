@@ -56,10 +56,13 @@ Engine::TextLabel& AddLine(GameObject& row, const std::string& name, float top, 
     return AddLabel(object, font, color, TextAlignment::Left);
 }
 
-GameSpace::LocalizationTmp& AddName(GameObject& row, float right) {
+// The name label; the row's Init sets the key of its own turret or catalyst over `key`.
+GameSpace::LocalizationTmp& AddName(GameObject& row, float right, const std::string& key) {
     Engine::TextLabel& label = AddLine(row, "Name", 18, 56, right, NameFont, White);
     label.fields.font = BoldFont;
-    return label.GetGameObject().AddComponent<GameSpace::LocalizationTmp>();
+    auto& name = label.GetGameObject().AddComponent<GameSpace::LocalizationTmp>();
+    name.fields._keyLocalization = key;
+    return name;
 }
 
 // A button at the right of the row, `right` from its edge, with a colour switch on its plate.
@@ -102,7 +105,7 @@ Game::UI::ItemArmament& AddArmamentRowTemplate(Transform& content) {
     auto& f = item.fields;
     f._icon = &AddIcon(row);
     const float right = PriceButton.x + 2 * ButtonGap;
-    f._localizationNameWeapon = &AddName(row, right);
+    f._localizationNameWeapon = &AddName(row, right, "Armament_Turret1");
     f._tmpDamage = &AddLine(row, "Damage", 78, 46, right, FigureFont, RowCaption);
     f._tmpLevel = &AddLine(row, "Level", 126, 42, right, FigureFont - 2, LevelText);
     f._switchColorButtonUpgrade = &AddSwitchButton(row, "Upgrade", PriceButton, ButtonGap + 6, Affordable);
@@ -117,7 +120,7 @@ Game::UI::ItemModule& AddModuleRowTemplate(Transform& content) {
     auto& f = item.fields;
     f._icon = &AddIcon(row);
     const float right = FitButton.x + RemoveButton.x + 3 * ButtonGap;
-    f._localizationNameWeapon = &AddName(row, right);
+    f._localizationNameWeapon = &AddName(row, right, "Armament_Turret1");
     f._tmpDamage = &AddLine(row, "Bonus", 78, 46, right, FigureFont, RowCaption);
     Engine::TextLabel& count = AddLine(row, "Count", 124, 46, right, FigureFont + 4, BoostText);
     count.fields.font = BoldFont;
@@ -138,11 +141,11 @@ GameObject& CatalystRowObject(Transform& list, CatalystType type) {
     return AddRowPlate(list, std::string(Enums::NameOf(type)) + " Row", CatalystRowHeight);
 }
 
-Game::UI::ItemCatalystFields BuildCatalystRow(GameObject& row) {
+Game::UI::ItemCatalystFields BuildCatalystRow(GameObject& row, CatalystType type) {
     Game::UI::ItemCatalystFields f;
     f._icon = &AddIcon(row);
     const float right = PriceButton.x + 2 * ButtonGap;
-    f._localizationName = &AddName(row, right);
+    f._localizationName = &AddName(row, right, "Catalyst_" + std::string(Enums::NameOf(type)));
     Engine::TextLabel& boost = AddLine(row, "Boost", 80, 60, right, 48, BoostText);
     boost.fields.font = BoldFont;
     f._tmpBoost = &boost;

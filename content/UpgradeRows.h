@@ -27,7 +27,7 @@ Game::UI::ItemArmament& AddArmamentRowTemplate(Engine::Transform& content);
 Game::UI::ItemModule& AddModuleRowTemplate(Engine::Transform& content);
 
 // The parts every catalyst row kind fills.
-Game::UI::ItemCatalystFields BuildCatalystRow(Engine::GameObject& row);
+Game::UI::ItemCatalystFields BuildCatalystRow(Engine::GameObject& row, CatalystType type);
 Engine::GameObject& CatalystRowObject(Engine::Transform& list, CatalystType type);
 
 // A catalyst row of a kind, placed in list.
@@ -35,7 +35,7 @@ template <class Kind>
 Kind& AddCatalystRow(Engine::Transform& list, CatalystType type) {
     Engine::GameObject& row = CatalystRowObject(list, type);
     auto& item = row.AddComponent<Kind>();
-    static_cast<Game::UI::ItemCatalystFields&>(item.fields) = BuildCatalystRow(row);
+    static_cast<Game::UI::ItemCatalystFields&>(item.fields) = BuildCatalystRow(row, type);
     item.fields._catalystType = type;
     return item;
 }

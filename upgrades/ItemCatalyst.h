@@ -37,9 +37,8 @@ public:
     // The boost in percent now.
     [[nodiscard]] double BoostPercent() const;
     [[nodiscard]] const CatalystSavedData* SavedData() const { return _catalystSavedData; }
-    [[nodiscard]] const Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity>& SwitchUpgrade() const {
-        return _fields->_switchColorButtonUpgrade;
-    }
+    // The row's authored parts, whatever its kind.
+    [[nodiscard]] const ItemCatalystFields& RowFields() const { return *_fields; }
 
     // Fills the row from its record and asset, prices it and applies the saved boost.
     void Init(CatalystSavedData& catalystSavedData, std::shared_ptr<const Data::CatalystData> catalystData,

@@ -47,7 +47,7 @@ void NameModuleRow(ItemModule& row, ArmamentType type) {
 
 void NameCatalystRow(ItemCatalyst& row, CatalystType type) {
     row.GetGameObject().SetName(Joined({Enums::NameOf(type), " Row"}));
-    NameButton(row.SwitchUpgrade(), UpgradeButtonName(type));
+    NameButton(row.RowFields()._switchColorButtonUpgrade, UpgradeButtonName(type));
 }
 
 } // namespace Idle::Game::UI
