@@ -34,7 +34,8 @@ GameOptions GameOptions::Extract(std::vector<std::string>& arguments) {
 }
 
 std::string GameOptions::Usage() {
-    return "  --cloud-dir DIR     folder of the cloud saved games (default cloud/ in the data folder)\n"
+    return "  --cloud-dir DIR     folder of the cloud saved games (default cloud/ in the data folder; none\n"
+           "                      when headless)\n"
            "  --offline           play without the cloud: the sign-in fails, only the local save is used\n"
            "  --analytics-log FILE  append each analytics event to FILE as one JSON line\n"
            "  --report FILE       when the run ends, write its level, balances and enemy to FILE as JSON\n";

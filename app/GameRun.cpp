@@ -1,5 +1,7 @@
 #include "app/GameRun.h"
 
+#include "app/GameIdentity.h"
+#include "app/ContentCheck.h"
 #include "app/GameServices.h"
 #include "app/RunReport.h"
 #include "content/Scenes.h"
@@ -20,7 +22,7 @@
 namespace Idle::App {
 namespace {
 
-const char* const Program = "idle-asteroids";
+const std::string& Program = Identity().program;
 
 // The backend of a run and how to tell that its script has ended.
 struct ChosenBackend {
@@ -53,7 +55,7 @@ ChosenBackend MakeWindow(const Engine::RunOptions& options, std::optional<Engine
 void ExplainNoWindow(const std::string& reason, std::ostream& errors) {
     errors << Program << ": " << reason << ".\n"
            << "  Play without a window:   " << Program << " --headless --seconds 60 (see --help)\n"
-           << "  Or in a virtual display: xvfb-run -a " << Program << "\n";
+           << "  Or in a virtual display: xvfb-run -a -s '-screen 0 1080x1920x24' " << Program << "\n";
 }
 
 std::uint64_t SeedOf(const Engine::RunOptions& options) {
@@ -109,7 +111,8 @@ int Play(Engine::Application& app, CloudConnection& cloud, Engine::RunLimits lim
     }
     app.Shutdown();
     if (!cloud.FinishWrites())
-        errors << Program << ": the cloud save was still being written when the wait ended; the local "
+        errors << Program
+               << ": the cloud save was still being written when the wait ended; the local "
                   "save is complete\n";
     return code;
 }
@@ -118,7 +121,7 @@ int Play(Engine::Application& app, CloudConnection& cloud, Engine::RunLimits lim
 
 int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ostream& errors) {
     if (const int refused = CheckOptions(options, errors)) return refused;
-    if (options.contentDir) Engine::Resources::SetRoot(*options.contentDir);
+    if (const int refused = UseContentFolder(options, errors)) return refused;
     std::optional<Engine::InputScript> script;
     try {
         if (options.inputScript) script = Engine::InputScript::Load(*options.inputScript);
@@ -129,7 +132,9 @@ int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ost
 
     std::optional<GameServices> services;
     try {
-        services.emplace(options.dataDir.value_or(Engine::DefaultDataFolder()), game, errors);
+        const std::filesystem::path data =
+            options.dataDir.value_or(Engine::DefaultDataFolder(Identity().dataFolder));
+        services.emplace(data, game, errors);
     } catch (const GameServicesError& e) {
         errors << Program << ": " << e.what() << "\n";
         return e.ExitCode();
@@ -148,11 +153,13 @@ int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ost
     settings.height = options.height;
     settings.firstFrameDuration = options.step;
     settings.seed = seed;
+    settings.title = Identity().title + " " + Identity().version;
+    settings.appName = Identity().title;
     settings.icon = "Sprites/AppIcon.svg";
     int code = 0;
     try {
         Engine::Application app(std::move(chosen.backend), settings);
-        CloudConnection cloud(app, services->DataFolder(), game);
+        CloudConnection cloud(app, services->DataFolder(), game, options.headless);
         app.SetBuildList(Content::BuildList());
         std::string error;
         if (!app.Open(error)) {

@@ -1,10 +1,12 @@
 #include "app/GameServices.h"
 
 #include "battle/AnalyticsSerivce.h"
+#include "engine/AtomicFile.h"
 #include "engine/Resources.h"
 #include "state/AesEncryption.h"
 #include "state/AndroidGPS.h"
 #include "state/CloudClientFactory.h"
+#include "state/SaveNotices.h"
 
 #include <thread>
 
@@ -24,11 +26,31 @@ void ConfigureCipher() {
 
 } // namespace
 
+// Temporary files of writes that a killed process left behind. The folders below the data folder
+// are this process's alone while it holds the data folder's lock.
+void RemoveStaleTemporaries(const std::filesystem::path& dataFolder) {
+    for (const auto& folder : {dataFolder, dataFolder / "backups", dataFolder / "damaged"})
+        Engine::RemoveStaleTemporaries(folder, false);
+}
+
+std::unique_ptr<Game::DataFolderLock> LockDataFolder(const std::filesystem::path& dataFolder) {
+    try {
+        return std::make_unique<Game::DataFolderLock>(dataFolder);
+    } catch (const Game::DataFolderLockError& e) {
+        throw GameServicesError(e.what(), 1);
+    }
+}
+
 GameServices::GameServices(const std::filesystem::path& dataFolder, const GameOptions& options,
                            std::ostream& errors)
-    : _dataFolder(dataFolder) {
+    : _dataFolder(dataFolder), _lock(LockDataFolder(dataFolder)) {
     ConfigureCipher();
-    _preferences = std::make_unique<Engine::Preferences>(dataFolder / Engine::Preferences::FileName);
+    RemoveStaleTemporaries(dataFolder);
+    try {
+        _preferences = std::make_unique<Engine::Preferences>(dataFolder / Engine::Preferences::FileName);
+    } catch (const Engine::PreferencesError& e) {
+        throw GameServicesError(std::string("preferences: ") + e.what(), 1);
+    }
     if (!_preferences->LastError().empty())
         errors << "idle-asteroids: preferences: " << _preferences->LastError() << "\n";
     if (options.analyticsLog) {
@@ -40,9 +62,12 @@ GameServices::GameServices(const std::filesystem::path& dataFolder, const GameOp
         AnalyticsSerivce::SetSink(_analyticsLog->Sink());
     }
     _previousPreferences = Engine::Preferences::Install(_preferences.get());
+    Game::SaveNotices::SetSink(
+        [&errors](const std::string& notice) { errors << "idle-asteroids: " << notice << "\n"; });
 }
 
 GameServices::~GameServices() {
+    Game::SaveNotices::SetSink(nullptr);
     if (_analyticsLog) AnalyticsSerivce::SetSink(nullptr);
     Engine::Preferences::Install(_previousPreferences);
 }
@@ -64,9 +89,16 @@ bool GameServices::Close(std::ostream& errors) {
 }
 
 CloudConnection::CloudConnection(Engine::Application& app, const std::filesystem::path& dataFolder,
-                                 const GameOptions& options)
+                                 const GameOptions& options, bool headless)
     : _app(app) {
+    // A headless run's clock is virtual: its saves stay local unless a cloud folder is named.
+    if (headless && !options.cloudDir) {
+        AndroidGPS::Install(nullptr);
+        return;
+    }
     try {
+        // Other installs may share the folder: only writers that are gone left theirs behind.
+        Engine::RemoveStaleTemporaries(VeskoLibrary::GPS::CloudFolder(dataFolder, options.cloudDir), true);
         AndroidGPS::Install(VeskoLibrary::GPS::CreateCloudClient(
             dataFolder, options.cloudDir, options.offline,
             [&app](std::function<void()> task) { app.Post(std::move(task)); }));

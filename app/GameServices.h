@@ -4,6 +4,7 @@
 #include "battle/AnalyticsLogFile.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
+#include "state/DataFolderLock.h"
 
 #include <chrono>
 #include <filesystem>
@@ -33,9 +34,11 @@ private:
 // application and let it outlive the application.
 class GameServices final {
 public:
-    // Configures the cipher from the content folder, opens and installs the preferences store and,
-    // with --analytics-log, the analytics sink. A damaged preferences file is noted on errors.
-    // Throws GameServicesError.
+    // Locks the data folder against a second copy of the game, removes temporary files that a
+    // killed run left there, configures the cipher from the content folder, opens and installs the
+    // preferences store and, with --analytics-log, the analytics sink; the save storage's notices
+    // go to errors. A damaged preferences file is noted on errors. Throws GameServicesError (exit
+    // code 1 when another copy runs on the folder or prefs.json is not a regular file).
     GameServices(const std::filesystem::path& dataFolder, const GameOptions& options, std::ostream& errors);
     ~GameServices();
     GameServices(const GameServices&) = delete;
@@ -49,6 +52,7 @@ public:
 
 private:
     std::filesystem::path _dataFolder;
+    std::unique_ptr<Game::DataFolderLock> _lock;
     std::unique_ptr<Engine::Preferences> _preferences;
     Engine::Preferences* _previousPreferences = nullptr;
     std::optional<Analytics::AnalyticsLogFile> _analyticsLog;
@@ -63,9 +67,11 @@ public:
     // and a player who quits should not wait long for a held saved game.
     static constexpr std::chrono::milliseconds QuitWaitLimit{5000};
 
-    // Installs the client of the data folder (or cloudDir), signed out; throws GameServicesError.
+    // Installs the client of the data folder (or cloudDir), signed out, after removing temporary
+    // files that writers now gone left in its folder; a headless run without cloudDir installs
+    // none (its saves stay local). Throws GameServicesError.
     CloudConnection(Engine::Application& app, const std::filesystem::path& dataFolder,
-                    const GameOptions& options);
+                    const GameOptions& options, bool headless);
     ~CloudConnection();
     CloudConnection(const CloudConnection&) = delete;
     CloudConnection& operator=(const CloudConnection&) = delete;

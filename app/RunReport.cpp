@@ -43,7 +43,7 @@ void AddState(ordered_json& report) {
 void AddBattle(ordered_json& report) {
     if (const auto* level = FindFirst<Game::GameLevel>()) {
         report["level"] = static_cast<int>(level->Value());
-        report["maxLevelPassed"] = static_cast<int>(level->MaxLevelPassed());
+        report["highestLevelReached"] = static_cast<int>(level->MaxLevelPassed());
     }
     const auto* flow = FindFirst<Game::LevelInformation>();
     if (flow && flow->EnemyData()) {
@@ -61,8 +61,8 @@ ordered_json RunReport() {
     const Engine::Scene& scene = Engine::World::Current().ActiveScene();
     report["scene"] = scene.Name();
     report["gameTime"] = Engine::Time::GameTime();
-    for (const char* key : {"level", "maxLevelPassed", "savedLevel", "coins", "grols", "gems", "maxModules",
-                            "enemy", "boss", "enemyHealth"})
+    for (const char* key : {"level", "highestLevelReached", "savedLevel", "coins", "grols", "gems",
+                            "maxModules", "enemy", "boss", "enemyHealth"})
         report[key] = nullptr;
     AddState(report);
     AddBattle(report);
@@ -71,8 +71,7 @@ ordered_json RunReport() {
 
 void WriteRunReport(const std::filesystem::path& file) {
     const std::string text = RunReport().dump(2) + "\n";
-    Engine::WriteFileAtomically(file,
-                                std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    Engine::WriteOutputFile(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 } // namespace Idle::App

@@ -12,7 +12,8 @@ namespace Idle::App {
 // {"_mantissa", "_order"}; what the scene does not have is null.
 [[nodiscard]] nlohmann::ordered_json RunReport();
 
-// Writes RunReport() to file, replacing it whole; throws std::system_error naming the file.
+// Writes RunReport() to file, replacing a regular file whole and writing anything else (a device, a
+// FIFO, a link) in place; throws std::system_error naming the file.
 void WriteRunReport(const std::filesystem::path& file);
 
 } // namespace Idle::App

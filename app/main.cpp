@@ -1,3 +1,4 @@
+#include "app/GameIdentity.h"
 #include "app/GameOptions.h"
 #include "app/GameRun.h"
 #include "engine/RunOptions.h"
@@ -7,7 +8,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    const std::string program = "idle-asteroids";
+    const Engine::AppIdentity& app = Idle::App::Identity();
+    const std::string& program = app.program;
     Engine::RunOptions options;
     Idle::App::GameOptions game;
     try {
@@ -19,11 +21,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::cout << Engine::RunOptions::Usage(program) << Idle::App::GameOptions::Usage();
+        std::cout << Engine::RunOptions::Usage(app) << Idle::App::GameOptions::Usage();
         return 0;
     }
     if (options.version) {
-        std::cout << "Idle Asteroids " << IDLE_VERSION << "\n";
+        std::cout << app.title << " " << app.version << "\n";
         return 0;
     }
     return Idle::App::RunGame(options, game, std::cerr);

@@ -1,5 +1,7 @@
 #include "battle/DataAsset.h"
 
+#include "engine/Resources.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -28,7 +30,8 @@ nlohmann::json ParseDataAsset(const std::string& text, const std::string& file) 
     nlohmann::json asset;
     try {
         asset = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Besides syntax errors, a number too large for a double (1e400) arrives as out_of_range.
         throw DataAssetError(file, "", "not valid JSON: " + WithoutLibraryTag(error.what()));
     }
     if (!asset.is_object()) throw DataAssetError(file, "", "a data asset must be a JSON object");
@@ -73,6 +76,15 @@ ScientificNotation DataAssetFields::BigNumber(std::string_view name) const {
     const int order = parts.Int("_order");
     parts.Finish();
     return ScientificNotation::FromFields(mantissa, order);
+}
+
+Engine::Sprite DataAssetFields::Sprite(std::string_view name) const {
+    const std::string file = String(name);
+    try {
+        return {Engine::Resources::SpritePath(file)};
+    } catch (const std::invalid_argument& error) {
+        Fail(name, error.what());
+    }
 }
 
 void DataAssetFields::Finish() const {

@@ -2,6 +2,7 @@
 
 #include "core/Enums.h"
 #include "core/ScientificNotation.h"
+#include "engine/Graphic.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] std::string String(std::string_view name) const;
     // A big number, exactly as stored.
     [[nodiscard]] ScientificNotation BigNumber(std::string_view name) const;
+    // A sprite named by its path inside content/Sprites/ ("Turret1.svg"); the file must exist.
+    [[nodiscard]] Engine::Sprite Sprite(std::string_view name) const;
 
     // An enum member by its exact stored name.
     template <NamedEnum T>

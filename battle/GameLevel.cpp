@@ -11,16 +11,12 @@ void GameLevel::Init(Level& level) {
     UpdateButtons();
 }
 
-void GameLevel::LevelComplete() {
+void GameLevel::PassFrontier(bool viewFollows) {
     if (!_level) return;
-    if (_maxLevelPassed != _value) {
-        OnChange.Raise(_value);
-        return;
-    }
     _maxLevelPassed = _maxLevelPassed + 1;
-    // Raised before the record moves: the next enemy already sees the new highest level.
-    SetValue(_value + 1);
-    _level->SetCurrentLevel(_value);
+    // Raised before the record moves: the next enemy already sees the new frontier.
+    if (viewFollows) SetValue(_maxLevelPassed);
+    _level->SetCurrentLevel(_maxLevelPassed);
     UpdateButtons();
 }
 

@@ -10,10 +10,10 @@
 
 namespace Idle::Game {
 
-// The level numbers: the level being played (Value, announced by OnChange) and the highest level
-// reached (MaxLevelPassed), with the two buttons that step down to any lower level and back up.
-// Killing the enemy at the highest level reached advances both and the saved record; a level
-// chosen with the buttons is never saved.
+// The level numbers: the frontier (MaxLevelPassed, the highest level reached, where the player
+// advances) and the level being viewed (Value, announced by OnChange), with the two buttons that step
+// down to any lower level and back up to the frontier. Only the level flow moves the frontier, and
+// only for a kill made at it; a level chosen with the buttons is never saved.
 class GameLevel final : public Engine::Component, public VeskoLibrary::IObserverBase<SecureInt> {
 public:
     struct Fields {
@@ -22,17 +22,20 @@ public:
     };
     Fields fields;
 
-    // The level being played, from 1 to MaxLevelPassed (0 before Init).
+    // The level being viewed, from 1 to MaxLevelPassed (0 before Init).
     [[nodiscard]] SecureInt Value() const override { return _value; }
-    // The highest level reached: the level where the player advances (0 before Init).
+    // The frontier: the highest level reached, the level to be passed next (0 before Init).
     [[nodiscard]] SecureInt MaxLevelPassed() const { return _maxLevelPassed; }
+    // Whether the level being viewed is the frontier.
+    [[nodiscard]] bool IsAtFrontier() const { return _value == _maxLevelPassed; }
 
-    // Takes the saved record (which must outlive this component) and announces its current level,
-    // which spawns the first enemy; then sets the buttons.
+    // Takes the saved record (which must outlive this component) and views its current level, which
+    // spawns the first enemy; then sets the buttons.
     void Init(Level& level);
-    // The hide of a killed enemy has ended: at the highest level reached, both numbers and the
-    // record go one level up; below it, the same level is announced again.
-    void LevelComplete();
+    // The frontier's enemy was killed: the frontier and the saved record go one level up. When
+    // viewFollows, the level being viewed moves up with it first (its OnChange spawns the next enemy,
+    // already seeing the new frontier); otherwise the level the player chose meanwhile stays.
+    void PassFrontier(bool viewFollows);
 
     // Connects the buttons; a missing one is an authoring fault (std::logic_error).
     void Awake() override;

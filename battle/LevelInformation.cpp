@@ -2,11 +2,13 @@
 
 #include "battle/SceneReference.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 
 namespace Idle::Game {
 
 void LevelInformation::Init(GameInfo& gameInfo) {
     Unsubscribe();
+    _pendingKill.reset();
     _issuingReward = std::make_unique<Idle::Game::IssuingReward>(gameInfo);
     EnemyHealth& health = Require(fields.enemyHealth, *this, "enemyHealth");
     GameLevel& level = Require(fields.gameLevel, *this, "gameLevel");
@@ -16,43 +18,74 @@ void LevelInformation::Init(GameInfo& gameInfo) {
     _subscribedLevel = &level;
 }
 
+EnemyPhase LevelInformation::Phase() const {
+    if (_shown == 0) return EnemyPhase::None;
+    if (_pendingKill && _pendingKill->shown == _shown) return EnemyPhase::Leaving;
+    const EnemyHealth* health = fields.enemyHealth.Get();
+    return health && health->IsDeath() ? EnemyPhase::Showing : EnemyPhase::Fighting;
+}
+
+void LevelInformation::OnEnable() {
+    if (_pendingKill) StartRoutine(CompleteKillAfterHide(*_pendingKill));
+}
+
 void LevelInformation::OnDestroy() {
     Unsubscribe();
 }
 
-void LevelInformation::NextLevel(SecureInt level) {
+void LevelInformation::NextLevel(SecureInt) {
+    Spawn();
+}
+
+void LevelInformation::Spawn() {
     GameLevel& gameLevel = Require(fields.gameLevel, *this, "gameLevel");
     EnemySpawner& spawner = Require(fields.enemySpawner, *this, "enemySpawner");
     ClearField();
-    const int highest = gameLevel.MaxLevelPassed();
-    _isBoss = highest % BossEveryLevels == 0 && level == highest;
+    const int level = gameLevel.Value();
+    const int frontier = gameLevel.MaxLevelPassed();
+    _isBoss = frontier % BossEveryLevels == 0 && level == frontier;
     const Data::EnemyData* data = nullptr;
     Enemy& enemy = _isBoss ? spawner.SpawnBoss(level, data) : spawner.Spawn(level, data);
     _enemy = &enemy;
     _enemyData = data;
-    _enemyLeaving = false;
-    Require(fields.enemyHealth, *this, "enemyHealth").Init(gameLevel.Value(), data->HealthCoef, _isBoss);
-    _issuingReward->Init(data->ListDrop, gameLevel.Value());
+    ++_shown;
+    Require(fields.enemyHealth, *this, "enemyHealth").Init(level, data->HealthCoef, _isBoss);
+    _issuingReward->Init(data->ListDrop, level);
 }
 
 void LevelInformation::LevelCompleted() {
     GameLevel& gameLevel = Require(fields.gameLevel, *this, "gameLevel");
+    // An enemy opened early by an earlier show delay can die before the last kill's hide has ended.
+    if (_pendingKill) CompleteKill();
     _issuingReward->GetReward(gameLevel.Value());
-    Enemy* enemy = _enemy.Get();
-    if (!enemy) {
-        gameLevel.LevelComplete(); // nothing left to shrink out
-        return;
+    _pendingKill = PendingKill{gameLevel.Value(), _shown, Engine::Time::GameTime() + HideTime};
+    // The hide only shows the kill: its completion is timed here, so that a hidden object taken off
+    // the field or drawn again for another level cannot lose it.
+    if (Enemy* enemy = _enemy.Get()) enemy->HideAnimation(HideTime);
+    if (IsActiveAndEnabled()) StartRoutine(CompleteKillAfterHide(*_pendingKill));
+}
+
+Engine::Routine LevelInformation::CompleteKillAfterHide(PendingKill kill) {
+    co_await Engine::WaitSeconds{kill.completesAt - Engine::Time::GameTime()};
+    // The kill may have been completed early, by the next one.
+    if (_pendingKill && _pendingKill->shown == kill.shown) CompleteKill();
+}
+
+void LevelInformation::CompleteKill() {
+    const PendingKill kill = *_pendingKill;
+    _pendingKill.reset();
+    GameLevel& gameLevel = Require(fields.gameLevel, *this, "gameLevel");
+    const bool playerMoved = kill.shown != _shown;
+    // The hidden enemy is back in its container before anything hears of the next level.
+    if (!playerMoved) ClearField();
+    if (kill.level == gameLevel.MaxLevelPassed()) {
+        gameLevel.PassFrontier(!playerMoved);
+    } else if (!playerMoved) {
+        Spawn(); // below the frontier: another enemy of the same level
     }
-    _enemyLeaving = true;
-    const Engine::Handle<GameLevel> completes(&gameLevel);
-    enemy->HideAnimation(HideTime, [completes] {
-        if (GameLevel* target = completes.Get()) target->LevelComplete();
-    });
 }
 
 void LevelInformation::ClearField() {
-    // A killed enemy shrinking out finishes on its own and then completes its level.
-    if (_enemyLeaving) return;
     Enemy* enemy = _enemy.Get();
     if (!enemy || !enemy->GetGameObject().ActiveInHierarchy()) return;
     enemy->Return();

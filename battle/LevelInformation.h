@@ -9,19 +9,31 @@
 #include "core/SecureInt.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "state/GameInfo.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Idle::Game {
 
-// The level flow: for every announced level it spawns the enemy (a boss at every hundredth highest
-// level reached), sets its health and prepares its reward; when the enemy dies it pays the reward,
-// shrinks the enemy out and then tells the level numbers that the level was completed. Exactly one
-// enemy fights at a time: changing level while one is alive takes it off the field first.
+// What the enemy on the field is doing.
+enum class EnemyPhase : std::uint8_t {
+    None,     // nothing spawned yet
+    Showing,  // growing in: its health ignores damage for the show delay
+    Fighting, // open to damage
+    Leaving,  // killed and shrinking out; its kill completes when the hide time has passed
+};
+
+// The level flow: for every level viewed it spawns the enemy (a boss at every hundredth frontier),
+// sets its health and prepares its reward; when the enemy dies it pays the reward and shrinks the
+// enemy out, and once the hide time has passed it completes the kill: a kill made at the frontier
+// passes it, and unless the player changed level meanwhile the next enemy comes. Exactly one enemy
+// is on the field: changing level takes the one shown off the field first, even while it leaves.
 class LevelInformation final : public Engine::Component {
 public:
-    // A boss stands at every multiple of this level, while it is the highest level reached.
+    // A boss stands at every multiple of this level, while it is the frontier.
     static constexpr int BossEveryLevels = 100;
     // Seconds of the shrink-out of a killed enemy.
     static constexpr float HideTime = 0.25f;
@@ -34,7 +46,7 @@ public:
     Fields fields;
 
     // Makes the reward issuer for gameInfo (which must outlive this component) and follows the
-    // enemy's death and the announced levels. A second call starts over with the new state.
+    // enemy's death and the levels viewed. A second call starts over with the new state.
     void Init(GameInfo& gameInfo);
 
     // The reward issuer (nullptr before Init).
@@ -45,16 +57,33 @@ public:
     [[nodiscard]] Enemy* ShownEnemy() const { return _enemy.Get(); }
     // Whether the enemy shown last is a boss.
     [[nodiscard]] bool IsBoss() const { return _isBoss; }
+    // What the enemy shown last is doing.
+    [[nodiscard]] EnemyPhase Phase() const;
 
+    // Resumes the completion of a kill that a disable cut short.
+    void OnEnable() override;
     // Stops following the health and the levels.
     void OnDestroy() override;
 
 private:
-    // Handler of GameLevel.OnChange.
+    // A kill whose hide time has not passed yet.
+    struct PendingKill {
+        int level = 0;           // the level viewed when the enemy died
+        std::uint64_t shown = 0; // which spawn it killed, to tell whether the player moved since
+        double completesAt = 0;  // game time at which the hide has ended
+    };
+
+    // Handler of GameLevel.OnChange: the player (or the frontier) moved to another level.
     void NextLevel(SecureInt level);
     // Handler of EnemyHealth.OnDestroy.
     void LevelCompleted();
-    // Returns the enemy shown last when it is still fighting (not killed and shrinking out).
+    // Spawns the enemy of the level being viewed, taking the one shown off the field first.
+    void Spawn();
+    // Completes the pending kill: passes the frontier when the kill was made at it, and brings the
+    // next enemy unless the player has changed level since the kill.
+    void CompleteKill();
+    Engine::Routine CompleteKillAfterHide(PendingKill kill);
+    // Returns the enemy shown last to its container when it is still on the field.
     void ClearField();
     void Unsubscribe();
 
@@ -64,7 +93,8 @@ private:
     Engine::Handle<EnemyHealth> _subscribedHealth;
     Engine::Handle<GameLevel> _subscribedLevel;
     bool _isBoss = false;
-    bool _enemyLeaving = false; // the enemy shown last was killed and is shrinking out
+    std::uint64_t _shown = 0; // counts the spawns
+    std::optional<PendingKill> _pendingKill;
 };
 
 } // namespace Idle::Game

@@ -29,7 +29,7 @@ void TapDamageDealer::ChangeDamage(ScientificNotation damage) {
     OnChange.Raise(_value);
 }
 
-void TapDamageDealer::GetDamage() {
+void TapDamageDealer::GetDamage(Engine::Vector2) {
     Require(fields.enemyHealth, *this, "enemyHealth").GetDamage(_value);
 }
 

@@ -41,8 +41,8 @@ public:
 private:
     // Handler of DamageDealer.OnChange, with its GrossValue.
     void ChangeDamage(ScientificNotation damage);
-    // Handler of OnTap.
-    void GetDamage();
+    // Handler of OnTap (the point plays no part in the damage).
+    void GetDamage(Engine::Vector2 point);
 
     ScientificNotation _value = 1;
     double _boost = 1.0;

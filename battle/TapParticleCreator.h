@@ -2,8 +2,8 @@
 
 #include "battle/PoolContainer.h"
 #include "battle/TapOnField.h"
-#include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace Idle::Game {
@@ -17,17 +17,13 @@ public:
     };
     Fields fields;
 
-    // Looks up the scene's main camera.
-    void Awake() override;
     // Follows taps while enabled.
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    // Handler of OnTap.
-    void CreateParticle();
-
-    Engine::Handle<Engine::Camera> _camera;
+    // Handler of OnTap: an effect at the tap's world point.
+    void CreateParticle(Engine::Vector2 point);
 };
 
 } // namespace Idle::Game

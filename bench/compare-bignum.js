@@ -12,10 +12,11 @@ const GROUPS = [
     { iterations: 1 << 16, ops: ['Pow100'] },
     { iterations: 1 << 20, ops: ['ToString'] },
 ];
-// Goal per operation: at least this many times faster than break_infinity.js, or below a time.
+// Goal per operation: at least this many times faster than break_infinity.js, or below a time. Pow100
+// is ours computed step by step (99 rounded multiplications), so it is held to a time of its own.
 const GOALS = {
-    Add: { ratio: 2 }, Subtract: { ratio: 2 }, Multiply: { ratio: 2 }, Divide: { ratio: 2 },
-    Less: { ratio: 1 }, GreaterOrEqual: { ratio: 1 }, ToString: { ratio: 2 }, Pow100: { ns: 2000 },
+    Add: { ratio: 5 }, Subtract: { ratio: 5 }, Multiply: { ratio: 5 }, Divide: { ratio: 5 },
+    Less: { ratio: 1.5 }, GreaterOrEqual: { ratio: 1.5 }, ToString: { ratio: 2 }, Pow100: { ns: 260 },
 };
 const PREFIX = ['K', 'M', 'B', 'T', 'aa', 'ab', 'ac', 'ad', 'ae', 'af', 'ag', 'ah', 'ai', 'aj', 'ak', 'al',
     'am', 'an', 'ao', 'ap', 'aq', 'ar', 'as', 'at', 'au', 'av', 'aw', 'ax', 'ay', 'az', 'ba', 'bb', 'bc',
@@ -28,17 +29,34 @@ function lcg(seed) {
     return { mantissa: () => 1 + (next() % 900000000) / 1e8, order: (count) => next() % count };
 }
 
-function operands(Decimal, seed, orders) {
+// Mantissas and orders as bench/core draws them.
+function fields(seed, orders) {
     const random = lcg(seed);
     const out = [];
     for (let i = 0; i < VALUES; ++i) {
-        const mantissa = random.mantissa();
-        out.push(Decimal.fromMantissaExponent(mantissa, random.order(orders)));
+        const m = random.mantissa();
+        out.push({ m, o: random.order(orders) });
     }
     return out;
 }
+const decimals = (Decimal, list) => list.map((f) => Decimal.fromMantissaExponent(f.m, f.o));
+const operands = (Decimal, seed, orders) => decimals(Decimal, fields(seed, orders));
 
-// Our display text (comma grouping, decimal point) on break_infinity's mantissa and exponent.
+// The pairs of seeds 1 and 2 with the larger first (by order, then mantissa), as bench/core orders them for
+// Subtract: every difference then reaches the aligned subtraction, not our cheap "result is zero" path.
+function largerFirst(Decimal) {
+    const left = fields(1, 20);
+    const right = fields(2, 20);
+    for (let i = 0; i < VALUES; ++i) {
+        const [a, b] = [left[i], right[i]];
+        if (b.o > a.o || (b.o === a.o && b.m > a.m)) [left[i], right[i]] = [b, a];
+    }
+    return [decimals(Decimal, left), decimals(Decimal, right)];
+}
+
+// ToString on this side: break_infinity.js has no display format of ours, so the loop runs a port of our
+// display text (suffixes, "N0" and "N3" with comma grouping and a decimal point, the " e" form past the
+// table) on break_infinity's mantissa and exponent, built with toFixed and string concatenation.
 function grouped(digits) {
     let out = '';
     for (let i = 0; i < digits.length; ++i) {
@@ -68,10 +86,11 @@ function measure(moduleDir) {
     const Decimal = require(path.join(moduleDir, 'node_modules', 'break_infinity.js'));
     const a = operands(Decimal, 1, 20);
     const b = operands(Decimal, 2, 20);
+    const [big, small] = largerFirst(Decimal);
     const shown = operands(Decimal, 3, 151);
     const loops = {
         Add: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += a[i & MASK].add(b[i & MASK]).mantissa; return s; },
-        Subtract: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += a[i & MASK].sub(b[i & MASK]).mantissa; return s; },
+        Subtract: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += big[i & MASK].sub(small[i & MASK]).mantissa; return s; },
         Multiply: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += a[i & MASK].mul(b[i & MASK]).mantissa; return s; },
         Divide: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += a[i & MASK].div(b[i & MASK]).mantissa; return s; },
         Less: (n) => { let s = 0; for (let i = 0; i < n; ++i) s += a[i & MASK].lt(b[i & MASK]) ? 1 : 0; return s; },
@@ -137,6 +156,10 @@ function run(binary, cpu, runs, moduleDir) {
     const widths = rows[0].map((_, c) => Math.max(...rows.map((row) => row[c].length)));
     for (const row of rows) console.log(row.map((cell, c) => cell.padEnd(widths[c])).join('  '));
     console.log(`median of ${runs} runs on cpu ${cpu}; ratio = break_infinity.js time / our time`);
+    console.log('Subtract: pairs ordered larger first on both sides; ToString: break_infinity.js side runs a port' +
+        ' of our display text on its mantissa and exponent');
+    const missed = rows.slice(1).filter((row) => row[5] !== 'yes').map((row) => row[0]);
+    console.log(missed.length === 0 ? 'all goals met' : 'goals missed: ' + missed.join(', '));
     process.exitCode = allMet ? 0 : 1;
 }
 

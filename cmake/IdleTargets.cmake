@@ -50,6 +50,10 @@ function(idle_bench name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
     idle_apply_settings(${name})
+    # Each benchmark once, briefly: a program that aborts or skips with an error fails the suite.
+    add_test(NAME Bench.${name}.Runs COMMAND ${name} --benchmark_min_time=0.01 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(Bench.${name}.Runs PROPERTIES ENVIRONMENT "IDLE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content"
+                         FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
 endfunction()
 
 # idle_fuzzer(<name> SOURCES ... DEPS ...): one libFuzzer target (clang only), built with the

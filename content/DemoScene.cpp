@@ -41,12 +41,10 @@ public:
     Fields fields;
 
     void OnEnable() override {
-        if (fields.resetButton) _reset = fields.resetButton->OnClick.Add([this] { Reset(); });
+        if (fields.resetButton) _reset = fields.resetButton->OnClick.Connect([this] { Reset(); });
         Show(_taps);
     }
-    void OnDisable() override {
-        if (fields.resetButton) fields.resetButton->OnClick.Remove(_reset);
-    }
+    void OnDisable() override { _reset.Disconnect(); }
     void Update() override {
         if (!Engine::Input::GetPointerDown() || Engine::EventSystem::IsPointerOverWidget()) return;
         const Engine::Camera* camera = Engine::Camera::Main();
@@ -86,7 +84,7 @@ private:
     }
 
     int _taps = 0;
-    Engine::HandlerId _reset = 0;
+    Engine::ScopedConnection _reset;
     Engine::Tween _punch;
 };
 

@@ -20,8 +20,6 @@ using Engine::Transform;
 using Engine::Vector2;
 namespace GameUI = Idle::Game::UI;
 
-constexpr Color White{1, 1, 1, 1};
-constexpr Color Caption{0.62f, 0.78f, 1, 1};
 constexpr Color Backdrop{0.01f, 0.02f, 0.06f, 0.65f};
 constexpr Color Clear{0, 0, 0, 0};
 
@@ -35,11 +33,11 @@ constexpr float SideMargin = 16;       // side windows' distance from the screen
 constexpr float SideWindowTop = 0.70f; // fraction of the screen height
 constexpr int SlideDistance = 2000;    // rest far below the screen, whatever its height
 constexpr float BarButtonInset = 8;
-constexpr float BarIcon = 84;
+constexpr float BarIcon = 72;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{900, 1100};
-constexpr Vector2 SettingsPanel{860, 520};
+constexpr Vector2 SettingsPanel{860, 450};
 constexpr Vector2 LanguageButton{340, 120};
 
 // The title, close button and content area of a window's panel.
@@ -51,6 +49,8 @@ Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFi
         {{0, 1}, {1, 1}, {0.5f, 1}, {0, -TitleTop}, {-2 * (CloseSide + 2 * FrameInset), TitleHeight}});
     Engine::TextLabel& label = AddLabel(title, TitleFont, White, TextAlignment::Center);
     label.fields.font = BoldFont;
+    label.fields.wrap = false;
+    label.fields.fitToRect = true;
     GameObject& close =
         UiObject(CloseButtonName, panel.GetTransform(),
                  {{1, 1}, {1, 1}, {1, 1}, {-FrameInset, -FrameInset}, {CloseSide, CloseSide}});
@@ -149,11 +149,11 @@ Engine::Button& AddBarButton(Transform& bar, const char* name, int slot, int slo
                                    {-2 * BarButtonInset, -3 * BarButtonInset}});
     AddImage(object, "Sprites/BarButton.svg", White, true);
     AddImage(UiObject(std::string(name) + " Icon", object.GetTransform(),
-                      {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {BarIcon, BarIcon}}),
+                      {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -8}, {BarIcon, BarIcon}}),
              icon, White, false);
     Engine::TextLabel& label =
         AddLocalizedLabel(UiObject(std::string(name) + " Caption", object.GetTransform(),
-                                   {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-8, 40}}),
+                                   {{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-8, 36}}),
                           BarFont, White, TextAlignment::Center, key);
     label.fields.font = BoldFont;
     return object.AddComponent<Engine::Button>();
@@ -212,8 +212,14 @@ GameWindows BuildGameWindows(Transform& hudCanvas, const Hud& hud) {
     constexpr int slots = static_cast<int>(std::size(entries));
     for (int i = 0; i < slots; ++i) {
         const auto& e = entries[i];
-        toggles.fields._listWindows.push_back(
-            {e.window, &AddBarButton(bar.GetTransform(), e.name, i, slots, e.icon, e.key)});
+        Engine::Button& button = AddBarButton(bar.GetTransform(), e.name, i, slots, e.icon, e.key);
+        toggles.fields._listWindows.push_back({e.window, &button});
+        button.GetGameObject().AddComponent<ToggleButtonMark>().fields = {
+            &toggles,
+            e.window,
+            button.GetGameObject().GetComponent<Engine::Image>(),
+            {"Sprites/BarButtonActive.svg"},
+            {"Sprites/BarButton.svg"}};
     }
     windows.bar = &toggles;
 

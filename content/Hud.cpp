@@ -34,13 +34,13 @@ constexpr Vector2 HealthFrame{720, 64};
 constexpr float HealthInset = 8;   // the track inside the frame, where the fill is drawn
 constexpr float BottomMargin = 30; // the damage row's distance from the side edges
 constexpr float BottomHeight = 120;
+constexpr float SaveNoticeHeight = 120; // three lines of notices
 
-constexpr Color White{1, 1, 1, 1};
-constexpr Color Caption{0.62f, 0.78f, 1, 1};
 constexpr Color CoinText{1, 0.9f, 0.55f, 1};
 constexpr Color GrolText{0.86f, 0.78f, 1, 1};
 constexpr Color GemText{0.72f, 1, 0.86f, 1};
 constexpr Color BottomBacking{0.02f, 0.03f, 0.08f, 0.55f};
+constexpr Color NoticeText{1, 0.8f, 0.45f, 1};
 
 // One third of the top bar: an icon and the balance beside it.
 Engine::TextLabel& AddCurrency(Transform& bar, const std::string& name, int slot, const std::string& sprite,
@@ -118,6 +118,20 @@ Engine::TextLabel& AddStat(Transform& row, const std::string& name, const std::s
     return AddLabel(value, 46, White, TextAlignment::Center);
 }
 
+// What the save storage told the player, just above the damage row; empty most of the time.
+GameUI::SaveNoticeDisplay& AddSaveNotice(Transform& canvas) {
+    GameObject& notice = UiObject(SaveNoticeName, canvas,
+                                  {{0, 0},
+                                   {1, 0},
+                                   {0.5f, 0},
+                                   {0, HudBottomY + BottomHeight + 12},
+                                   {-2 * BottomMargin, SaveNoticeHeight}});
+    Engine::TextLabel& label = AddLabel(notice, 30, NoticeText, TextAlignment::Center);
+    auto& display = notice.AddComponent<GameUI::SaveNoticeDisplay>();
+    display.fields._tmpValue = &label;
+    return display;
+}
+
 } // namespace
 
 void Hud::InitCurrencyDisplays(Idle::Game::GameInfo& gameInfo) const {
@@ -187,6 +201,7 @@ Hud BuildHud(Transform& canvas, const HudSources& sources) {
     hud.bottom = &bottom;
     hud.damageDisplay = &damage;
     hud.tapDamageDisplay = &tapDamage;
+    hud.saveNoticeDisplay = &AddSaveNotice(canvas);
     return hud;
 }
 
@@ -199,6 +214,20 @@ void ButtonStateTint::Apply() {
 
 void ButtonStateTint::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields.button);
+    map.Remap(fields.image);
+}
+
+void ToggleButtonMark::Apply() {
+    auto* bar = fields.bar.Get();
+    Engine::Image* image = fields.image.Get();
+    if (!bar || !image) return;
+    const bool open = bar->ActiveWindow() && bar->ActiveWindow() == fields.window.Get();
+    image->SetSprite(open ? fields.open : fields.closed);
+}
+
+void ToggleButtonMark::OnCloned(const Engine::CloneMap& map) {
+    map.Remap(fields.bar);
+    map.Remap(fields.window);
     map.Remap(fields.image);
 }
 

@@ -14,7 +14,10 @@
 #include "ui/DamageDealerDisplay.h"
 #include "ui/EnemyHealthDisplay.h"
 #include "ui/GameLevelDisplay.h"
+#include "ui/RetractableDisplayingWindow.h"
+#include "ui/SaveNoticeDisplay.h"
 #include "ui/TapDamageDealerDisplay.h"
+#include "ui/Window.h"
 
 namespace Idle::Content {
 
@@ -22,12 +25,13 @@ namespace Idle::Content {
 inline constexpr const char* HudCanvasName = "Hud Canvas";
 inline constexpr const char* HudTopName = "Hud Top";
 inline constexpr const char* HudBottomName = "Hud Bottom";
+inline constexpr const char* SaveNoticeName = "Save Notice"; // what the save storage told the player
 inline constexpr const char* PreviousLevelButtonName = "Previous Level Button";
 inline constexpr const char* NextLevelButtonName = "Next Level Button";
 
 // The bar of window buttons along the bottom edge, and the damage row just above it (canvas units).
-inline constexpr float WindowBarHeight = 170;
-inline constexpr float HudBottomY = WindowBarHeight + 16;
+inline constexpr float WindowBarHeight = 156;
+inline constexpr float HudBottomY = WindowBarHeight + 12;
 
 // The band of the screen height (fractions from the bottom) in which the battle field's camera shows
 // the enemy; the heads-up display keeps out of it at every screen size.
@@ -57,6 +61,7 @@ struct Hud {
     Engine::Handle<Idle::Game::UI::EnemyHealthDisplay> enemyHealthDisplay;   // with the bar's ProgressBarScn
     Engine::Handle<Idle::Game::UI::DamageDealerDisplay> damageDisplay;       // the "DPS" value
     Engine::Handle<Idle::Game::UI::TapDamageDealerDisplay> tapDamageDisplay; // the "Tap" value
+    Engine::Handle<Idle::Game::UI::SaveNoticeDisplay> saveNoticeDisplay;     // kept copies, held saves
 
     // Attaches the coin, grol and gem displays to the game state, in that order (the start-up step
     // that hands GameInfo to the displays). Throws the null-reference error when a display is gone.
@@ -74,8 +79,18 @@ Engine::GameObject& CreateHudCanvas(int sortingOrder = 0, const char* name = Hud
 // take presses.
 Hud BuildHud(Engine::Transform& canvas, const HudSources& sources);
 
+// A look of a button that follows some state: shown at once, then brought up to date every frame.
+class ButtonLook : public Engine::Component {
+public:
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+
+protected:
+    virtual void Apply() = 0;
+};
+
 // Dims a button's image while the button is not interactable, as phone interfaces do.
-class ButtonStateTint final : public Engine::Component {
+class ButtonStateTint final : public ButtonLook {
 public:
     struct Fields {
         Engine::Handle<Engine::Button> button; // the button whose state is shown
@@ -85,15 +100,26 @@ public:
     };
     Fields fields;
 
-    // Shows the state at once, then follows it every frame.
-    void OnEnable() override { Apply(); }
-    void Update() override { Apply(); }
+protected:
+    void Apply() override;
+    void OnCloned(const Engine::CloneMap& map) override;
+};
+
+// Lights a window bar's button while the window it toggles is open.
+class ToggleButtonMark final : public ButtonLook {
+public:
+    struct Fields {
+        Engine::Handle<Idle::Game::UI::RetractableDisplayingWindow> bar;
+        Engine::Handle<Idle::Game::UI::Window> window; // the button's window
+        Engine::Handle<Engine::Image> image;           // the button's face
+        Engine::Sprite open;
+        Engine::Sprite closed;
+    };
+    Fields fields;
 
 protected:
+    void Apply() override;
     void OnCloned(const Engine::CloneMap& map) override;
-
-private:
-    void Apply();
 };
 
 } // namespace Idle::Content

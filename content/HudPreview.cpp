@@ -8,9 +8,9 @@
 #include "battle/TapOnField.h"
 #include "content/GameWindows.h"
 #include "content/Hud.h"
+#include "content/PreviewCamera.h"
 #include "core/IObserverBase.h"
 #include "core/SecureInt.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "state/GameInfo.h"
@@ -41,13 +41,9 @@ public:
 
     void Awake() override {
         if (Engine::Button* previous = fields.previous.Get())
-            _previousClick = previous->OnClick.Add([this] { Step(-1); });
-        if (Engine::Button* next = fields.next.Get()) _nextClick = next->OnClick.Add([this] { Step(1); });
+            _previousClick = previous->OnClick.Connect([this] { Step(-1); });
+        if (Engine::Button* next = fields.next.Get()) _nextClick = next->OnClick.Connect([this] { Step(1); });
         SetValue(fields.maxLevel);
-    }
-    void OnDestroy() override {
-        if (Engine::Button* previous = fields.previous.Get()) previous->OnClick.Remove(_previousClick);
-        if (Engine::Button* next = fields.next.Get()) next->OnClick.Remove(_nextClick);
     }
 
 private:
@@ -63,8 +59,8 @@ private:
     }
 
     SecureInt _value;
-    Engine::HandlerId _previousClick = 0;
-    Engine::HandlerId _nextClick = 0;
+    Engine::ScopedConnection _previousClick;
+    Engine::ScopedConnection _nextClick;
 };
 
 // A turret row that reports one fixed damage per second.
@@ -116,9 +112,7 @@ private:
 
 void BuildHudPreview(Engine::Scene& scene) {
     (void)scene; // objects join the scene being built
-    auto& camera = GameObject::Create("Main Camera").AddComponent<Engine::Camera>();
-    camera.GetTransform().SetPosition({0, 0, -10});
-    camera.fields.background = {0.03f, 0.04f, 0.09f, 1};
+    CreatePreviewCamera();
 
     GameObject& battle = GameObject::Create("Preview Battle");
     auto& health = battle.AddComponent<Idle::Game::EnemyHealth>();

@@ -35,6 +35,9 @@ Engine::TextLabel& AddLocalizedLabel(Engine::GameObject& object, float fontSize,
                                      Engine::TextAlignment alignment, const std::string& key) {
     // The label first: the binder finds it when it is created.
     Engine::TextLabel& label = AddLabel(object, fontSize, color, alignment);
+    // Texts differ in length from language to language: one line, made smaller when it must.
+    label.fields.wrap = false;
+    label.fields.fitToRect = true;
     object.AddComponent<GameSpace::LocalizationTmp>().fields._keyLocalization = key;
     return label;
 }

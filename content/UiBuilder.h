@@ -10,6 +10,10 @@
 // Small helpers of the scene builders that lay out interface objects.
 namespace Idle::Content {
 
+// Colours shared by the interface: plain white, and the pale blue of captions.
+inline constexpr Engine::Color White{1, 1, 1, 1};
+inline constexpr Engine::Color Caption{0.62f, 0.78f, 1, 1};
+
 // Where a rectangle sits in its parent.
 struct Place {
     Engine::Vector2 anchorMin;
@@ -29,7 +33,8 @@ Engine::GameObject& UiObject(const std::string& name, Engine::Transform& parent,
 Engine::TextLabel& AddLabel(Engine::GameObject& object, float fontSize, Engine::Color color,
                             Engine::TextAlignment alignment, std::string text = {});
 
-// A label that shows the localised text of key (and follows language changes).
+// A label that shows the localised text of key (and follows language changes) on one line, shrunk
+// to fit its rectangle when the text of a language is longer.
 Engine::TextLabel& AddLocalizedLabel(Engine::GameObject& object, float fontSize, Engine::Color color,
                                      Engine::TextAlignment alignment, const std::string& key);
 

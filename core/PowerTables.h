@@ -42,6 +42,12 @@ public:
         return Below(x);
     }
 
+    // The smallest double whose log10 is at least n, for n in [1, kMaxOrder + 1] (infinity for the last):
+    // where the truncated log10 steps up to n.
+    [[nodiscard]] double FirstWithLog10AtLeast(int n) const { return _up[static_cast<std::size_t>(n)]; }
+    // The largest double whose log10 is at most -k, for k in [1, -kMinOrder]: where it steps down to -k.
+    [[nodiscard]] double LastWithLog10AtMostMinus(int k) const { return _down[static_cast<std::size_t>(k)]; }
+
 private:
     PowerTables();
 

@@ -57,6 +57,24 @@ Generator& TheGenerator() {
     return generator;
 }
 
+Generator& TheMaskGenerator() {
+    static Generator generator;
+    return generator;
+}
+
+int Draw(Generator& generator, int lo, int hi) {
+    if (hi < lo) throw std::invalid_argument("Random.Range: the upper bound is below the lower bound");
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
+    if (span == 0) return lo;
+    // Lemire's multiply-and-reject: unbiased, and one multiplication in nearly every draw.
+    std::uint64_t product = (generator.Next() >> 32) * span;
+    if ((product & 0xFFFFFFFFULL) < span) {
+        const std::uint64_t threshold = (0x100000000ULL - span) % span;
+        while ((product & 0xFFFFFFFFULL) < threshold) product = (generator.Next() >> 32) * span;
+    }
+    return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(product >> 32));
+}
+
 } // namespace
 
 void Random::Seed(std::uint64_t seed) {
@@ -64,17 +82,11 @@ void Random::Seed(std::uint64_t seed) {
 }
 
 int Random::Range(int lo, int hi) {
-    if (hi < lo) throw std::invalid_argument("Random.Range: the upper bound is below the lower bound");
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
-    if (span == 0) return lo;
-    // Lemire's multiply-and-reject: unbiased, and one multiplication in nearly every draw.
-    Generator& generator = TheGenerator();
-    std::uint64_t product = (generator.Next() >> 32) * span;
-    if ((product & 0xFFFFFFFFULL) < span) {
-        const std::uint64_t threshold = (0x100000000ULL - span) % span;
-        while ((product & 0xFFFFFFFFULL) < threshold) product = (generator.Next() >> 32) * span;
-    }
-    return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(product >> 32));
+    return Draw(TheGenerator(), lo, hi);
+}
+
+int Random::MaskRange(int lo, int hi) {
+    return Draw(TheMaskGenerator(), lo, hi);
 }
 
 } // namespace Idle

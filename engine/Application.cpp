@@ -61,6 +61,7 @@ bool Application::Open(std::string& error) {
     window.width = _settings.width;
     window.height = _settings.height;
     window.title = _settings.title;
+    window.appName = _settings.appName;
     window.icon = _settings.icon;
     if (!_backend->Open(window, error)) return false;
     _opened = true;

@@ -24,7 +24,8 @@ struct ApplicationSettings {
     int height = 960;
     double firstFrameDuration = 1.0 / 60; // the frame duration reported in the first frame
     std::uint64_t seed = 0;               // the run's random seed (--seed), for whoever draws
-    std::string title = "Idle Asteroids"; // the window's title
+    std::string title;                    // the window's title
+    std::string appName;                  // the program's name where the desktop lists it
     std::string icon;                     // resource path of the window icon; empty for none
 };
 

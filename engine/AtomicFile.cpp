@@ -1,6 +1,7 @@
 #include "engine/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -56,23 +58,76 @@ void SyncFolderOf(const std::filesystem::path& file) {
     if (fd.Get() < 0 || ::fsync(fd.Get()) != 0) Fail("cannot flush folder of", file);
 }
 
-void WriteTemporary(const std::filesystem::path& temporary, std::span<const std::uint8_t> bytes,
-                    unsigned mode) {
+// Messages name the file being replaced: the temporary's name means nothing to the player.
+void WriteTemporary(const std::filesystem::path& temporary, const std::filesystem::path& file,
+                    std::span<const std::uint8_t> bytes, unsigned mode) {
     FileDescriptor fd(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
-    if (fd.Get() < 0) Fail("cannot create", temporary);
-    WriteAll(fd.Get(), bytes, temporary);
-    if (::fsync(fd.Get()) != 0) Fail("cannot flush", temporary);
-    if (::close(fd.Release()) != 0) Fail("cannot close", temporary);
+    if (fd.Get() < 0) Fail("cannot write", file);
+    WriteAll(fd.Get(), bytes, file);
+    if (::fsync(fd.Get()) != 0) Fail("cannot flush", file);
+    if (::close(fd.Release()) != 0) Fail("cannot close", file);
+}
+
+// The writer's process id of a temporary name "<name>.tmp-<pid>-<n>", or -1 for other names.
+long TemporaryWriter(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos) return -1;
+    const std::string rest = name.substr(at + 5);
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size()) return -1;
+    const auto digits = [](std::string_view text) {
+        return text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(std::string_view(rest).substr(0, dash)) || !digits(std::string_view(rest).substr(dash + 1)) ||
+        dash > 9)
+        return -1;
+    return std::stol(rest.substr(0, dash));
+}
+
+bool IsRunning(long pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+void WriteInPlace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    // Non-blocking, so that a FIFO without a reader fails instead of hanging the quit.
+    FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Get() < 0) Fail("cannot open", file);
+    WriteAll(fd.Get(), bytes, file);
+    if (::close(fd.Release()) != 0) Fail("cannot close", file);
 }
 
 } // namespace
+
+void WriteOutputFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        WriteInPlace(file, bytes);
+        return;
+    }
+    WriteFileAtomically(file, bytes);
+}
+
+std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                                          bool onlyDeadWriters) {
+    std::vector<std::filesystem::path> removed;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const long writer = TemporaryWriter(it->path().filename().string());
+        if (writer < 0 || writer == ::getpid()) continue;
+        if (onlyDeadWriters && IsRunning(writer)) continue;
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored)) continue;
+        if (std::filesystem::remove(it->path(), ignored)) removed.push_back(it->path());
+    }
+    return removed;
+}
 
 void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                          unsigned mode) {
     const auto temporary = TemporaryBeside(file);
     try {
-        WriteTemporary(temporary, bytes, mode);
+        WriteTemporary(temporary, file, bytes, mode);
         if (::rename(temporary.c_str(), file.c_str()) != 0) Fail("cannot replace", file);
     } catch (...) {
         ::unlink(temporary.c_str());
@@ -83,7 +138,9 @@ void WriteFileAtomically(const std::filesystem::path& file, std::span<const std:
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file,
                                                        std::size_t maxBytes) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO in the file's place is refused below instead of waiting forever
+    // for a writer; regular files ignore the flag.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0 && errno == ENOENT) return std::nullopt;
     if (fd.Get() < 0) Fail("cannot open", file);
     struct stat status {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/TextLayout.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,8 @@ using NoteSink = std::function<void(const std::string& note)>;
 
 // What the application asks of the window when it opens.
 struct WindowSettings {
-    std::string title = "Idle Asteroids";
+    std::string title;   // the title bar's text
+    std::string appName; // the program's name where the desktop lists it (the sound mixer)
     int width = 540;
     int height = 960;
     std::string icon; // resource path of the window icon (PNG or SVG); empty for none
@@ -75,6 +77,12 @@ public:
 
     // The wall clock the game should read while this backend runs, or nullptr for the system's.
     virtual class WallClock* Clock() { return nullptr; }
+
+    // How this backend measures text (by default the font-free metric model).
+    virtual TextMeasure& TextMetrics() {
+        static MetricTextMeasure metric;
+        return metric;
+    }
 
     // Plays a clip on an audio source, looping or once, replacing what that source played.
     virtual void PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) = 0;

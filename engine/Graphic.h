@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/TextLayout.h"
 
 #include <cstdint>
 #include <string>
@@ -61,7 +62,9 @@ enum class TextAlignment : std::uint8_t {
     BottomRight
 };
 
-// A line or block of text drawn in its rectangle.
+// A line or block of UTF-8 text drawn in its rectangle, wrapped at word boundaries within its
+// width; with fitToRect it shrinks to fit the rectangle, down to minFontSize, and a text that
+// still does not fit ends with "…". Without fitToRect a text taller than the rectangle overflows.
 class TextLabel final : public Graphic {
 public:
     struct Fields {
@@ -71,8 +74,16 @@ public:
         TextAlignment alignment = TextAlignment::Center;
         std::string font; // resource path of the font; empty for the default font
         bool raycastTarget = true;
+        bool wrap = true;
+        bool fitToRect = false;
+        float minFontSize = 12;
     };
     Fields fields;
+
+    // The layout box of this label in a rectangle of width x height pixels at a canvas scale.
+    [[nodiscard]] TextBox BoxOf(float width, float height, float pixelsPerUnit) const;
+    // The lines and size this label shows in its rectangle, as the running backend measures them.
+    [[nodiscard]] TextLayout Layout() const;
 
     [[nodiscard]] const std::string& Text() const { return fields.text; }
     void SetText(std::string text) { fields.text = std::move(text); }

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
+#include <optional>
 #include <span>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -98,16 +98,19 @@ bool Preferences::Save() {
 }
 
 void Preferences::Load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(_file, ec)) return;
-    std::ifstream in(_file, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = ReadWholeFile(_file, MaxFileBytes);
+    } catch (const std::length_error&) {
+        throw PreferencesError(_file.string() + " is too large to be a preferences file");
+    } catch (const std::system_error& e) {
+        // Not ours to move or replace: say so and let the player look.
+        if (e.code() == std::errc::invalid_argument) throw PreferencesError(e.what());
         KeepDamagedCopy("cannot read " + _file.string());
         return;
     }
-    const auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!bytes) return;
+    const auto parsed = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         KeepDamagedCopy(_file.string() + " is not a JSON object");
         return;
@@ -152,15 +155,15 @@ Preferences* Preferences::Install(Preferences* store) {
     return previous;
 }
 
-std::filesystem::path DefaultDataFolder() {
+std::filesystem::path DefaultDataFolder(const std::string& name) {
     // XDG asks for relative values to be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
-        return std::filesystem::path(xdg) / "idle-asteroids";
+        return std::filesystem::path(xdg) / name;
     }
     const char* home = std::getenv("HOME");
     const std::filesystem::path base = home && *home ? home : ".";
-    return base / ".local" / "share" / "idle-asteroids";
+    return base / ".local" / "share" / name;
 }
 
 } // namespace Engine

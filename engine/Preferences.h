@@ -2,10 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace Engine {
+
+// A preferences file that must not be read or replaced (not a regular file, or far too large).
+class PreferencesError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The player's key-value preferences: integers and strings under string keys, kept as one JSON
 // object in a file (prefs.json in the data folder). Changes live in memory until Save, which
@@ -14,8 +22,12 @@ class Preferences {
 public:
     // The file name inside the data folder.
     static constexpr const char* FileName = "prefs.json";
+    // Largest file read: a few settings and one enciphered save document.
+    static constexpr std::size_t MaxFileBytes = 16 * 1024 * 1024;
 
-    // Opens the store kept in this file and reads it; a missing file gives an empty store.
+    // Opens the store kept in this file and reads it; a missing file gives an empty store. Throws
+    // PreferencesError, touching nothing, when the file is not a regular file (a FIFO, a device)
+    // or is larger than MaxFileBytes.
     explicit Preferences(std::filesystem::path file);
 
     // The integer under key, or defaultValue when the key is absent or holds a string.
@@ -60,7 +72,7 @@ private:
     std::filesystem::path _damagedCopy;
 };
 
-// The player's data folder: $XDG_DATA_HOME/idle-asteroids, else ~/.local/share/idle-asteroids.
-std::filesystem::path DefaultDataFolder();
+// The player's data folder of this name: $XDG_DATA_HOME/NAME, else ~/.local/share/NAME.
+std::filesystem::path DefaultDataFolder(const std::string& name);
 
 } // namespace Engine

@@ -31,6 +31,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+std::optional<std::filesystem::path> EnvironmentRoot() {
+    const char* env = std::getenv("IDLE_CONTENT_DIR");
+    if (env && *env) return std::filesystem::path(env);
+    return std::nullopt;
+}
+
 std::filesystem::path ExecutableFolder() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -50,15 +56,16 @@ void Resources::SetRoot(std::filesystem::path root) {
 }
 
 std::filesystem::path Resources::DefaultRoot() {
-    if (const char* env = std::getenv("IDLE_CONTENT_DIR"); env && *env) return env;
-    const std::filesystem::path exe = ExecutableFolder();
-    std::error_code ec;
-    if (!exe.empty()) {
-        for (const auto& candidate : {exe / "content", exe / ".." / "share" / "idle-asteroids" / "content"}) {
-            if (std::filesystem::is_directory(candidate, ec)) return candidate;
-        }
-    }
+    if (const auto configured = EnvironmentRoot()) return *configured;
     return IDLE_SOURCE_CONTENT_DIR;
+}
+
+std::filesystem::path Resources::InstalledRoot(const std::filesystem::path& fromExecutable) {
+    if (const auto configured = EnvironmentRoot()) return *configured;
+    // Without its own folder the program would read whatever the working folder holds.
+    const std::filesystem::path exe = ExecutableFolder();
+    if (exe.empty()) return {};
+    return (exe / fromExecutable).lexically_normal();
 }
 
 std::filesystem::path Resources::Resolve(const std::string& path) {
@@ -69,6 +76,15 @@ std::filesystem::path Resources::Resolve(const std::string& path) {
             throw std::invalid_argument("resource path must stay inside the content folder: " + path);
     }
     return Root() / relative;
+}
+
+std::string Resources::SpritePath(const std::string& name) {
+    if (name.empty()) throw std::invalid_argument("no sprite named");
+    const std::string path = std::string(SpriteFolder) + "/" + name;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(Resolve(path), ec))
+        throw std::invalid_argument("no sprite file " + path + " in the content folder " + Root().string());
+    return path;
 }
 
 std::vector<TextResource> Resources::LoadAll(const std::string& folder) {

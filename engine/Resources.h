@@ -22,9 +22,13 @@ public:
     [[nodiscard]] static const std::filesystem::path& Root();
     // Sets the content root (--content-dir).
     static void SetRoot(std::filesystem::path root);
-    // The root found without --content-dir: $IDLE_CONTENT_DIR, else content/ beside the executable
-    // or in its installed share folder, else the source tree's content/.
+    // The root used until one is set, for programs run from the build tree (tests, benchmarks):
+    // $IDLE_CONTENT_DIR, else the source tree's content/.
     [[nodiscard]] static std::filesystem::path DefaultRoot();
+    // The root of an installed program: $IDLE_CONTENT_DIR, else this folder taken from the
+    // executable's own folder (such as "../share/NAME"), so that the install can be moved; empty
+    // when the executable's folder is unknown.
+    [[nodiscard]] static std::filesystem::path InstalledRoot(const std::filesystem::path& fromExecutable);
 
     // Every JSON file below a folder (subfolders included), ordered by path; a missing folder
     // gives none. Parsing is the caller's.
@@ -36,6 +40,13 @@ public:
     // The file of a resource path (a sprite, a sound) for loaders that read files themselves;
     // refuses paths that leave the root like the loaders above. The file need not exist.
     [[nodiscard]] static std::filesystem::path FilePath(const std::string& path) { return Resolve(path); }
+
+    // The folder below the root that holds the sprites.
+    static constexpr const char* SpriteFolder = "Sprites";
+    // The resource path of a sprite named by its path inside the sprite folder ("Coin.svg" gives
+    // "Sprites/Coin.svg"); std::invalid_argument naming the path when the name is empty, leaves
+    // the root or names no file.
+    [[nodiscard]] static std::string SpritePath(const std::string& name);
 
 private:
     [[nodiscard]] static std::filesystem::path Resolve(const std::string& path);

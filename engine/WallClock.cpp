@@ -70,7 +70,12 @@ WallClock* installedClock = nullptr;
 } // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-    return TimeSpan(static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond)));
+    // Beyond what the ticks hold llround is undefined: saturate instead (NaN counts as none).
+    const double ticks = seconds * TicksPerSecond;
+    if (!(ticks == ticks)) return TimeSpan();
+    if (ticks >= 0x1p63) return TimeSpan(std::numeric_limits<std::int64_t>::max());
+    if (ticks <= -0x1p63) return TimeSpan(std::numeric_limits<std::int64_t>::min());
+    return TimeSpan(static_cast<std::int64_t>(std::llround(ticks)));
 }
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {

@@ -13,7 +13,7 @@ public:
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t ticks) : _ticks(ticks) {}
 
-    // A span of the given seconds, rounded to the nearest tick.
+    // A span of the given seconds, rounded to the nearest tick; saturates at the largest spans.
     static TimeSpan FromSeconds(double seconds);
 
     // The span in ticks.

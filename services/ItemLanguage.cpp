@@ -11,12 +11,7 @@ using Idle::GameSpace::Localization;
 void ItemLanguage::Awake() {
     Engine::Button* button = GetGameObject().GetComponent<Engine::Button>();
     if (!button) throw std::runtime_error("Object reference does not point to an instance of an object");
-    _click = button->OnClick.Add([this] { Select(); });
-}
-
-void ItemLanguage::OnDestroy() {
-    if (Engine::Button* button = GetGameObject().GetComponent<Engine::Button>())
-        button->OnClick.Remove(_click);
+    _click = button->OnClick.Connect([this] { Select(); });
 }
 
 void ItemLanguage::Select() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SystemLanguage.h"
@@ -14,10 +15,9 @@ public:
 
     // Follows the clicks of the button on its own object (refused when there is none).
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Select();
 
-    Engine::HandlerId _click = 0;
+    Engine::ScopedConnection _click;
 };

@@ -1,6 +1,7 @@
 #include "state/AndroidGPS.h"
 
 #include "core/Culture.h"
+#include "state/SaveNotices.h"
 
 #include <algorithm>
 #include <ctime>
@@ -27,6 +28,7 @@ struct WrapperState {
     std::uint64_t generation = 0; // changes with every Install, so late answers can be told apart
     bool writing = false;
     std::optional<PendingWrite> waiting;
+    bool toldWriteFailure = false; // a cloud copy that cannot be written is told once per run
 };
 
 WrapperState& State() {
@@ -59,6 +61,24 @@ std::chrono::milliseconds PlayedSince(Engine::DateTime start, Engine::DateTime n
     return std::chrono::milliseconds(ticks / (Engine::TimeSpan::TicksPerSecond / 1000));
 }
 
+// The played time of a commit: what the client reported plus the time since the last one, held
+// at the largest span rather than overflowing (a cloud file may claim any played time).
+std::chrono::milliseconds PlayedTotal(std::chrono::milliseconds reported, std::chrono::milliseconds since) {
+    constexpr auto Max = std::chrono::milliseconds::max();
+    if (reported < std::chrono::milliseconds::zero()) reported = std::chrono::milliseconds::zero();
+    return reported > Max - since ? Max : reported + since;
+}
+
+void TellWriteFailure(const std::string& why) {
+    auto& state = State();
+    if (state.toldWriteFailure) return;
+    state.toldWriteFailure = true;
+    Idle::Game::SaveNotices::Report(
+        "the cloud copy of the saved game could not be written (" + why +
+            "); the local save is complete, and every later save tries the cloud again",
+        "Cloud save failed: the local save is kept");
+}
+
 void FinishWrite() {
     auto& state = State();
     state.writing = false;
@@ -73,13 +93,15 @@ void StartWrite(std::string fileName, std::vector<std::uint8_t> data) {
     state.writing = true;
     const Engine::DateTime now = Clock().Now();
     SavedGameMetadataUpdate update;
-    update.totalTimePlayed =
-        PlayedSince(state.startDateTime, now) + state.client->TotalTimePlayed(*state.currentMetadata);
+    update.totalTimePlayed = PlayedTotal(state.client->TotalTimePlayed(*state.currentMetadata),
+                                         PlayedSince(state.startDateTime, now));
     update.description = Description(now);
     const std::uint64_t generation = state.generation;
     state.client->Commit(*state.currentMetadata, update, std::move(data),
-                         [generation, fileName](Status, std::optional<SavedGameMetadata> metadata) {
+                         [generation, fileName](Status status, std::optional<SavedGameMetadata> metadata) {
                              if (!IsCurrent(generation)) return;
+                             if (status != Status::Success)
+                                 TellWriteFailure(std::string(Enums::NameOf(status)));
                              State().currentMetadata = std::move(metadata); // whatever the client returned
                              // Re-open, so that the next commit starts from fresh metadata.
                              AndroidGPS::ReadSaveData(fileName, [generation](Status, auto) {
@@ -100,6 +122,7 @@ void AndroidGPS::Install(std::unique_ptr<ICloudClient> client, Engine::WallClock
     state.isInitialized = false;
     state.writing = false;
     state.waiting.reset();
+    state.toldWriteFailure = false;
     ++state.generation;
 }
 
@@ -159,7 +182,10 @@ void AndroidGPS::WriteSaveData(std::string_view fileName, std::vector<std::uint8
         state.waiting = PendingWrite{std::string(fileName), std::move(data)}; // supersedes older bytes
         return;
     }
-    if (!state.currentMetadata) return;
+    if (!state.currentMetadata) {
+        TellWriteFailure("the cloud saved game could not be opened at start");
+        return;
+    }
     StartWrite(std::string(fileName), std::move(data));
 }
 

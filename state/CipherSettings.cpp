@@ -1,9 +1,14 @@
 #include "state/CipherSettings.h"
 
+#include "engine/AtomicFile.h"
+
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -17,13 +22,20 @@ std::string Field(const char* name) {
     throw CipherSettingsError("cipher settings " + file.string() + ": " + reason);
 }
 
+// A settings file is a few lines: anything larger, or not a regular file, is refused unread.
+constexpr std::size_t MaxFileBytes = 64 * 1024;
+
 std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(file, "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) Fail(file, "cannot be read");
-    return text.str();
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = Engine::ReadWholeFile(file, MaxFileBytes);
+    } catch (const std::length_error&) {
+        Fail(file, "is larger than 64 KiB");
+    } catch (const std::system_error& error) {
+        Fail(file, error.code() == std::errc::invalid_argument ? "is not a regular file" : "cannot be read");
+    }
+    if (!bytes) Fail(file, "cannot be read");
+    return {bytes->begin(), bytes->end()};
 }
 
 std::string StringField(const std::filesystem::path& file, const nlohmann::json& root, const char* name) {

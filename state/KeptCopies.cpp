@@ -5,9 +5,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace Idle::Files {
 namespace {
@@ -31,12 +35,41 @@ std::string SafeStem(std::string_view stem) {
     return safe.empty() ? "copy" : safe;
 }
 
+// An earlier copy of the same stem and extension holding exactly text, or an empty path.
+std::filesystem::path SameCopy(const std::filesystem::path& folder, const std::string& base,
+                               std::string_view extension, std::string_view text) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // The stamp follows the stem: "GeneralSavedGame-2024..." is not "GeneralSavedGame-cloud-2024...".
+        const bool stamped =
+            name.size() > base.size() + 1 && name[base.size() + 1] >= '0' && name[base.size() + 1] <= '9';
+        if (!name.starts_with(base + "-") || !stamped || !name.ends_with(extension)) continue;
+        std::optional<std::vector<std::uint8_t>> bytes;
+        try {
+            bytes = Engine::ReadWholeFile(it->path(), text.size());
+        } catch (const std::exception&) {
+            continue; // another size or not a file: not the same copy
+        }
+        if (bytes && std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()) == text)
+            return it->path();
+    }
+    return {};
+}
+
+std::vector<CopyToKeep>& Held() {
+    static std::vector<CopyToKeep> held;
+    return held;
+}
+
 } // namespace
 
 std::filesystem::path KeepCopy(const std::filesystem::path& folder, std::string_view stem,
                                std::string_view extension, std::string_view text) {
     std::filesystem::create_directories(folder);
-    std::string base = SafeStem(stem);
+    const std::string safeStem = SafeStem(stem);
+    if (auto same = SameCopy(folder, safeStem, extension, text); !same.empty()) return same;
+    std::string base = safeStem;
     base.append("-").append(TimeStamp(Engine::WallClock::Current().Now()));
     for (int n = 1; n < 10'000; ++n) {
         std::string name = base;
@@ -50,6 +83,49 @@ std::filesystem::path KeepCopy(const std::filesystem::path& folder, std::string_
     }
     throw std::system_error(std::make_error_code(std::errc::file_exists),
                             "no free name in " + folder.string());
+}
+
+bool HeldCopies::Hold(CopyToKeep copy) {
+    for (const CopyToKeep& held : Held()) {
+        if (held.folder == copy.folder && held.stem == copy.stem && held.extension == copy.extension &&
+            held.text == copy.text)
+            return false;
+    }
+    Held().push_back(std::move(copy));
+    return true;
+}
+
+std::filesystem::path HeldCopies::KeepOrHold(CopyToKeep copy, std::string& why, bool& newlyHeld) {
+    newlyHeld = false;
+    try {
+        return KeepCopy(copy.folder, copy.stem, copy.extension, copy.text);
+    } catch (const std::exception& error) {
+        why = error.what();
+        newlyHeld = Hold(std::move(copy));
+        return {};
+    }
+}
+
+bool HeldCopies::TryKeepAll() {
+    auto& held = Held();
+    while (!held.empty()) {
+        const CopyToKeep& copy = held.front();
+        try {
+            KeepCopy(copy.folder, copy.stem, copy.extension, copy.text);
+        } catch (const std::exception&) {
+            return false;
+        }
+        held.erase(held.begin());
+    }
+    return true;
+}
+
+bool HeldCopies::Any() {
+    return !Held().empty();
+}
+
+void HeldCopies::Reset() {
+    Held().clear();
 }
 
 } // namespace Idle::Files

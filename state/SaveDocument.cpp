@@ -79,29 +79,40 @@ const Json* Find(const Json& object, const char* key) {
     return it == object.end() ? nullptr : &*it;
 }
 
-void ReadLong(const Json& object, const char* key, std::int64_t& out) {
+// An integer within [low, high]; anything else makes the document unreadable.
+void ReadLong(const Json& object, const char* key, std::int64_t& out, std::int64_t low, std::int64_t high) {
     const Json* value = Find(object, key);
     if (value == nullptr) return;
     if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
         throw Unreadable{};
     if (!value->is_number_integer()) throw Unreadable{};
-    out = value->get<std::int64_t>();
+    const auto number = value->get<std::int64_t>();
+    if (number < low || number > high) throw Unreadable{};
+    out = number;
 }
 
-void ReadInt(const Json& object, const char* key, int& out) {
+void ReadInt(const Json& object, const char* key, int& out, int low, int high) {
     std::int64_t wide = out;
-    ReadLong(object, key, wide);
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) throw Unreadable{};
+    ReadLong(object, key, wide, low, high);
     out = static_cast<int>(wide);
 }
 
-void ReadDouble(const Json& object, const char* key, double& out) {
+void ReadDouble(const Json& object, const char* key, double& out, double low, double high) {
     const Json* value = Find(object, key);
     if (value == nullptr) return;
     if (!value->is_number()) throw Unreadable{};
     const double number = value->get<double>();
-    if (!std::isfinite(number)) throw Unreadable{}; // "1e400" parses as infinity
+    // "1e400" parses as infinity, which fails the range too.
+    if (!(number >= low && number <= high)) throw Unreadable{};
     out = number;
+}
+
+void ReadFileTime(const Json& object, const char* key, std::int64_t& out) {
+    ReadLong(object, key, out, 0, SaveDocumentLimits::MaxFileTime);
+}
+
+void ReadCount(const Json& object, const char* key, int& out, int high) {
+    ReadInt(object, key, out, 0, high);
 }
 
 void ReadString(const Json& object, const char* key, std::string& out) {
@@ -135,47 +146,49 @@ void ReadList(const Json& object, const char* key, std::vector<Item>& out, Read 
 
 void ReadBigNumber(const Json& object, const char* key, JsonScientificNotation& out) {
     ReadObject(object, key, [&](const Json& value) {
-        ReadDouble(value, "Mantissa", out.Mantissa);
-        ReadInt(value, "Order", out.Order);
+        ReadDouble(value, "Mantissa", out.Mantissa, 0, std::numeric_limits<double>::max());
+        ReadInt(value, "Order", out.Order, -SaveDocumentLimits::MaxOrder, SaveDocumentLimits::MaxOrder);
     });
 }
 
 JsonSavedItemArmament ReadArmamentItem(const Json& value) {
     JsonSavedItemArmament item;
     ReadString(value, "ArmamentType", item.ArmamentType);
-    ReadInt(value, "UpgradeNumber", item.UpgradeNumber);
-    ReadInt(value, "CountModules", item.CountModules);
+    ReadCount(value, "UpgradeNumber", item.UpgradeNumber, SaveDocumentLimits::MaxUpgradeNumber);
+    ReadCount(value, "CountModules", item.CountModules, SaveDocumentLimits::MaxModules);
     return item;
 }
 
 JsonSavedItemCatalyst ReadCatalystItem(const Json& value) {
     JsonSavedItemCatalyst item;
     ReadString(value, "CatalystType", item.CatalystType);
-    ReadInt(value, "UpgradeNumber", item.UpgradeNumber);
+    ReadCount(value, "UpgradeNumber", item.UpgradeNumber, SaveDocumentLimits::MaxUpgradeNumber);
     return item;
 }
 
 JsonSavedItemBooster ReadBoosterItem(const Json& value) {
     JsonSavedItemBooster item;
     ReadString(value, "BoosterType", item.BoosterType);
-    ReadLong(value, "EndTime", item.EndTime);
+    ReadFileTime(value, "EndTime", item.EndTime);
     return item;
 }
 
 JsonSavedData ReadDocument(const Json& root) {
     if (!root.is_object()) throw Unreadable{};
     JsonSavedData document;
-    ReadLong(root, "DateCreated", document.DateCreated);
-    ReadLong(root, "DateSaved", document.DateSaved);
+    ReadFileTime(root, "DateCreated", document.DateCreated);
+    ReadFileTime(root, "DateSaved", document.DateSaved);
     ReadObject(root, "Level", [&](const Json& level) {
-        ReadInt(level, "MaxPassedLevel", document.Level.MaxPassedLevel);
-        ReadInt(level, "CurrentLevel", document.Level.CurrentLevel);
+        // Levels below 1 are harmless: the level record raises them.
+        constexpr int Lowest = std::numeric_limits<int>::min();
+        ReadInt(level, "MaxPassedLevel", document.Level.MaxPassedLevel, Lowest, SaveDocumentLimits::MaxLevel);
+        ReadInt(level, "CurrentLevel", document.Level.CurrentLevel, Lowest, SaveDocumentLimits::MaxLevel);
     });
     ReadBigNumber(root, "Coins", document.Coins);
     ReadBigNumber(root, "Grols", document.Grols);
-    ReadInt(root, "Gems", document.Gems);
+    ReadCount(root, "Gems", document.Gems, std::numeric_limits<int>::max());
     ReadObject(root, "Armament", [&](const Json& armament) {
-        ReadInt(armament, "MaxModules", document.Armament.MaxModules);
+        ReadCount(armament, "MaxModules", document.Armament.MaxModules, SaveDocumentLimits::MaxModules);
         ReadList(armament, "ListItemWeapon", document.Armament.ListItemWeapon, ReadArmamentItem);
     });
     ReadObject(root, "Catalysts", [&](const Json& catalysts) {

@@ -2,6 +2,7 @@
 
 #include "state/JsonSavedData.h"
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,13 +16,31 @@ public:
     using std::domain_error::domain_error;
 };
 
+// The values a document may hold: what play can reach, with room to spare. Beyond them the
+// arithmetic of the game would wrap or stall (a level of 2^31 costs seconds of repeated
+// multiplication before the first frame), so the reader refuses them.
+struct SaveDocumentLimits {
+    // File times up to 9999-12-31 (DateCreated, DateSaved, EndTime); never negative.
+    static constexpr std::int64_t MaxFileTime = 2'650'467'743'999'999'999;
+    // Highest levels (passed and current): a level takes at least half a second of play. Levels
+    // below 1 read as they are, as the level record raises them.
+    static constexpr int MaxLevel = 1'000'000;
+    // Turret and catalyst upgrade numbers.
+    static constexpr int MaxUpgradeNumber = 1'000'000;
+    // The module maximum and the modules on one turret (15 per grol drop at most).
+    static constexpr int MaxModules = 100'000'000;
+    // Orders of the balances, either sign: sums and products of two stay far inside 32 bits.
+    static constexpr int MaxOrder = 100'000'000;
+};
+
 // The JSON text of the document: keys in record order, no whitespace, lists always present.
 // Throws UnwritableDocumentError naming the key of a non-finite number.
 std::string ToJsonText(const JsonSavedData& document);
 
 // The record read from a JSON text, or none when the text is not a JSON object of it. Missing keys
 // stay zero or empty and unknown keys are ignored; a key of the wrong type (null included), a
-// number out of its field's range or a non-finite number makes the text unreadable.
+// number outside SaveDocumentLimits (negative balances and counts included) or a non-finite
+// number makes the text unreadable.
 template <class T>
 std::optional<T> FromJsonText(std::string_view text);
 

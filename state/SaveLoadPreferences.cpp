@@ -2,6 +2,7 @@
 
 #include "engine/Preferences.h"
 #include "state/KeptCopies.h"
+#include "state/SaveNotices.h"
 
 #include <exception>
 
@@ -29,11 +30,22 @@ std::optional<std::string> SaveLoadPreferences::StoredText(const std::string& ke
 }
 
 void SaveLoadPreferences::SetAside(const std::string& key, const std::string& stored) {
-    try {
-        Files::KeepCopy(DamagedFolder(), key, ".txt", stored);
-    } catch (const std::exception&) {
-        return; // without a kept copy the entry must not be deleted by us; a later save replaces it
+    const std::string file = Engine::Preferences::Current().File().string();
+    std::string why;
+    bool newlyHeld = false;
+    // Without a kept copy the entry must not be deleted, nor saved over: writes wait for it.
+    const auto kept = Files::HeldCopies::KeepOrHold({DamagedFolder(), key, ".txt", stored}, why, newlyHeld);
+    if (kept.empty()) {
+        if (newlyHeld)
+            SaveNotices::Report("the saved game in " + file +
+                                    " cannot be read, and it could not be kept aside (" + why +
+                                    "); nothing is saved over it until it can be kept",
+                                "Damaged save could not be kept aside: saving is held");
+        return;
     }
+    SaveNotices::Report("the saved game in " + file + " cannot be read; it was kept in " + kept.string() +
+                            " and a new game begins",
+                        "Damaged save kept in " + kept.filename().string() + "; a new game begins");
     Engine::Preferences& store = Engine::Preferences::Current();
     store.DeleteKey(key);
     store.Save();

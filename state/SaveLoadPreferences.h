@@ -11,7 +11,7 @@ namespace Idle::Game {
 
 // The local store of enciphered JSON texts: entries of the installed preferences store
 // (Engine::Preferences::Current()), enciphered with AesEncryption. An entry that cannot be read is
-// kept in a file under "damaged/" in the data folder before it is removed.
+// kept in a file under "damaged/" in the data folder before it is removed (SaveNotices says where).
 class SaveLoadPreferences final {
 public:
     SaveLoadPreferences() = delete;
@@ -45,8 +45,8 @@ public:
 private:
     // The stored text under key, or none when the store has no entry there.
     static std::optional<std::string> StoredText(const std::string& key);
-    // Keeps the unreadable text in a file and removes the entry; an entry that cannot be kept
-    // stays in the store.
+    // Keeps the unreadable text in a file and removes the entry, telling the player; an entry that
+    // cannot be kept stays in the store and is held (Files::HeldCopies) until it can be.
     static void SetAside(const std::string& key, const std::string& stored);
 };
 

@@ -5,7 +5,6 @@
 #include "engine/Graphic.h"
 #include "ui/Reference.h"
 
-#include <utility>
 #include <vector>
 
 namespace Idle::Game::UI {
@@ -24,21 +23,15 @@ public:
     void Init(Balance& balance) {
         _balance = &balance;
         Render(balance.Value());
-        // The handler reaches the display through a handle: a display that is never created gets no
-        // OnDestroy, and its leftover handler must then do nothing rather than touch freed memory.
-        const Engine::Handle<BalanceDisplay> self(this);
-        const Engine::HandlerId id = balance.OnChange.Add([self](Value value) {
-            if (BalanceDisplay* display = self.Get()) display->Render(value);
-        });
-        _subscriptions.emplace_back(&balance, id);
+        // A display that is never created gets no OnDestroy: its connections still go with it.
+        _subscriptions.push_back(balance.OnChange.Connect([this](Value value) { Render(value); }));
     }
 
     // Shows the text form of value.
     void Render(Value value) { VeskoLibrary::UI::Require(fields._tmpValue).SetText(value.ToString()); }
 
-    // Removes every subscription that Init made (the balances must still live).
+    // Removes every subscription that Init made.
     void OnDestroy() override {
-        for (const auto& [balance, id] : _subscriptions) balance->OnChange.Remove(id);
         _subscriptions.clear();
         _balance = nullptr;
     }
@@ -48,7 +41,7 @@ protected:
 
 private:
     Balance* _balance = nullptr;
-    std::vector<std::pair<Balance*, Engine::HandlerId>> _subscriptions;
+    std::vector<Engine::ScopedConnection> _subscriptions;
 };
 
 } // namespace Idle::Game::UI

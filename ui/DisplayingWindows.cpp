@@ -10,14 +10,7 @@ using VeskoLibrary::UI::Require;
 void DisplayingWindows::Awake() {
     for (std::size_t i = 0; i < fields._listWindows.size(); ++i) {
         Engine::Button& button = Require(fields._listWindows[i]._openWindowButton);
-        _clicks.push_back(button.OnClick.Add([this, i] { Display(fields._listWindows[i]); }));
-    }
-}
-
-void DisplayingWindows::OnDestroy() {
-    for (std::size_t i = 0; i < _clicks.size(); ++i) {
-        if (Engine::Button* button = fields._listWindows[i].OpenWindowButton())
-            button->OnClick.Remove(_clicks[i]);
+        _clicks.push_back(button.OnClick.Connect([this, i] { Display(fields._listWindows[i]); }));
     }
 }
 

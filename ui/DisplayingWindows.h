@@ -41,7 +41,6 @@ public:
 
     // Follows each entry's button, in list order.
     void Awake() override;
-    void OnDestroy() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -49,7 +48,7 @@ protected:
 private:
     void Display(const DataWindow& entry) const;
 
-    std::vector<Engine::HandlerId> _clicks;
+    std::vector<Engine::ScopedConnection> _clicks;
 };
 
 } // namespace Idle::Game::UI

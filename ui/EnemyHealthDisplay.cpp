@@ -2,26 +2,37 @@
 
 #include "ui/Reference.h"
 
+#include <cmath>
+
 namespace Idle::Game::UI {
 
 using VeskoLibrary::UI::Require;
+
+namespace {
+
+// Orders from which a double holds no fraction any more: the value shows as it is.
+constexpr int WholeFromOrder = 15;
+
+} // namespace
+
+ScientificNotation EnemyHealthDisplay::ShownHealth(ScientificNotation value) {
+    if (value.IsZero() || value.Order() >= WholeFromOrder) return value;
+    const double health = value.Mantissa() * std::pow(10.0, value.Order());
+    // The tolerance keeps float noise just above a whole number (13.000000000002) from showing one more.
+    return ScientificNotation(std::ceil(health * (1 - 1e-12)));
+}
 
 void EnemyHealthDisplay::OnEnable() {
     EnemyHealth& enemyHealth = Require(fields._enemyHealth);
     Initialize(enemyHealth.Value());
     Render(enemyHealth.Value());
-    _initializedSubscription = enemyHealth.OnInitialized.Add(this, &EnemyHealthDisplay::Initialize);
-    _changeSubscription = enemyHealth.OnChange.Add(this, &EnemyHealthDisplay::Render);
-    _subscribed = &enemyHealth;
+    _initializedSubscription = enemyHealth.OnInitialized.Connect(this, &EnemyHealthDisplay::Initialize);
+    _changeSubscription = enemyHealth.OnChange.Connect(this, &EnemyHealthDisplay::Render);
 }
 
 void EnemyHealthDisplay::OnDisable() {
-    // A health that is already gone has taken its events with it.
-    if (EnemyHealth* enemyHealth = _subscribed.Get()) {
-        enemyHealth->OnInitialized.Remove(_initializedSubscription);
-        enemyHealth->OnChange.Remove(_changeSubscription);
-    }
-    _subscribed = {};
+    _initializedSubscription.Disconnect();
+    _changeSubscription.Disconnect();
 }
 
 void EnemyHealthDisplay::OnCloned(const Engine::CloneMap& map) {
@@ -41,7 +52,7 @@ void EnemyHealthDisplay::Render(ScientificNotation value) {
     ProgressBarScn& bar = Require(fields._progressBar);
     Engine::TextLabel& label = Require(fields._tmpValue);
     bar.ChangeDisplay(value);
-    label.SetText(value.ToString());
+    label.SetText(ShownHealth(value).ToString());
 }
 
 } // namespace Idle::Game::UI

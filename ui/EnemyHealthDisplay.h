@@ -9,8 +9,8 @@
 
 namespace Idle::Game::UI {
 
-// Shows the enemy's remaining health as text and as a bar that a new enemy fills; follows the
-// health exactly while enabled.
+// Shows the enemy's remaining health as text (rounded up to whole points, so a living enemy never
+// reads 0) and as a bar that a new enemy fills; follows the health exactly while enabled.
 class EnemyHealthDisplay final : public Engine::Component {
 public:
     struct Fields {
@@ -25,6 +25,10 @@ public:
     // Stops following both, in the same order.
     void OnDisable() override;
 
+    // The remaining health as the text shows it: rounded up to whole points, so that a living enemy
+    // never reads 0.
+    static ScientificNotation ShownHealth(ScientificNotation value);
+
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
@@ -34,9 +38,9 @@ private:
     // The bar, then the label, show the value an event carried.
     void Render(ScientificNotation value);
 
-    Engine::Handle<EnemyHealth> _subscribed; // the health followed now, whatever the fields say later
-    Engine::HandlerId _initializedSubscription = 0;
-    Engine::HandlerId _changeSubscription = 0;
+    // To the health followed now, whatever the fields say later.
+    Engine::ScopedConnection _initializedSubscription;
+    Engine::ScopedConnection _changeSubscription;
 };
 
 } // namespace Idle::Game::UI

@@ -21,16 +21,11 @@ public:
         Source* source = SourceOf(reference);
         if (!source) VeskoLibrary::UI::RefuseMissingReference();
         Render(CurrentValue(*source));
-        _subscription = source->OnChange.Add(this, &FollowingDisplay::Render);
-        _subscribed = reference;
+        _subscription = source->OnChange.Connect(this, &FollowingDisplay::Render);
     }
 
     // Stops following the source.
-    void OnDisable() override {
-        // A source that is already gone has taken its event with it.
-        if (Source* source = SourceOf(_subscribed)) source->OnChange.Remove(_subscription);
-        _subscribed = {};
-    }
+    void OnDisable() override { _subscription.Disconnect(); }
 
 protected:
     // The source the authored fields name now.
@@ -46,8 +41,7 @@ private:
         return dynamic_cast<Source*>(reference.Get());
     }
 
-    Engine::Handle<Held> _subscribed; // the source followed now, whatever the fields say later
-    Engine::HandlerId _subscription = 0;
+    Engine::ScopedConnection _subscription; // to the source followed now, whatever the fields say later
 };
 
 } // namespace Idle::Game::UI

@@ -9,16 +9,8 @@ using VeskoLibrary::UI::Require;
 void RetractableDisplayingWindow::Awake() {
     for (const DataWindow& entry : fields._listWindows) {
         Engine::Button& button = Require(entry._openWindowButton);
-        _clicks.push_back(button.OnClick.Add([this, window = entry._window] { Toggle(window); }));
+        _clicks.push_back(button.OnClick.Connect([this, window = entry._window] { Toggle(window); }));
     }
-}
-
-void RetractableDisplayingWindow::OnDestroy() {
-    for (std::size_t i = 0; i < _clicks.size(); ++i) {
-        if (Engine::Button* button = fields._listWindows[i].OpenWindowButton())
-            button->OnClick.Remove(_clicks[i]);
-    }
-    Unsubscribe();
 }
 
 void RetractableDisplayingWindow::Toggle(const Engine::Handle<Window>& window) {
@@ -38,23 +30,9 @@ void RetractableDisplayingWindow::Toggle(const Engine::Handle<Window>& window) {
 
 void RetractableDisplayingWindow::OpenWindow(Window& window) {
     WindowsStorage& storage = Require(fields._windowsStorage);
-    Unsubscribe(); // a close that never came leaves no handler behind
     // Before the storage subscribes its own, so that the bar forgets the window first.
-    const Engine::Handle<Window> opened(&window);
-    _closeHandler = window.OnCloseWindow.Add([this, opened] { ForgetWindow(opened); });
-    _activeWindow = &window;
+    _activeWindow.Watch(window);
     storage.AddWindow(window);
-}
-
-void RetractableDisplayingWindow::ForgetWindow(const Engine::Handle<Window>& window) {
-    if (!(_activeWindow == window)) return;
-    Unsubscribe();
-    _activeWindow = {};
-}
-
-void RetractableDisplayingWindow::Unsubscribe() {
-    if (Window* active = _activeWindow.Get()) active->OnCloseWindow.Remove(_closeHandler);
-    _closeHandler = 0;
 }
 
 void RetractableDisplayingWindow::OnCloned(const Engine::CloneMap& map) {

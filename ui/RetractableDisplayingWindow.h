@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/Component.h"
+#include "ui/OpenWindowWatch.h"
 #include "ui/Window.h"
 #include "ui/WindowsStorage.h"
 
@@ -30,7 +31,6 @@ public:
 
     // Follows each entry's button, in list order.
     void Awake() override;
-    void OnDestroy() override;
 
     // The window this bar opened that has not closed since, or nullptr.
     [[nodiscard]] Window* ActiveWindow() const { return _activeWindow.Get(); }
@@ -41,12 +41,9 @@ protected:
 private:
     void Toggle(const Engine::Handle<Window>& window);
     void OpenWindow(Window& window);
-    void ForgetWindow(const Engine::Handle<Window>& window);
-    void Unsubscribe();
 
-    Engine::Handle<Window> _activeWindow;
-    Engine::HandlerId _closeHandler = 0;
-    std::vector<Engine::HandlerId> _clicks;
+    OpenWindowWatch _activeWindow;
+    std::vector<Engine::ScopedConnection> _clicks;
 };
 
 } // namespace Idle::Game::UI

@@ -7,11 +7,7 @@ namespace Idle::Game::UI {
 void Window::Awake() {
     ChangeLocalization();
     if (Engine::Button* close = _windowFields->_closeWindowButton.Get())
-        _closeClick = close->OnClick.Add([this] { Close(nullptr); });
-}
-
-void Window::OnDestroy() {
-    if (Engine::Button* close = _windowFields->_closeWindowButton.Get()) close->OnClick.Remove(_closeClick);
+        _closeClick = close->OnClick.Connect([this] { Close(nullptr); });
 }
 
 void Window::Close(std::function<void()> callback) {

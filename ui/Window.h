@@ -28,7 +28,6 @@ public:
     // Shows the title and follows the close button, whose click closes with no callback. Kinds
     // that override it call it first.
     void Awake() override;
-    void OnDestroy() override;
 
     // Shows the window; callback (if set) runs when the opening animation is complete.
     virtual void Open(std::function<void()> callback) = 0;
@@ -49,7 +48,7 @@ protected:
 
 private:
     WindowFields* _windowFields;
-    Engine::HandlerId _closeClick = 0;
+    Engine::ScopedConnection _closeClick;
 };
 
 } // namespace Idle::Game::UI

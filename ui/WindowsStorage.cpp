@@ -22,10 +22,7 @@ void WindowsStorage::OpenWindow(Window& window) {
     window.Open([self, animation] {
         if (self) self->Unblock(animation);
     });
-    Unsubscribe(); // a close that never came leaves no handler behind
-    _activeWindow = &window;
-    const Engine::Handle<Window> opened(&window);
-    _closeHandler = window.OnCloseWindow.Add([this, opened] { ForgetWindow(opened); });
+    _activeWindow.Watch(window);
 }
 
 void WindowsStorage::CloseWindow(Window& window, std::function<void()> callback) {
@@ -34,17 +31,6 @@ void WindowsStorage::CloseWindow(Window& window, std::function<void()> callback)
         if (self) self->Unblock(animation);
         if (callback) callback();
     });
-}
-
-void WindowsStorage::ForgetWindow(const Engine::Handle<Window>& window) {
-    if (!(_activeWindow == window)) return;
-    Unsubscribe();
-    _activeWindow = {};
-}
-
-void WindowsStorage::Unsubscribe() {
-    if (Window* active = _activeWindow.Get()) active->OnCloseWindow.Remove(_closeHandler);
-    _closeHandler = 0;
 }
 
 std::uint64_t WindowsStorage::Block(Window& window) {
@@ -67,10 +53,6 @@ void WindowsStorage::ShowBlockPanel() {
 
 void WindowsStorage::Update() {
     if (std::erase_if(_pending, [](const PendingAnimation& p) { return !p.window; }) > 0) ShowBlockPanel();
-}
-
-void WindowsStorage::OnDestroy() {
-    Unsubscribe();
 }
 
 void WindowsStorage::OnCloned(const Engine::CloneMap& map) {

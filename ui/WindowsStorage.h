@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "ui/OpenWindowWatch.h"
 #include "ui/Window.h"
 
 #include <cstdint>
@@ -28,7 +29,6 @@ public:
 
     // Lowers the block panel for windows destroyed while animating.
     void Update() override;
-    void OnDestroy() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -41,16 +41,13 @@ private:
     };
 
     void OpenWindow(Window& window);
-    void ForgetWindow(const Engine::Handle<Window>& window);
-    void Unsubscribe();
     // Raises the block panel for window's next animation, which replaces any earlier one of the
     // same window: a replaced move never calls back, and must not keep the panel up.
     std::uint64_t Block(Window& window);
     void Unblock(std::uint64_t animation);
     void ShowBlockPanel();
 
-    Engine::Handle<Window> _activeWindow;
-    Engine::HandlerId _closeHandler = 0;
+    OpenWindowWatch _activeWindow;
     std::vector<PendingAnimation> _pending;
     std::uint64_t _nextAnimation = 1;
 };

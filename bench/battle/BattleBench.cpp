@@ -1,8 +1,10 @@
 // The battle's per-frame and per-hit costs: a hit on a live enemy, one frame of the passive damage
-// clock (with the machine's wall clock and with the headless one), and the first Init after loading a
+// clock (with the machine's wall clock, where a frame rarely ticks, and with the headless one moved on
+// a period per frame, so that every frame ticks and deals damage), and the first Init after loading a
 // late save, which scales the health from level 0 in one step.
 #include "battle/DamageDealer.h"
 #include "battle/EnemyHealth.h"
+#include "battle/IDamageReporter.h"
 #include "battle/PeriodicDamage.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -11,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 using Engine::GameObject;
@@ -31,6 +34,15 @@ void ShowOpen(Engine::Application& app, EnemyHealth& health, int level) {
     for (int i = 0; i < 3; ++i) app.Frame();
 }
 
+// A turret row of a fixed damage per second, for the passive damage to sum.
+class FixedTurret final : public Idle::Game::IDamageReporter {
+public:
+    void Report(ScientificNotation perSecond) { OnChangeDamage.Raise(ScientificNotation(), perSecond); }
+};
+
+// Hits that a millionth of the health each cannot kill before the enemy is shown again.
+constexpr int HitsPerEnemy = 900'000;
+
 void GetDamageOnLiveEnemy(benchmark::State& state) {
     const auto app = MakeApplication();
     auto& health = GameObject::Create("Health").AddComponent<EnemyHealth>();
@@ -42,7 +54,7 @@ void GetDamageOnLiveEnemy(benchmark::State& state) {
     int hits = 0;
     for (auto _ : state) {
         health.GetDamage(hit);
-        if (++hits == 900'000) {
+        if (++hits == HitsPerEnemy) {
             state.PauseTiming();
             ShowOpen(*app, health, Level);
             hits = 0;
@@ -53,9 +65,12 @@ void GetDamageOnLiveEnemy(benchmark::State& state) {
 }
 BENCHMARK(GetDamageOnLiveEnemy);
 
-// One frame's work of the passive damage clock, ticking once per second into a live enemy.
+// One frame's work of the passive damage clock, ticking once per second into a live enemy. With the
+// headless clock each frame moves it on by the period, so every frame ticks and deals a millionth of the
+// health; with the machine's clock a frame mostly only compares times.
 void PeriodicDamageFrame(benchmark::State& state, bool systemClock) {
     const auto app = MakeApplication();
+    auto& headless = static_cast<Engine::HeadlessBackend&>(app->GetBackend());
     Engine::SystemWallClock machine;
     std::unique_ptr<Engine::ScopedWallClock> use;
     if (systemClock) use = std::make_unique<Engine::ScopedWallClock>(machine);
@@ -64,10 +79,36 @@ void PeriodicDamageFrame(benchmark::State& state, bool systemClock) {
     auto& health = battle.AddComponent<EnemyHealth>();
     auto& periodic = battle.AddComponent<Idle::Game::PeriodicDamage>();
     periodic.fields.range = 1;
-    battle.AddComponent<Idle::Game::DamageDealer>().fields = {&health, &periodic};
+    auto& dealer = battle.AddComponent<Idle::Game::DamageDealer>();
+    dealer.fields = {&health, &periodic};
     battle.SetActive(true);
-    ShowOpen(*app, health, 5000);
-    for (auto _ : state) periodic.Update();
+    constexpr int Level = 5000;
+    ShowOpen(*app, health, Level);
+    FixedTurret turret;
+    dealer.Init({&turret});
+    turret.Report(health.Value() * 1e-6);
+    int ticks = 0;
+    std::int64_t allTicks = 0;
+    health.OnChange.Add([&](ScientificNotation) {
+        ++ticks;
+        ++allTicks;
+    });
+    const Engine::TimeSpan period = Engine::TimeSpan::FromSeconds(periodic.Range());
+    for (auto _ : state) {
+        if (!systemClock) headless.GetClock().Advance(period);
+        periodic.Update();
+        if (ticks >= HitsPerEnemy) {
+            state.PauseTiming();
+            // The headless frames set the clock from their count; put it back where the ticks had moved it.
+            const Engine::DateTime now = Engine::WallClock::Current().Now();
+            ShowOpen(*app, health, Level);
+            if (!systemClock) headless.GetClock().Set(now);
+            ticks = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["ticks/frame"] =
+        benchmark::Counter(static_cast<double>(allTicks), benchmark::Counter::kAvgIterations);
     benchmark::DoNotOptimize(health.Value());
 }
 BENCHMARK_CAPTURE(PeriodicDamageFrame, SystemClock, true);

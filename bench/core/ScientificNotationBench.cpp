@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Idle::Game::ScientificNotation;
@@ -54,6 +55,23 @@ const std::vector<ScientificNotation>& Right() {
     static const auto values = Operands(2, 20);
     return values;
 }
+// Left and Right with each pair ordered larger first (by order, then mantissa), as when paying from a
+// balance or hitting an enemy: every difference reaches the aligned subtraction instead of stopping at zero.
+const std::pair<std::vector<ScientificNotation>, std::vector<ScientificNotation>>& LargerFirst() {
+    static const auto pairs = [] {
+        std::pair<std::vector<ScientificNotation>, std::vector<ScientificNotation>> out;
+        for (std::size_t i = 0; i < kValues; ++i) {
+            ScientificNotation a = Left()[i];
+            ScientificNotation b = Right()[i];
+            if (b.Order() > a.Order() || (b.Order() == a.Order() && b.Mantissa() > a.Mantissa()))
+                std::swap(a, b);
+            out.first.push_back(a);
+            out.second.push_back(b);
+        }
+        return out;
+    }();
+    return pairs;
+}
 const std::vector<ScientificNotation>& Displayed() {
     static const auto values = Operands(3, 151);
     return values;
@@ -85,9 +103,8 @@ private:
 };
 
 template <class Op>
-void Binary(benchmark::State& state, Op op) {
-    const auto& a = Left();
-    const auto& b = Right();
+void Binary(benchmark::State& state, Op op, const std::vector<ScientificNotation>& a = Left(),
+            const std::vector<ScientificNotation>& b = Right()) {
     std::size_t i = 0;
     AllocationScope allocations(state);
     for (auto _ : state) {
@@ -101,7 +118,8 @@ void Add(benchmark::State& s) {
     Binary(s, [](auto a, auto b) { return a + b; });
 }
 void Subtract(benchmark::State& s) {
-    Binary(s, [](auto a, auto b) { return a - b; });
+    Binary(
+        s, [](auto a, auto b) { return a - b; }, LargerFirst().first, LargerFirst().second);
 }
 void Multiply(benchmark::State& s) {
     Binary(s, [](auto a, auto b) { return a * b; });

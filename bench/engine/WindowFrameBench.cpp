@@ -1,4 +1,5 @@
 #include "content/Scenes.h"
+#include "content/TextPreview.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
@@ -16,16 +17,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The demo in the window backend at 540 x 960, unpaced; by default on SDL's dummy video driver
-// with the software renderer (set SDL_VIDEODRIVER and SDL_RENDER_DRIVER to measure others).
-std::unique_ptr<Engine::Application> OpenDemo(Engine::SdlBackend*& backend, std::string& error) {
+// The engine demo alone: the game's start scene needs the preferences and cloud services of the app.
+std::vector<Engine::SceneEntry> DemoOnly() {
+    return {Idle::Content::BuildList().at(Idle::Content::DemoSceneIndex)};
+}
+
+// Scenes in the window backend at 540 x 960, unpaced, from the first of a build list (the demo by
+// default); by default on SDL's dummy video driver with the software renderer (set
+// SDL_VIDEODRIVER and SDL_RENDER_DRIVER to measure others).
+std::unique_ptr<Engine::Application> OpenDemo(Engine::SdlBackend*& backend, std::string& error,
+                                              std::vector<Engine::SceneEntry> scenes = DemoOnly()) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     auto window = std::make_unique<Engine::SdlBackend>();
     backend = window.get();
     auto app = std::make_unique<Engine::Application>(std::move(window));
-    app->SetBuildList(Idle::Content::BuildList());
+    app->SetBuildList(std::move(scenes));
     if (!app->Open(error)) return nullptr;
     app->SetTargetFrameRate(-1); // the demo asks for 300; measure the work, not the wait
     app->SetVSyncCount(0);
@@ -47,6 +55,27 @@ void Tap(double& nextTap) {
     SDL_PushEvent(&event);
 }
 
+// Opens scenes for a benchmark, or marks it skipped with the reason.
+std::unique_ptr<Engine::Application> OpenFor(benchmark::State& state, Engine::SdlBackend*& backend,
+                                             std::vector<Engine::SceneEntry> scenes = DemoOnly()) {
+    std::string error;
+    auto app = OpenDemo(backend, error, std::move(scenes));
+    if (!app) state.SkipWithError(error.c_str());
+    return app;
+}
+
+// Runs a step once per iteration and returns how long each took, in milliseconds.
+template <class Step>
+std::vector<double> Milliseconds(benchmark::State& state, Step step) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        step();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return ms;
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
@@ -57,21 +86,15 @@ double Median(std::vector<double> values) {
 void DemoFrameInTheWindow(benchmark::State& state) {
     const bool tapping = state.range(0) == 1;
     Engine::SdlBackend* backend = nullptr;
-    std::string error;
-    auto app = OpenDemo(backend, error);
-    if (!app) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto app = OpenFor(state, backend);
+    if (!app) return;
     for (int i = 0; i < 30; ++i) app->Frame(); // textures and text made once
-    std::vector<double> ms;
     double nextTap = 0;
-    for (auto _ : state) {
+    // Tapping only queues input for the frame, so it is timed with it.
+    const std::vector<double> ms = Milliseconds(state, [&] {
         if (tapping) Tap(nextTap);
-        const auto start = Clock::now();
         app->Frame();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
+    });
     state.counters["median_ms"] = Median(ms);
     state.counters["goal_ms"] = 2;
     state.counters["ratio"] = Median(ms) / 2;
@@ -87,24 +110,42 @@ BENCHMARK(DemoFrameInTheWindow)
 // Drawing alone: the draw list of the demo drawn and presented.
 void DemoDrawingInTheWindow(benchmark::State& state) {
     Engine::SdlBackend* backend = nullptr;
-    std::string error;
-    auto app = OpenDemo(backend, error);
-    if (!app) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto app = OpenFor(state, backend);
+    if (!app) return;
     for (int i = 0; i < 30; ++i) app->Frame();
     const Engine::RenderScene scene{app->GetWorld().LoadedScenes(), Engine::Camera::Main(), 540, 960, 0};
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    const std::vector<double> ms = Milliseconds(state, [&] {
         backend->Render(scene);
         backend->Present();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
+    });
     state.counters["median_ms"] = Median(ms);
 }
 BENCHMARK(DemoDrawingInTheWindow)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// A frame of the text preview (eight wrapped, fitted and cut texts) once its texts are cached, with
+// the median of 1000 frames in milliseconds.
+void TextPreviewFrameInTheWindow(benchmark::State& state) {
+    Engine::SdlBackend* backend = nullptr;
+    auto app = OpenFor(state, backend, {Idle::Content::TextPreviewEntry()});
+    if (!app) return;
+    for (int i = 0; i < 3; ++i) app->Frame();
+    state.counters["median_ms"] = Median(Milliseconds(state, [&] { app->Frame(); }));
+}
+BENCHMARK(TextPreviewFrameInTheWindow)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// What a fitted label costs when its text changes: the layout of a long Russian text shrunk into
+// a box with SDL_ttf's measures (the fonts already open), without rendering.
+void FittingALongRussianTextWithSdlTtf(benchmark::State& state) {
+    Engine::SdlBackend* backend = nullptr;
+    auto app = OpenFor(state, backend, {Idle::Content::TextPreviewEntry()});
+    if (!app) return;
+    const std::string text = "Турели стреляют сами каждую секунду. Улучшайте их за монеты, чтобы наносить "
+                             "больше урона, и покупайте катализаторы за гролы, чтобы усилить каждое касание.";
+    const Engine::TextBox box{.width = 230, .height = 110, .pixelSize = 30, .minPixelSize = 10, .fit = true};
+    Engine::TextMeasure& measure = backend->TextMetrics();
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::LayOutText(text, "", box, measure));
+}
+BENCHMARK(FittingALongRussianTextWithSdlTtf)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

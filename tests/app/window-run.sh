@@ -49,6 +49,10 @@ expect 0 '^$' -- env "$foreign_leaks_ok" SDL_VIDEODRIVER=offscreen SDL_RENDER_DR
 # No display at all: a clear message, no crash.
 expect 1 'no display.*--headless.*xvfb-run' -- env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
     "$game" --frames 3 --data-dir "$data"
+# A display variable that names no server: SDL would fall back to a driver that shows nothing.
+expect 1 'no display server answers at DISPLAY=:987.*--headless.*xvfb-run' -- \
+    env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$foreign_leaks_ok" DISPLAY=:987 \
+    "$game" --frames 3 --data-dir "$data"
 expect 1 'cannot start SDL video.*--headless' -- env SDL_VIDEODRIVER=no-such-driver \
     "$game" --frames 3 --data-dir "$data"
 expect 2 'needs the window' -- "$game" --headless --frames 3 --screenshot x.png --data-dir "$data"

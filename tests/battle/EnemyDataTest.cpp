@@ -1,6 +1,7 @@
 #include "BattleTestSupport.h"
 
 #include "battle/DataAsset.h"
+#include "battle/EnemyContentCheck.h"
 #include "battle/EnemyData.h"
 #include "engine/Resources.h"
 
@@ -85,6 +86,8 @@ TEST(EnemyData, UnreadableAssetNamesTheFileAndTheField) {
          file + "field 'ListDrop[1].Amount': an amount must be 0 or more"},
         {enemy("\"Amount\": 2}]", "\"Amount\": null}]"),
          file + "field 'ListDrop[1].Amount': expected a number, found null"},
+        {enemy("\"Amount\": 2}]", "\"Amount\": 1e400}]"),
+         file + "not valid JSON: number overflow parsing '1e400'"},
         {enemy("\"ListDrop\": [", "\"ListDrop\": {\"a\": ["), ""}, // broken JSON: checked for the file only
     };
     for (const auto& c : cases) {
@@ -114,4 +117,44 @@ TEST(EnemyData, BigNumbersAreUsedAsStored) {
         EXPECT_STREQ(error.what(), "Data/Armaments/Turret1.json: field 'Price._order': missing");
     }
     EXPECT_THROW((void)fields.BigNumber("Cost"), DataAssetError);
+}
+
+TEST(EnemyContent, FaultsMetOnlyInPlayAreFoundAtTheStartWithFileAndField) {
+    const std::string small = EnemyJson("AsteroidSmall", 1, 1);
+    const std::string boss = EnemyJson("BossAsteroid", 1, 100);
+    const struct {
+        const char* what;
+        std::string enemy;
+        std::string bossFile; // empty: no Bosses folder at all
+        std::string message;
+    } cases[] = {
+        {"sound content", small, boss, ""},
+        {"no Bosses folder", small, "",
+         "Data/Enemy/Bosses/: no boss with a weight above 0 opens by level 100"},
+        {"no enemy at level 1", EnemyJson("AsteroidSmall", 1, 5), boss,
+         "Data/Enemy/Enemy/: no enemy with a weight above 0 opens by level 1"},
+        {"only weight 0 at level 1", EnemyJson("AsteroidSmall", 0, 1), boss,
+         "Data/Enemy/Enemy/: no enemy with a weight above 0 opens by level 1"},
+        {"a boss only after level 100", small, EnemyJson("BossAsteroid", 1, 200),
+         "Data/Enemy/Bosses/: no boss with a weight above 0 opens by level 100"},
+        {"a drop group of weight 0",
+         [&small] {
+             std::string text = small;
+             const std::string drop = "{\"_weight\":1,\"DropGroupType\"";
+             text.replace(text.find(drop), drop.size(), "{\"_weight\":0,\"DropGroupType\"");
+             return text;
+         }(),
+         boss, "Data/Enemy/Enemy/small.json: field 'ListDrop': every drop of group First has weight 0"},
+    };
+    for (const auto& c : cases) {
+        ContentFolder content;
+        content.Write("Data/Enemy/Enemy/small.json", c.enemy);
+        if (!c.bossFile.empty()) content.Write("Data/Enemy/Bosses/boss.json", c.bossFile);
+        try {
+            Idle::Game::Data::CheckEnemyContent();
+            EXPECT_EQ(c.message, "") << c.what;
+        } catch (const DataAssetError& error) {
+            EXPECT_EQ(error.what(), c.message) << c.what;
+        }
+    }
 }

@@ -102,21 +102,15 @@ protected:
         health->GetDamage(ScientificNotation(1, 300));
     }
 
-    // A kill at the highest level reached, then a step down while the enemy shrinks out.
-    void StepDownDuringTheHide() {
-        Start(5, 4);
-        std::vector<int> announced;
-        level->OnChange.Add([&announced](SecureInt value) { announced.push_back(value); });
-        Kill();
-        Frames(1);
-        previous->Click();
-        EXPECT_EQ(announced, std::vector<int>{4}); // shown at once
-        Frames(3);
-        EXPECT_EQ(announced, (std::vector<int>{4, 4})); // the hide ended below the highest level
-        EXPECT_EQ(level->MaxLevelPassed(), 5);
-        EXPECT_EQ(state->Level().CurrentLevel(), 5);
-        EXPECT_EQ(ActiveEnemies().size(), 1u);
-        Frames(5);
+    // Counts the passes of the saved frontier from now on.
+    [[nodiscard]] std::shared_ptr<int> CountPasses() const {
+        auto passes = std::make_shared<int>(0);
+        state->Level().OnChangeLevel.Add([passes](int) { ++*passes; });
+        return passes;
+    }
+
+    // The one enemy on the field has grown in and stands at full size.
+    static void ExpectOneFullSizeEnemy() {
         ASSERT_EQ(ActiveEnemies().size(), 1u);
         EXPECT_EQ(ActiveEnemies().front()->GetTransform().LocalScale(), (Engine::Vector3{1, 1, 1}));
     }
@@ -228,7 +222,8 @@ TEST_F(LevelFlow, KillBelowTheHighestLevelBringsAnotherEnemyOfThatLevelAndChange
     level->OnChange.Add([&announced](SecureInt value) { announced.push_back(value); });
     Kill();
     Frames(3);
-    EXPECT_EQ(announced, std::vector<int>{200});
+    EXPECT_TRUE(announced.empty()); // the same level: nothing to announce
+    EXPECT_EQ(flow->Phase(), Idle::Game::EnemyPhase::Showing);
     EXPECT_EQ(level->MaxLevelPassed(), 250);
     EXPECT_EQ(state->Level().CurrentLevel(), 250);
     EXPECT_EQ(passed, 0);
@@ -236,13 +231,111 @@ TEST_F(LevelFlow, KillBelowTheHighestLevelBringsAnotherEnemyOfThatLevelAndChange
     EXPECT_NEAR(ToDouble(health->Value()) / BaseHealth(200), 1, 1e-12);
 }
 
-TEST_F(LevelFlow, StepDownDuringTheHideShowsTheLowerLevelAndTheHighestLevelDoesNotAdvance) {
-    StepDownDuringTheHide(); // one enemy type: the hidden object is also the one shown for the lower level
+// What the player clicks while a killed enemy shrinks out, and where the level numbers end.
+struct HideClicks {
+    const char* name;
+    int startLevel;             // the frontier of the save
+    int stepsDownFirst;         // steps down before the kill
+    const char* clicks;         // 'p' previous, 'n' next, pressed one frame after the kill
+    int viewed;                 // the level viewed after the hide
+    int frontier;               // the frontier after the hide
+    std::vector<int> announced; // the levels announced from the kill on
+};
+
+class LevelFlowHideClicks : public LevelFlow, public ::testing::WithParamInterface<HideClicks> {};
+
+TEST_P(LevelFlowHideClicks, OnlyAKillAtTheFrontierPassesItWhateverIsClickedDuringTheHide) {
+    const HideClicks& c = GetParam();
+    content.Write("Data/Enemy/Enemy/medium.json", PayingEnemyJson("AsteroidMedium", 1, 2));
+    // Every seed draws the enemy types differently: the hidden object is sometimes the one shown next.
+    for (std::uint64_t seed = 0; seed < 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Start(c.startLevel, c.startLevel - 1); // again for every seed: a new save on the same field
+        for (int i = 0; i < c.stepsDownFirst; ++i) previous->Click();
+        Idle::Random::Seed(seed);
+        const auto passes = CountPasses();
+        std::vector<int> announced;
+        const auto listening =
+            level->OnChange.Add([&announced](SecureInt value) { announced.push_back(value); });
+        Kill();
+        Frames(1);
+        for (const char* click = c.clicks; *click; ++click) (*click == 'p' ? previous : next)->Click();
+        Frames(3);
+        EXPECT_EQ(level->Value(), c.viewed);
+        EXPECT_EQ(level->MaxLevelPassed(), c.frontier);
+        EXPECT_EQ(state->Level().CurrentLevel(), c.frontier);
+        EXPECT_EQ(*passes, c.frontier - c.startLevel);
+        EXPECT_EQ(announced, c.announced);
+        level->OnChange.Remove(listening);
+        EXPECT_EQ(next->Interactable(), c.viewed != c.frontier);
+        Frames(3);
+        ExpectOneFullSizeEnemy();
+        // The next level change after the hide loses nothing and passes nothing.
+        next->Click();
+        Frames(3);
+        EXPECT_EQ(level->MaxLevelPassed(), c.frontier);
+        EXPECT_EQ(*passes, c.frontier - c.startLevel);
+        ExpectOneFullSizeEnemy();
+    }
 }
 
-TEST_F(LevelFlow, StepDownDuringTheHideWithTwoEnemyTypesEndsWithOneEnemyOnTheField) {
-    content.Write("Data/Enemy/Enemy/medium.json", PayingEnemyJson("AsteroidMedium", 1, 2));
-    StepDownDuringTheHide();
+INSTANTIATE_TEST_SUITE_P(
+    LevelFlow, LevelFlowHideClicks,
+    ::testing::Values(HideClicks{"NoClickAtTheFrontier", 5, 0, "", 6, 6, {6}},
+                      HideClicks{"StepDownAfterAFrontierKill", 5, 0, "p", 4, 6, {4}},
+                      HideClicks{"TwoStepsDownAfterAFrontierKill", 5, 0, "pp", 3, 6, {4, 3}},
+                      HideClicks{"DownAndUpAgainAfterAFrontierKill", 5, 0, "pn", 5, 6, {4, 5}},
+                      HideClicks{"NoClickBelowTheFrontier", 5, 1, "", 4, 5, {}},
+                      HideClicks{"NextAfterAKillBelowTheFrontier", 5, 1, "n", 5, 5, {5}},
+                      HideClicks{"BossLevelAfterAKillJustBelowIt", 100, 1, "n", 100, 100, {100}}),
+    [](const ::testing::TestParamInfo<HideClicks>& param) { return std::string(param.param.name); });
+
+TEST_F(LevelFlow, BossShownByANextClickDuringTheHideStaysTheBossOfTheFrontier) {
+    Start(100, 99);
+    previous->Click();
+    Kill();
+    Frames(1);
+    next->Click();
+    EXPECT_TRUE(flow->IsBoss());
+    Frames(6);
+    EXPECT_TRUE(flow->IsBoss());
+    EXPECT_EQ(level->Value(), 100);
+    EXPECT_EQ(level->MaxLevelPassed(), 100);
+    EXPECT_EQ(state->Level().CurrentLevel(), 100);
+    EXPECT_NEAR(ToDouble(health->Value()) / (BaseHealth(100) * 10 * 4), 1, 1e-12);
+}
+
+TEST_F(LevelFlow, EnemyGoesFromShowingToFightingToLeavingAndTheNextOneShows) {
+    EXPECT_EQ(flow->Phase(), Idle::Game::EnemyPhase::None);
+    Start(3, 2);
+    EXPECT_EQ(flow->Phase(), Idle::Game::EnemyPhase::Showing);
+    Kill();
+    EXPECT_EQ(flow->Phase(), Idle::Game::EnemyPhase::Leaving);
+    Frames(1);
+    previous->Click(); // the player leaves during the hide: the new enemy shows at once
+    EXPECT_EQ(flow->Phase(), Idle::Game::EnemyPhase::Showing);
+    Frames(3);
+    EXPECT_EQ(flow->Phase(), Idle::Game::EnemyPhase::Fighting);
+}
+
+TEST_F(LevelFlow, KillOfAnEnemyOpenedEarlyCompletesTheKillBeforeItFirst) {
+    Start(5, 4);
+    Frames(1);
+    previous->Click(); // level 4; the first show delay still runs and opens this enemy early
+    Frames(2);
+    ASSERT_FALSE(health->IsDeath());
+    health->GetDamage(ScientificNotation(1, 300)); // below the frontier
+    next->Click();                                 // the frontier, opened early the same way
+    Frames(1);
+    ASSERT_FALSE(health->IsDeath());
+    const auto passes = CountPasses();
+    health->GetDamage(ScientificNotation(1, 300)); // at the frontier, while the first kill is pending
+    Frames(3);
+    EXPECT_EQ(level->MaxLevelPassed(), 6);
+    EXPECT_EQ(level->Value(), 6);
+    EXPECT_EQ(*passes, 1);
+    Frames(3);
+    ExpectOneFullSizeEnemy();
 }
 
 TEST_F(LevelFlow, ChangingLevelDuringAFightLeavesExactlyOneEnemyOnTheField) {

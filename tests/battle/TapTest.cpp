@@ -77,7 +77,10 @@ protected:
         canvas.AddComponent<Engine::Canvas>();
         GameObject::CreateUi("Button", &canvas.GetTransform()).AddComponent<Engine::Image>();
 
-        tapOnField->OnTap.Add([this] { ++taps; });
+        tapOnField->OnTap.Add([this](Vector2 point) {
+            ++taps;
+            tapPoints.push_back(point);
+        });
         health->Init(1, 1000, false);
         Frames(3);
     }
@@ -108,6 +111,7 @@ protected:
     Idle::Game::TapDamageDealer* tapDamage = nullptr;
     VeskoLibrary::Pooling::PoolContainer* pool = nullptr;
     int taps = 0;
+    std::vector<Vector2> tapPoints;
 };
 
 TEST_F(Tapping, PressCountsOnlyOnAColliderAndNeverOverAWidget) {
@@ -127,6 +131,22 @@ TEST_F(Tapping, PressCountsOnlyOnAColliderAndNeverOverAWidget) {
     }
 }
 
+TEST_F(Tapping, OnlyTheFieldsOwnColliderCountsAndTheTapCarriesItsWorldPoint) {
+    // An enemy's collider beside the field belongs to another object.
+    GameObject& beside = GameObject::Create("Beside");
+    beside.GetTransform().SetPosition({2.6f, 0, 0});
+    beside.AddComponent<Engine::CircleCollider2D>().fields.radius = 0.5f;
+    Tap(OffField);
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(Playing().empty());
+    Tap(OnField);
+    ASSERT_EQ(tapPoints.size(), 1u);
+    EXPECT_NEAR(tapPoints.front().x, 100.0f / 96, 1e-4);
+    EXPECT_NEAR(tapPoints.front().y, 0, 1e-4);
+    ASSERT_EQ(Playing().size(), 1u);
+    EXPECT_EQ(Playing().front()->GetTransform().LocalPosition().x, tapPoints.front().x);
+}
+
 TEST_F(Tapping, HoldingThePointerGivesOneTapAtTheFrameItWentDown) {
     // A finger that updates before a second detector: it presses in frames 1 to 4 and again in frame 6.
     struct Finger final : Engine::Component {
@@ -139,7 +159,9 @@ TEST_F(Tapping, HoldingThePointerGivesOneTapAtTheFrameItWentDown) {
     };
     GameObject::Create("Finger").AddComponent<Finger>();
     int held = 0;
-    GameObject::Create("Detector").AddComponent<Idle::Game::TapOnField>().OnTap.Add([&held] { ++held; });
+    GameObject& detector = GameObject::Create("Detector");
+    detector.AddComponent<Engine::BoxCollider2D>().fields.size = {4, 4};
+    detector.AddComponent<Idle::Game::TapOnField>().OnTap.Add([&held](Vector2) { ++held; });
     Frames(5);
     EXPECT_EQ(held, 1);
     Frames(2);

@@ -1,7 +1,9 @@
 #include "../engine/sdl/SdlFixture.h"
 
 #include "content/Scenes.h"
+#include "content/TextPreview.h"
 #include "engine/Graphic.h"
+#include "engine/RectTransform.h"
 #include "engine/World.h"
 #include "engine/backend/headless/InputScript.h"
 
@@ -93,4 +95,40 @@ TEST_F(DemoWindow, TheAsteroidIsLitInTheMiddleOfTheStarsAndAClickChangesTheCount
     EXPECT_GT(BrightPixels(reset, 190, 790, 350, 830), 100);
     EXPECT_GT(Difference(tapped, reset, 190, 790, 350, 830), 2000);
     EXPECT_EQ(Difference(tapped, reset, 60, 850, 480, 920), 0);
+}
+
+TEST_F(DemoWindow, TheTextPreviewKeepsEveryTextInsideItsPanel) {
+    Open();
+    app->SetBuildList({Idle::Content::TextPreviewEntry()});
+    app->GetWorld().LoadNow(0);
+    const Engine::PixelImage image = Frame();
+    Keep(image, "text-preview.png");
+    std::vector<Engine::Rect> panels;
+    for (int i = 1; i <= 8; ++i) {
+        const Engine::GameObject* text =
+            Engine::World::Current().FindActiveObject("Text " + std::to_string(i));
+        ASSERT_NE(text, nullptr) << i;
+        const Engine::TextLayout layout = text->GetComponent<Engine::TextLabel>()->Layout();
+        const Engine::Rect rect = text->GetRectTransform()->WorldRect();
+        EXPECT_LE(layout.width, rect.width) << i;
+        // Only the fitted texts are bound to the height; the last two are cut short.
+        if (text->GetComponent<Engine::TextLabel>()->fields.fitToRect) {
+            EXPECT_LE(layout.height, rect.height) << i;
+        }
+        EXPECT_EQ(layout.truncated, i == 5 || i == 8) << i;
+        panels.push_back(Engine::World::Current()
+                             .FindActiveObject("Text Panel " + std::to_string(i))
+                             ->GetRectTransform()
+                             ->WorldRect());
+    }
+    // Bright text pixels lie only on the panels.
+    for (int y = 0; y < image.height; y += 2) {
+        for (int x = 0; x < image.width; x += 2) {
+            if (PixelAt(image, x, y).Brightness() < 128) continue;
+            const Engine::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+            bool onPanel = false;
+            for (const Engine::Rect& r : panels) onPanel = onPanel || r.Contains(at);
+            EXPECT_TRUE(onPanel) << x << "," << y;
+        }
+    }
 }

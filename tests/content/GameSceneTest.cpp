@@ -1,4 +1,5 @@
 #include "tests/game/GameFixture.h"
+#include "ui/EnemyHealthDisplay.h"
 
 #include "battle/Enemy.h"
 #include "battle/EnemySpawner.h"
@@ -88,11 +89,13 @@ TEST_F(GameScene, HeadsUpDisplayShowsTheStateAndFollowsATapOnTheEnemy) {
     EXPECT_EQ(label("Gems Value"), "250");
     EXPECT_EQ(label("Level Value"), "1");
     Seconds(0.5);
-    EXPECT_EQ(label("Health Value"), Health().Value().ToString());
+    EXPECT_EQ(label("Health Value"),
+              Idle::Game::UI::EnemyHealthDisplay::ShownHealth(Health().Value()).ToString());
     const auto& fill = *World::Current().FindActiveObject("Health Bar Fill")->GetComponent<Engine::Image>();
     EXPECT_EQ(fill.FillAmount(), 1);
     Play(TapOnEnemy());
-    EXPECT_EQ(label("Health Value"), Health().Value().ToString());
+    EXPECT_EQ(label("Health Value"),
+              Idle::Game::UI::EnemyHealthDisplay::ShownHealth(Health().Value()).ToString());
     EXPECT_LT(fill.FillAmount(), 1);
     EXPECT_EQ(label("DPS Value"), "0");
     EXPECT_EQ(label("Tap Value"), "1");
@@ -110,6 +113,18 @@ TEST_F(GameScene, LevelButtonsStepThroughTheInterfaceAndDoNotTapTheField) {
     Play(std::string("click ") + Idle::Content::NextLevelButtonName + "\n");
     EXPECT_EQ(Level().Value(), 2);
     EXPECT_EQ(Level().MaxLevelPassed(), 3);
+}
+
+TEST_F(GameScene, AStepDownClickedDuringTheShrinkOutKeepsTheLevelChosenAndStillPassesTheFrontier) {
+    KillEnemy();
+    ASSERT_EQ(Level().MaxLevelPassed(), 2);
+    Seconds(0.3);
+    Health().GetDamage(Idle::Game::ScientificNotation(1, 300)); // at the frontier
+    Play(std::string("click ") + Idle::Content::PreviousLevelButtonName + "\nwait 0.5\n");
+    EXPECT_EQ(Level().Value(), 1);
+    EXPECT_EQ(Level().MaxLevelPassed(), 3);
+    EXPECT_EQ(State().Level().CurrentLevel(), 3);
+    EXPECT_EQ(Flow().Phase(), Idle::Game::EnemyPhase::Fighting);
 }
 
 // The shipped enemy data, read as the game reads it.

@@ -55,13 +55,14 @@ protected:
         return found->GetComponent<Engine::TextLabel>()->Text();
     }
 
-    // Every label on an active object holds its text in one line.
+    // Every label on an active object holds its whole text at its own size.
     static void ExpectLabelsFit(const std::string& language) {
         for (auto* label : World::Current().FindObjectsOfType<Engine::TextLabel>()) {
             const auto& rect = *label->GetGameObject().GetRectTransform();
             const float ppu = rect.PixelsPerUnit();
             EXPECT_LE(WidthInEms(label->Text()) * label->fields.fontSize * ppu, rect.WorldRect().width)
                 << label->GetGameObject().Name() << " \"" << label->Text() << "\" in " << language;
+            EXPECT_FALSE(label->Layout().truncated) << label->GetGameObject().Name() << " in " << language;
         }
     }
 

@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/headless/InputScript.h"
+#include "ui/EnemyHealthDisplay.h"
 
 #include "content/GameWindows.h"
 #include "services/Localization.h"
@@ -66,7 +67,8 @@ const std::map<std::string, std::string> LongestTexts = {
 };
 
 // The languages the labels are checked in.
-constexpr Engine::SystemLanguage Languages[] = {Engine::SystemLanguage::English, Engine::SystemLanguage::Russian};
+constexpr Engine::SystemLanguage Languages[] = {Engine::SystemLanguage::English,
+                                                Engine::SystemLanguage::Russian};
 
 struct ScreenSize {
     int width;
@@ -252,7 +254,8 @@ TEST_F(HudLayout, PreviewShowsTheSampleValuesAndTheArrowsStepTheLevel) {
     EXPECT_EQ(Label("DPS Value").Text(), "1,520");
     EXPECT_EQ(Label("Tap Value").Text(), "16"); // 1 + 1 % of 1,520
     auto& health = *World::Current().FindObjectsOfType<Idle::Game::EnemyHealth>().front();
-    EXPECT_EQ(Label("Health Value").Text(), health.Value().ToString());
+    EXPECT_EQ(Label("Health Value").Text(),
+              Idle::Game::UI::EnemyHealthDisplay::ShownHealth(health.Value()).ToString());
     EXPECT_NEAR(Named("Health Bar Fill").GetComponent<Engine::Image>()->FillAmount(), 2.0f / 3, 0.02f);
 
     const auto& previous = *Named(PreviousLevelButtonName).GetComponent<Engine::Image>();

@@ -2,6 +2,7 @@
 #include "core/Extension.h"
 #include "core/ListWeightDrop.h"
 #include "core/Random.h"
+#include "core/SecureInt.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,18 @@ TEST(Random, SeedMakesDrawsRepeatable) {
     EXPECT_EQ(draws(), first);
     Random::Seed(43);
     EXPECT_NE(draws(), first);
+}
+
+TEST(Random, MaskedWritesLeaveTheSeededDrawsAlone) {
+    Random::Seed(42);
+    const int first = Random::Range(0, 1000);
+    const int second = Random::Range(0, 1000);
+    Random::Seed(42);
+    EXPECT_EQ(Random::Range(0, 1000), first);
+    SecureInt masked;
+    for (int i = 0; i < 10; ++i) masked = i; // each write draws a fresh mask
+    EXPECT_EQ(static_cast<int>(masked), 9);
+    EXPECT_EQ(Random::Range(0, 1000), second);
 }
 
 TEST(ListWeightDrop, CumulativeWeightsDecideEachDraw) {

@@ -195,4 +195,8 @@ TEST(ScientificNotation, ValuesOutsideTheGamesRangeStayReadable) {
     EXPECT_TRUE(std::isinf(ScientificNotation(std::numeric_limits<double>::infinity()).Mantissa()));
     ExpectFields(ScientificNotation(1, std::numeric_limits<int>::max()) * ScientificNotation(1, 1), 1,
                  std::numeric_limits<int>::min()); // orders wrap like 32-bit integers
+    // Orders further apart than an int holds are still too far apart to align, not a wrapped small gap.
+    ExpectFields(ScientificNotation(1, std::numeric_limits<int>::max()) +
+                     ScientificNotation(1, std::numeric_limits<int>::min()),
+                 1, std::numeric_limits<int>::max());
 }

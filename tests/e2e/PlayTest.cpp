@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -107,12 +108,13 @@ private:
 
 TEST_F(Play, NewGameTapsUpSomeLevelsAndTheNextRunGoesOnWhereQuittingSavedIt) {
     const auto data = Folder("data");
-    ASSERT_EQ(Run(data, Taps(150)), 0);
+    const std::vector<std::string> cloud = {"--cloud-dir", (data / "cloud").string()};
+    ASSERT_EQ(Run(data, Taps(150), cloud), 0);
     const json first = Report();
     EXPECT_EQ(first["scene"], "Game");
     const int level = first["level"];
     EXPECT_GE(level, 4);
-    EXPECT_EQ(first["maxLevelPassed"], level);
+    EXPECT_EQ(first["highestLevelReached"], level);
     EXPECT_GT(ValueOf(first["coins"]), 0);
     EXPECT_EQ(first["gems"], 250);
 
@@ -120,14 +122,14 @@ TEST_F(Play, NewGameTapsUpSomeLevelsAndTheNextRunGoesOnWhereQuittingSavedIt) {
     ASSERT_TRUE(local);
     EXPECT_EQ(local->Level.CurrentLevel, level);
     EXPECT_EQ(local->Coins.Mantissa, first["coins"]["_mantissa"].get<double>());
-    const auto cloud = CloudSave(data / "cloud");
-    ASSERT_TRUE(cloud) << "the quit's cloud copy was not written";
-    EXPECT_EQ(cloud->DateSaved, local->DateSaved);
+    const auto cloudSave = CloudSave(data / "cloud");
+    ASSERT_TRUE(cloudSave) << "the quit's cloud copy was not written";
+    EXPECT_EQ(cloudSave->DateSaved, local->DateSaved);
 
-    ASSERT_EQ(Run(data, "wait 1\n"), 0);
+    ASSERT_EQ(Run(data, "wait 1\n", cloud), 0);
     const json second = Report();
     EXPECT_EQ(second["level"], level);
-    EXPECT_EQ(second["maxLevelPassed"], level);
+    EXPECT_EQ(second["highestLevelReached"], level);
     EXPECT_EQ(second["coins"], first["coins"]);
     EXPECT_EQ(second["grols"], first["grols"]);
 }
@@ -139,7 +141,7 @@ TEST_F(Play, FromASaveAtLevel99TheFrontierKillBringsTheBossOfLevel100) {
     ASSERT_EQ(Run(data, Taps(2700)), 0);
     const json fight = Report();
     EXPECT_EQ(fight["level"], 100);
-    EXPECT_EQ(fight["maxLevelPassed"], 100);
+    EXPECT_EQ(fight["highestLevelReached"], 100);
     EXPECT_EQ(fight["enemy"], "BossAsteroid");
     EXPECT_EQ(fight["boss"], true);
     EXPECT_LT(ValueOf(fight["enemyHealth"]), BossHealthAt100());
@@ -187,7 +189,7 @@ TEST_F(Play, ACloudCopyWrittenAtQuitIsWhereAnotherInstallStarts) {
 TEST_F(Play, ATerminationSignalQuitsTheRunAndSavesIt) {
     const auto data = Folder("data");
     GameProcess game({"--headless", "--seconds", "100000000", "--data-dir", data.string(), "--report",
-                      ReportFile().string()},
+                      ReportFile().string(), "--cloud-dir", (data / "cloud").string()},
                      ErrorFile());
     // The start-up choice stores its winner locally once the game scene is on its way.
     for (int i = 0; i < 1000 && !LocalSave(data); ++i)
@@ -198,4 +200,19 @@ TEST_F(Play, ATerminationSignalQuitsTheRunAndSavesIt) {
     EXPECT_EQ(game.Wait(), 0) << ReadText(ErrorFile());
     EXPECT_EQ(Report()["scene"], "Game");
     EXPECT_TRUE(CloudSave(data / "cloud")) << "quitting did not save";
+}
+
+// A headless hour stamped its save an hour ahead, and on a shared cloud folder beat every device.
+TEST_F(Play, AHeadlessRunNeverStampsItsSavesLaterThanTheRealTimeNorWritesTheCloudUnasked) {
+    const auto data = Folder("data");
+    ASSERT_EQ(Run(data, "wait 3600\n", {"--step", "0.5"}), 0);
+    const auto realNow = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                                 .count() /
+                             100 +
+                         116'444'736'000'000'000;
+    const auto local = LocalSave(data);
+    ASSERT_TRUE(local);
+    EXPECT_LE(local->DateSaved, realNow);
+    EXPECT_FALSE(std::filesystem::exists(data / "cloud")) << "no cloud copy without --cloud-dir";
 }

@@ -89,3 +89,83 @@ TEST(Event, HandlerMayDestroyTheEventOwnerDuringRaise) {
     EXPECT_EQ(owner, nullptr);
     EXPECT_EQ(after, 1);
 }
+
+TEST(ScopedConnection, RemovesItsHandlerWhenDestroyedOrDisconnected) {
+    Event<int> event;
+    Listener listener;
+    std::vector<int> seen;
+    {
+        const Engine::ScopedConnection lambda = event.Connect([&](int v) { seen.push_back(v); });
+        Engine::ScopedConnection member = event.Connect(&listener, &Listener::OnValue);
+        event.Raise(1);
+        member.Disconnect();
+        EXPECT_FALSE(member.Connected());
+        EXPECT_TRUE(lambda.Connected());
+        event.Raise(2);
+    }
+    event.Raise(3);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    EXPECT_EQ(listener.seen, (std::vector<int>{1}));
+    EXPECT_FALSE(event.HasListeners());
+}
+
+TEST(ScopedConnection, MovesKeepOneHandlerAndAssignmentDropsTheOldOne) {
+    Event<> event;
+    std::string order;
+    Engine::ScopedConnection kept = event.Connect([&] { order += 'a'; });
+    Engine::ScopedConnection moved = std::move(kept);
+    EXPECT_FALSE(kept.Connected()); // NOLINT(bugprone-use-after-move): a moved-from connection is empty
+    event.Raise();
+    moved = event.Connect([&] { order += 'b'; });
+    event.Raise();
+    EXPECT_EQ(order, "ab");
+}
+
+TEST(ScopedConnection, OutlivingItsEventIsHarmless) {
+    Engine::ScopedConnection connection;
+    {
+        Event<> event;
+        connection = event.Connect([] {});
+        EXPECT_TRUE(connection.Connected());
+    }
+    EXPECT_FALSE(connection.Connected());
+    connection.Disconnect();
+}
+
+TEST(ScopedConnection, FollowsItsEventWhenTheEventMoves) {
+    Event<> first;
+    int calls = 0;
+    Engine::ScopedConnection connection = first.Connect([&] { ++calls; });
+    Event<> second = std::move(first);
+    second.Raise();
+    connection.Disconnect();
+    second.Raise();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(ScopedConnection, AHandlerWhoseConnectionDiesDuringARaiseIsNotCalledLaterInIt) {
+    Event<> event;
+    std::string order;
+    auto later = std::make_unique<Engine::ScopedConnection>();
+    const Engine::ScopedConnection first = event.Connect([&] {
+        order += '1';
+        later.reset();
+    });
+    *later = event.Connect([&] { order += '2'; });
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(order, "11");
+}
+
+TEST(ScopedConnection, AHandlerMayDestroyItsOwnConnectionDuringARaise) {
+    Event<> event;
+    int calls = 0;
+    auto self = std::make_unique<Engine::ScopedConnection>();
+    *self = event.Connect([&] {
+        ++calls;
+        self.reset(); // the handler being run is kept alive by the raise's snapshot
+    });
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(calls, 1);
+}

@@ -40,6 +40,8 @@ TEST(InputScript, ErrorNamesFileLineAndReason) {
     } cases[] = {
         {"wait\n", "s.txt:1: wait expects one number of seconds"},
         {"wait -1\n", "s.txt:1: wait needs a number of seconds of 0 or more, not '-1'"},
+        {"wait 1e308\n", "s.txt:1: wait needs at most 86400 seconds (a day), not '1e308'"},
+        {"tap 1e300 5\n", "s.txt:1: tap needs pixels within 1000000 of the origin, not '1e300 5'"},
         {"\n# ok\ntap 1 x\n", "s.txt:3: tap needs two numbers, not '1 x'"},
         {"tap 1\n", "s.txt:1: tap expects two numbers X Y (screen pixels)"},
         {"jump 3\n", "s.txt:1: unknown command 'jump' (expected wait, tap, click, key, pause, resume, quit "
@@ -47,6 +49,10 @@ TEST(InputScript, ErrorNamesFileLineAndReason) {
         {"screenshot\n", "s.txt:1: screenshot expects a file name"},
         {"quit now\n", "s.txt:1: quit expects nothing after it"},
         {"click\n", "s.txt:1: click expects a name"},
+        {"key esc\n", "s.txt:1: unknown key 'esc' (keys go by their lower-case SDL names: a, 7, escape, "
+                      "return, space, up, f1, ...)"},
+        {"key Q\n", "s.txt:1: unknown key 'Q' (keys go by their lower-case SDL names: a, 7, escape, "
+                    "return, space, up, f1, ...)"},
     };
     for (const auto& c : cases) {
         try {
@@ -56,7 +62,35 @@ TEST(InputScript, ErrorNamesFileLineAndReason) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
-    EXPECT_THROW((void)InputScript::Load("/nonexistent/script.txt"), ScriptError);
+    const std::string longLine = "wait " + std::string(1 << 20, '9') + "x\n";
+    try {
+        (void)InputScript::Parse(longLine, "s.txt");
+        ADD_FAILURE() << "accepted the long line";
+    } catch (const ScriptError& e) {
+        EXPECT_LT(std::string(e.what()).size(), 200u); // no megabyte echoed back
+    }
+    for (const char* key : {"a", "7", "escape", "return", "space", "up", "f12", "/"})
+        EXPECT_NO_THROW((void)InputScript::Parse(std::string("key ") + key + "\n", "s.txt")) << key;
+}
+
+TEST(InputScript, AScriptThatCannotBeReadSaysWhyWithoutALineNumber) {
+    const struct {
+        std::filesystem::path file;
+        std::string message;
+    } cases[] = {
+        {"/nonexistent/script.txt", "/nonexistent/script.txt: cannot read the input script: No such file or "
+                                    "directory"},
+        {std::filesystem::temp_directory_path(),
+         std::filesystem::temp_directory_path().string() + ": is a folder, not an input script"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)InputScript::Load(c.file);
+            ADD_FAILURE() << "read " << c.file;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
 }
 
 class HeadlessRun : public EngineTest {};

@@ -15,13 +15,6 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 TEST(Preferences, StoresIntegersAndStringsAndReadsThemBackAfterSave) {
@@ -147,11 +140,12 @@ TEST(Preferences, DataFolderFollowsXdgDataHome) {
     const char* savedXdg = std::getenv("XDG_DATA_HOME");
     const std::string restore = savedXdg ? savedXdg : "";
     setenv("XDG_DATA_HOME", "/data/home", 1);
-    EXPECT_EQ(Engine::DefaultDataFolder(), std::filesystem::path("/data/home/idle-asteroids"));
+    EXPECT_EQ(Engine::DefaultDataFolder("some-game"), std::filesystem::path("/data/home/some-game"));
     setenv("XDG_DATA_HOME", "relative/ignored", 1);
     const char* home = std::getenv("HOME");
     if (home && *home) {
-        EXPECT_EQ(Engine::DefaultDataFolder(), std::filesystem::path(home) / ".local/share/idle-asteroids");
+        EXPECT_EQ(Engine::DefaultDataFolder("some-game"),
+                  std::filesystem::path(home) / ".local/share/some-game");
     }
     if (savedXdg) {
         setenv("XDG_DATA_HOME", restore.c_str(), 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 using Engine::Resources;
@@ -51,4 +52,16 @@ TEST_F(ResourceFolder, PathsOutsideTheContentFolderAreRefused) {
     EXPECT_THROW((void)Resources::LoadText("../secret"), std::invalid_argument);
     EXPECT_THROW((void)Resources::LoadText("/etc/passwd"), std::invalid_argument);
     EXPECT_THROW((void)Resources::LoadAll("Data/../../x"), std::invalid_argument);
+}
+
+TEST(Resources, InstalledRootIsTakenFromTheExecutableUnlessTheEnvironmentNamesOne) {
+    const char* saved = std::getenv("IDLE_CONTENT_DIR");
+    const std::string restore = saved ? saved : "";
+    setenv("IDLE_CONTENT_DIR", "/named/content", 1);
+    EXPECT_EQ(Resources::InstalledRoot("../share/game"), std::filesystem::path("/named/content"));
+    unsetenv("IDLE_CONTENT_DIR");
+    // The working folder plays no part: the test runs in the source tree, the executable elsewhere.
+    const auto executableFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_EQ(Resources::InstalledRoot("../share/game"), executableFolder.parent_path() / "share" / "game");
+    if (saved) setenv("IDLE_CONTENT_DIR", restore.c_str(), 1);
 }

@@ -38,9 +38,15 @@ TEST(RunOptions, BadArgumentsAreRefusedWithAReason) {
         const char* message;
     } cases[] = {
         {{"--frames"}, "--frames needs a value"},
+        {{"--data-dir", "--headless"}, "--data-dir needs a value, not the option '--headless'"},
+        {{"--seed", std::string(100000, '7') + "x"},
+         "--seed needs a whole number of 0 or more, not "
+         "'7777777777777777777777777777777777777777...'"},
         {{"--frames", "-3"}, "--frames needs a whole number of 0 or more, not '-3'"},
         {{"--seconds", "0"}, "--seconds needs a number of seconds above 0, not '0'"},
         {{"--step", "nan"}, "--step needs a number of seconds above 0, not 'nan'"},
+        {{"--step", "1e9"}, "--step needs a number of seconds from 0.000001 to 3600, not '1e9'"},
+        {{"--step", "1e-300"}, "--step needs a number of seconds from 0.000001 to 3600, not '1e-300'"},
         {{"--size", "540"}, "--size needs WIDTHxHEIGHT in pixels, not '540'"},
         {{"--size", "0x960"}, "--size needs WIDTHxHEIGHT in pixels, not '0x960'"},
         {{"--seed", "12ab"}, "--seed needs a whole number of 0 or more, not '12ab'"},
@@ -56,4 +62,11 @@ TEST(RunOptions, BadArgumentsAreRefusedWithAReason) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+}
+
+TEST(RunOptions, HelpNamesTheGameItIsGiven) {
+    const std::string usage = RunOptions::Usage({"some-game", "Some Game", "1.2.3", "some-folder"});
+    EXPECT_EQ(usage.rfind("Usage: some-game [options]\n", 0), 0u) << usage;
+    EXPECT_NE(usage.find("$XDG_DATA_HOME/some-folder"), std::string::npos) << usage;
+    EXPECT_EQ(usage.find("idle-asteroids"), std::string::npos) << usage;
 }

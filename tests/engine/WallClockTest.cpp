@@ -1,12 +1,36 @@
 #include "engine/WallClock.h"
+#include "engine/backend/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 using Engine::DateTime;
 using Engine::TimeSpan;
+
+TEST(WallClock, SpansBeyondTheTicksSaturateInsteadOfOverflowing) {
+    EXPECT_EQ(TimeSpan::FromSeconds(1.5).Ticks(), 15'000'000);
+    EXPECT_EQ(TimeSpan::FromSeconds(1e300).Ticks(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(TimeSpan::FromSeconds(-1e300).Ticks(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(TimeSpan::FromSeconds(std::nan("")).Ticks(), 0);
+}
+
+// A headless frame of 1e9 seconds carried the virtual clock past what its ticks hold.
+TEST(WallClock, AHeadlessClockWithHugeFramesStopsAtItsLastMoment) {
+    const DateTime start = DateTime::FromParts(2024, 1, 1);
+    Engine::HeadlessBackend backend(1e9, start);
+    DateTime previous = start;
+    for (int frame = 0; frame < 4; ++frame) {
+        (void)backend.WaitForNextFrame(60, 0);
+        EXPECT_GE(backend.GetClock().Now(), previous);
+        previous = backend.GetClock().Now();
+    }
+    EXPECT_LT(previous.Year(), 30'000);
+}
 
 TEST(WallClock, CalendarPartsRoundTrip) {
     const struct {

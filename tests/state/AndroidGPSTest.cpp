@@ -171,6 +171,19 @@ TEST_F(AndroidGPSTest, WritesAddTheTimeBetweenThemToThePlayedTime) {
     EXPECT_EQ(CloudGame()->metadata.totalTimePlayed, 1h + 15min) << "played time never shrinks";
 }
 
+// A cloud file claiming 2^63-1 ms of play overflowed the sum, and every commit then failed.
+TEST_F(AndroidGPSTest, APlayedTimeAtTheLimitStaysThereAndCommitsGoOn) {
+    StoreInCloud("old", std::chrono::milliseconds::max());
+    ASSERT_TRUE(SignIn());
+    Read();
+    clock.Advance(Engine::TimeSpan::FromSeconds(5 * 60));
+    Write("first");
+    const auto game = CloudGame();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(Text(game->bytes), "first");
+    EXPECT_EQ(game->metadata.totalTimePlayed, std::chrono::milliseconds::max());
+}
+
 TEST_F(AndroidGPSTest, EmptyBytesAreNotWritten) {
     StoreInCloud("kept");
     ASSERT_TRUE(SignIn());

@@ -50,6 +50,26 @@ TEST(CipherSettings, BadFilesNameTheFileAndFieldButNoValue) {
     EXPECT_THROW(LoadCipherSettings(folder.Path() / "missing.json"), CipherSettingsError);
 }
 
+// /dev/zero as the settings read until memory ran out.
+TEST(CipherSettings, OnlyASmallRegularFileIsRead) {
+    const TempFolder folder;
+    const struct {
+        std::filesystem::path file;
+        const char* error;
+    } cases[] = {
+        {"/dev/zero", "is not a regular file"},
+        {folder.Write("huge.json", std::string(100 * 1024, ' ')), "is larger than 64 KiB"},
+    };
+    for (const auto& c : cases) {
+        try {
+            LoadCipherSettings(c.file);
+            ADD_FAILURE() << "accepted " << c.file;
+        } catch (const CipherSettingsError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST(CipherSettings, CipherRefusesSettingsThatDidNotComeThroughTheLoader) {
     CipherSettings settings{128, "Wuvi", "pR4tL9xQm2Vz#Kd8", "short"};
     EXPECT_THROW(AesCipher{settings}, std::invalid_argument);

@@ -6,7 +6,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -242,6 +244,25 @@ TEST(FolderCloudClient, DamagedGameAnswersFailureOnceAndIsLeftAlone) {
         EXPECT_FALSE(opened.value);
         EXPECT_EQ(ReadText(folder.MetadataPath(GameName)), c.metadata);
         EXPECT_EQ(device.Read(SavedGameMetadata{GameName, "", 0ms, {}, 1}).status, Status::BadInputError);
+    }
+}
+
+// A FIFO in place of a cloud file hung the open, with the game's lock held.
+TEST(FolderCloudClient, AFileThatIsNotRegularAnswersFailureInsteadOfHanging) {
+    for (const bool fifoData : {false, true}) {
+        const TempFolder temp;
+        const SavedGameFolder folder(temp.Path());
+        const auto metadata = folder.MetadataPath(GameName);
+        const auto data = folder.DataPath(GameName, 1);
+        if (fifoData) {
+            temp.Write(metadata.filename(), R"({"name":"GeneralSavedGame","version":1,"totalTimePlayedMs":1,)"
+                                            R"("description":"","lastModifiedMs":0})");
+        }
+        ASSERT_EQ(::mkfifo((fifoData ? data : metadata).c_str(), 0600), 0);
+        Device device(temp.Path());
+        ASSERT_TRUE(device.SignIn());
+        EXPECT_EQ(device.Open().status, Status::InternalError) << (fifoData ? "data" : "metadata");
+        EXPECT_TRUE(std::filesystem::is_fifo(fifoData ? data : metadata));
     }
 }
 

@@ -51,20 +51,48 @@ TEST(SaveDocument, WritesEmptyListsAndReadsThemBack) {
     EXPECT_EQ(ToJsonText(*read), text);
 }
 
-TEST(SaveDocument, ExtremeValuesReadBackUnchanged) {
+TEST(SaveDocument, ValuesAtTheEdgesOfTheirRangesReadBackUnchanged) {
+    using Limits = SaveDocumentLimits;
     JsonSavedData document = SampleDocument();
-    document.DateCreated = std::numeric_limits<std::int64_t>::max();
-    document.DateSaved = std::numeric_limits<std::int64_t>::min();
-    document.Gems = std::numeric_limits<int>::min();
-    document.Level = {std::numeric_limits<int>::max(), -3};
-    document.Coins = {9.999999999999998, std::numeric_limits<int>::max()};
-    document.Grols = {1.0000000000000002, std::numeric_limits<int>::min()};
+    document.DateCreated = Limits::MaxFileTime;
+    document.DateSaved = 0;
+    document.Gems = std::numeric_limits<int>::max();
+    document.Level = {Limits::MaxLevel, std::numeric_limits<int>::min()};
+    document.Coins = {9.999999999999998, Limits::MaxOrder};
+    document.Grols = {std::numeric_limits<double>::max(), -Limits::MaxOrder};
+    document.Armament.MaxModules = Limits::MaxModules;
+    document.Armament.ListItemWeapon = {{"Turret1", Limits::MaxUpgradeNumber, Limits::MaxModules}};
+    document.Boosters.ListItemBoosters = {{"TenfoldCoins", Limits::MaxFileTime}};
     const std::string text = ToJsonText(document);
     const auto read = FromJsonText<JsonSavedData>(text);
     ASSERT_TRUE(read);
     EXPECT_EQ(ToJsonText(*read), text);
     EXPECT_EQ(read->Coins.Mantissa, 9.999999999999998);
-    EXPECT_EQ(read->DateCreated, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(read->DateCreated, Limits::MaxFileTime);
+}
+
+// Values no play can reach, which the game's arithmetic would wrap or stall on (an order of -2^31
+// indexed outside the power tables at the first payout).
+TEST(SaveDocument, ValuesOutsideTheirRangesMakeTheTextUnreadable) {
+    const char* cases[] = {
+        R"({"Coins":{"Mantissa":1,"Order":-2147483648}})",
+        R"({"Coins":{"Mantissa":1.7e308,"Order":2147483647}})",
+        R"({"Grols":{"Mantissa":1,"Order":100000001}})",
+        R"({"Grols":{"Mantissa":1,"Order":-100000001}})",
+        R"({"Coins":{"Mantissa":-1,"Order":0}})",
+        R"({"Gems":-1})",
+        R"({"Level":{"CurrentLevel":2147483647}})",
+        R"({"Level":{"MaxPassedLevel":1000001}})",
+        R"({"DateSaved":-1})",
+        R"({"DateCreated":2650467744000000000})",
+        R"({"Armament":{"MaxModules":-1}})",
+        R"({"Armament":{"MaxModules":100000001}})",
+        R"({"Armament":{"ListItemWeapon":[{"ArmamentType":"Turret1","CountModules":-1}]}})",
+        R"({"Armament":{"ListItemWeapon":[{"ArmamentType":"Turret1","UpgradeNumber":1000001}]}})",
+        R"({"Catalysts":{"ListItemCatalysts":[{"CatalystType":"TapDamage","UpgradeNumber":-5}]}})",
+        R"({"Boosters":{"ListItemBoosters":[{"BoosterType":"AdsCoins","EndTime":-1}]}})",
+    };
+    for (const char* text : cases) EXPECT_FALSE(FromJsonText<JsonSavedData>(text)) << text;
 }
 
 TEST(SaveDocument, MissingKeysStayEmptyAndUnknownKeysAreIgnored) {

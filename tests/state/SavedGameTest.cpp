@@ -1,9 +1,12 @@
 #include "state/SavedGame.h"
 #include "state/SaveDocument.h"
 #include "state/SaveLoadPreferences.h"
+#include "state/SaveNotices.h"
 
 #include "tests/state/StateFixture.h"
 
+#include <chrono>
+#include <fstream>
 #include <limits>
 
 using namespace Idle::Game;
@@ -55,24 +58,26 @@ TEST_F(SavedGameTest, StartUpSelectionCases) {
         std::optional<JsonSavedData> local;
         std::optional<JsonSavedData> cloud;
         bool cloudWins;
-        bool backedUp;
+        const char* keptLoser; // "local", "cloud" or none: which losing copy went to backups/
     } cases[] = {
-        {"first start ever", std::nullopt, std::nullopt, false, false},
-        {"new device, cloud save", std::nullopt, Document(t, t + 5, CloudGems), true, false},
+        {"first start ever", std::nullopt, std::nullopt, false, nullptr},
+        {"new device, cloud save", std::nullopt, Document(t, t + 5, CloudGems), true, nullptr},
         {"equal save times go to the cloud", Document(t, t + 5, LocalGems), Document(t, t + 5, CloudGems),
-         true, false},
+         true, "local"},
+        {"equal copies lose nothing", Document(t, t + 5, CloudGems), Document(t, t + 9, CloudGems), true,
+         nullptr},
         {"newer local save of the same game", Document(t, t + 6, LocalGems), Document(t, t + 5, CloudGems),
-         false, false},
+         false, "cloud"},
         {"newer cloud save of the same game", Document(t, t + 5, LocalGems), Document(t, t + 6, CloudGems),
-         true, false},
+         true, "local"},
         {"newer local save of another game", Document(t + 1, t + 6, LocalGems), Document(t, t + 5, CloudGems),
-         true, true},
+         true, "local"},
         {"newer cloud save of another game", Document(t + 1, t + 5, LocalGems), Document(t, t + 6, CloudGems),
-         true, true},
+         true, "local"},
         {"cloud document never saved", Document(t, t + 5, LocalGems), Document(t + 1, 0, CloudGems), false,
-         false},
+         "cloud"},
         {"local start document never saved", Document(t + 1, 0, LocalGems), Document(t, t + 5, CloudGems),
-         true, false},
+         true, "local"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,9 +102,15 @@ TEST_F(SavedGameTest, StartUpSelectionCases) {
         }
 
         const auto backups = FilesIn("backups");
-        ASSERT_EQ(backups.size(), c.backedUp ? 1U : 0U);
-        if (c.backedUp) {
-            EXPECT_EQ(ReadText(backups[0]), Data::ToJsonText(*c.local));
+        ASSERT_EQ(backups.size(), c.keptLoser ? 1U : 0U);
+        if (c.keptLoser) {
+            const bool local = std::string(c.keptLoser) == "local";
+            EXPECT_EQ(ReadText(backups[0]), Data::ToJsonText(local ? *c.local : *c.cloud));
+            EXPECT_EQ(backups[0].filename(), local ? "GeneralSavedGame-20240301-120000.json"
+                                                   : "GeneralSavedGame-cloud-20240301-120000.json");
+            ASSERT_FALSE(SaveNotices::All().empty());
+            EXPECT_NE(SaveNotices::All().back().find(backups[0].string()), std::string::npos)
+                << "the player is told where the other copy went";
         }
         if (c.cloud) {
             EXPECT_EQ(Text(CloudGame()->bytes), Data::ToJsonText(*c.cloud)) << "the cloud is not written";
@@ -172,6 +183,9 @@ TEST_F(SavedGameTest, DamagedLocalEntriesAreKeptAsideAndANewGameBegins) {
         ASSERT_EQ(damaged.size(), 1U);
         EXPECT_EQ(ReadText(damaged[0]), c.stored) << "the unreadable text is kept as it was stored";
         EXPECT_EQ(damaged[0].filename(), "GeneralSavedGame-20240301-120000.txt");
+        ASSERT_FALSE(SaveNotices::All().empty());
+        EXPECT_NE(SaveNotices::All().back().find(damaged[0].string()), std::string::npos)
+            << "the player is told where the damaged save went";
     }
 }
 
@@ -236,4 +250,120 @@ TEST_F(SavedGameTest, ADocumentThatCouldNotBeReadBackIsNotSaved) {
     bad.Coins.Mantissa = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(SavedGame().Save(bad, true));
     EXPECT_EQ(SavedGame().GetData().Gems, 42) << "the last good save is still there";
+}
+
+TEST_F(SavedGameTest, ALosingCopyThatCannotBeKeptLeavesBothStoresAloneUntilItCan) {
+    const std::int64_t t = Now() - 1'000'000'000;
+    const JsonSavedData local = Document(t + 1, t + 6, LocalGems);
+    const JsonSavedData cloud = Document(t, t + 5, CloudGems);
+    StoreLocally(local);
+    StoreInCloud(Data::ToJsonText(cloud));
+    const auto blocker = temp.Path() / "backups";
+    std::ofstream(blocker) << "a file where the folder should be";
+    ASSERT_TRUE(SignIn());
+    Select();
+    ASSERT_FALSE(SaveNotices::All().empty());
+    EXPECT_NE(SaveNotices::All().back().find("could not be kept"), std::string::npos);
+
+    // The cloud game of another creation time wins and is played, but from memory only.
+    JsonSavedData played = SavedGame().GetData();
+    EXPECT_EQ(played.Gems, CloudGems);
+    EXPECT_FALSE(SavedGame().Save(played, true)) << "a pause must not save over either copy";
+    frames.RunUntilIdle();
+    EXPECT_EQ(StoredLocalDocument().Gems, LocalGems);
+    EXPECT_EQ(Text(CloudGame()->bytes), Data::ToJsonText(cloud));
+
+    std::filesystem::remove(blocker);
+    played.Gems = CloudGems + 1;
+    ASSERT_TRUE(SavedGame().Save(played, true));
+    frames.RunUntilIdle();
+    const auto backups = FilesIn("backups");
+    ASSERT_EQ(backups.size(), 1U);
+    EXPECT_EQ(ReadText(backups[0]), Data::ToJsonText(local)) << "the losing local game is kept first";
+    EXPECT_EQ(StoredLocalDocument().Gems, CloudGems + 1);
+    EXPECT_EQ(Text(CloudGame()->bytes), Data::ToJsonText(played));
+}
+
+TEST_F(SavedGameTest, ADamagedEntryThatCannotBeKeptIsNotSavedOverByTheStartOrTheNextSave) {
+    const std::int64_t t = Now() - 1'000'000'000;
+    const JsonSavedData cloud = Document(t, t + 5, CloudGems);
+    StoreInCloud(Data::ToJsonText(cloud));
+    prefs->SetString(Key, "garbage");
+    ASSERT_TRUE(prefs->Save());
+    const auto blocker = temp.Path() / "damaged";
+    std::ofstream(blocker) << "a file where the folder should be";
+    ASSERT_TRUE(SignIn());
+    Select();
+
+    JsonSavedData played = SavedGame().GetData();
+    EXPECT_EQ(played.Gems, CloudGems) << "the cloud game wins and is played";
+    EXPECT_FALSE(SavedGame().Save(played, true));
+    frames.RunUntilIdle();
+    EXPECT_EQ(Engine::Preferences(prefs->File()).GetString(Key), "garbage");
+    EXPECT_EQ(Text(CloudGame()->bytes), Data::ToJsonText(cloud));
+
+    std::filesystem::remove(blocker);
+    ASSERT_TRUE(SavedGame().Save(played, true));
+    const auto damaged = FilesIn("damaged");
+    ASSERT_EQ(damaged.size(), 1U);
+    EXPECT_EQ(ReadText(damaged[0]), "garbage");
+    EXPECT_EQ(StoredLocalDocument().Gems, CloudGems);
+}
+
+TEST_F(SavedGameTest, ADamagedCloudCopyIsKeptBeforeTheNextSaveReplacesIt) {
+    const std::int64_t t = Now() - 1'000'000'000;
+    const std::string truncated = Data::ToJsonText(Document(t, t + 9, CloudGems)).substr(0, 40);
+    StoreLocally(Document(t, t + 5, LocalGems));
+    StoreInCloud(truncated);
+    ASSERT_TRUE(SignIn());
+    Select();
+    EXPECT_EQ(StoredLocalDocument().Gems, LocalGems);
+    const auto damaged = FilesIn("damaged");
+    ASSERT_EQ(damaged.size(), 1U);
+    EXPECT_EQ(damaged[0].filename(), "GeneralSavedGame-cloud-20240301-120000.data");
+    EXPECT_EQ(ReadText(damaged[0]), truncated);
+    ASSERT_FALSE(SaveNotices::All().empty());
+    EXPECT_NE(SaveNotices::All().back().find(damaged[0].string()), std::string::npos);
+
+    JsonSavedData played = SavedGame().GetData();
+    ASSERT_TRUE(SavedGame().Save(played, true));
+    frames.RunUntilIdle();
+    EXPECT_EQ(Text(CloudGame()->bytes), Data::ToJsonText(played));
+    EXPECT_EQ(ReadText(damaged[0]), truncated);
+}
+
+TEST_F(SavedGameTest, ASaveIsNeverStampedLaterThanTheRealTime) {
+    // A headless run's virtual clock an hour ahead of the machine's.
+    const auto real = std::chrono::system_clock::now();
+    const std::int64_t realFileTime =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(real.time_since_epoch()).count() / 100 +
+        116'444'736'000'000'000;
+    clock.Set(clock.FromFileTime(realFileTime + 3600 * Engine::TimeSpan::TicksPerSecond));
+    JsonSavedData document = SavedGame::CreateStartSavedData();
+    ASSERT_TRUE(SavedGame().Save(document, false));
+    const std::int64_t after = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                       .count() /
+                                   100 +
+                               116'444'736'000'000'000;
+    EXPECT_GE(document.DateSaved, realFileTime);
+    EXPECT_LE(document.DateSaved, after);
+    EXPECT_LE(document.DateCreated, after);
+}
+
+TEST_F(SavedGameTest, ACloudCopyThatCannotBeWrittenIsToldOncePerRun) {
+    StoreLocally(Document(5, 6, LocalGems));
+    std::filesystem::create_directories(CloudFolder());
+    std::ofstream(CloudFolder() / "GeneralSavedGame.meta.json") << "not metadata";
+    ASSERT_TRUE(SignIn());
+    Select(); // the open fails: the cloud cannot be written this run
+    SaveNotices::Clear();
+    for (int i = 0; i < 3; ++i) {
+        JsonSavedData document = SavedGame().GetData();
+        ASSERT_TRUE(SavedGame().Save(document, true));
+        frames.RunUntilIdle();
+    }
+    ASSERT_EQ(SaveNotices::All().size(), 1U);
+    EXPECT_NE(SaveNotices::All().front().find("cloud copy of the saved game could not be written"),
+              std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include "state/AesEncryption.h"
 #include "state/AndroidGPS.h"
 #include "state/FolderCloudClient.h"
+#include "state/SaveNotices.h"
 #include "state/SavedGame.h"
 #include "state/SavedGameFolder.h"
 
@@ -36,6 +37,8 @@ protected:
         prefs = std::make_unique<Engine::Preferences>(temp.Path() / Engine::Preferences::FileName);
         Engine::Preferences::Install(prefs.get());
         VeskoLibrary::GPS::AndroidGPS::Install(nullptr);
+        Idle::Game::SavedGame::ResetHold();
+        Idle::Game::SaveNotices::Clear();
     }
 
     // Starts over on an empty data folder, as a new install: no store entries, no cloud, no copies.
@@ -46,9 +49,12 @@ protected:
             std::filesystem::remove_all(entry.path());
         prefs = std::make_unique<Engine::Preferences>(temp.Path() / Engine::Preferences::FileName);
         Engine::Preferences::Install(prefs.get());
+        Idle::Game::SavedGame::ResetHold();
+        Idle::Game::SaveNotices::Clear();
     }
 
     void TearDown() override {
+        Idle::Game::SavedGame::ResetHold();
         VeskoLibrary::GPS::AndroidGPS::Install(nullptr);
         Engine::Preferences::Install(nullptr);
     }

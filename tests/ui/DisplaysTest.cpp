@@ -16,6 +16,7 @@
 #include "ui/GameLevelDisplay.h"
 #include "ui/TapDamageDealerDisplay.h"
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -72,6 +73,16 @@ protected:
         T& display = object.AddComponent<T>();
         display.SetEnabled(false);
         object.SetActive(true);
+        return display;
+    }
+
+    // A health display with its bar, following the fixture's health, created but not enabled.
+    EnemyHealthDisplay& MakeHealthDisplay(TextLabel*& label) {
+        auto& display = MakeDisplay<EnemyHealthDisplay>(label);
+        auto& barImage = display.GetGameObject().AddComponent<Engine::Image>();
+        auto& bar = display.GetGameObject().AddComponent<ProgressBarScn>();
+        bar.fields._imgProgressBar = &barImage;
+        display.fields = {health, &bar, label};
         return display;
     }
 
@@ -185,16 +196,12 @@ TEST_F(Displays, LevelDisplayFollowsTheLevelOnlyWhileEnabled) {
 
 TEST_F(Displays, HealthDisplayFollowsTheHealthOnlyWhileEnabled) {
     TextLabel* label = nullptr;
-    auto& display = MakeDisplay<EnemyHealthDisplay>(label);
-    auto& barImage = display.GetGameObject().AddComponent<Engine::Image>();
-    auto& bar = display.GetGameObject().AddComponent<ProgressBarScn>();
-    bar.fields._imgProgressBar = &barImage;
-    display.fields = {health, &bar, label};
+    auto& display = MakeHealthDisplay(label);
     ExpectFollowsOnlyWhileEnabled(
         display, *label,
         [&](int step) {
             health->Init(step, 1, false);
-            return health->Value().ToString();
+            return ScientificNotation(std::ceil(10 * std::pow(1.043, step))).ToString();
         },
         [&](int step) {
             health->OnChange.Raise(ScientificNotation(step));
@@ -203,6 +210,29 @@ TEST_F(Displays, HealthDisplayFollowsTheHealthOnlyWhileEnabled) {
     // Disabling detached both handlers: nothing but the test's own follows the health now.
     EXPECT_FALSE(health->OnInitialized.HasListeners());
     EXPECT_FALSE(health->OnChange.HasListeners());
+}
+
+TEST_F(Displays, HealthTextRoundsUpSoThatALivingEnemyNeverReadsZero) {
+    TextLabel* label = nullptr;
+    auto& display = MakeHealthDisplay(label);
+    display.SetEnabled(true);
+    const struct {
+        ScientificNotation health;
+        const char* text;
+    } cases[] = {
+        {ScientificNotation(10.43) - ScientificNotation(10), "1"}, // ten taps into 10.43
+        {ScientificNotation(1, -9), "1"},
+        {ScientificNotation(2.5), "3"},
+        {ScientificNotation(10), "10"},
+        {ScientificNotation(13.000000000002), "13"}, // float noise is no extra point
+        {ScientificNotation(), "0"},
+        {ScientificNotation(1.5, 5), "150K"},
+        {ScientificNotation(1.5, 143), "150bq"},
+    };
+    for (const auto& c : cases) {
+        health->OnChange.Raise(c.health);
+        EXPECT_EQ(label->Text(), c.text) << c.text;
+    }
 }
 
 TEST_F(Displays, HealthBarFillsForEachNewEnemyAndEmptiesAtZero) {
@@ -219,7 +249,7 @@ TEST_F(Displays, HealthBarFillsForEachNewEnemyAndEmptiesAtZero) {
     display.SetEnabled(true);     // Initialize, then Render, with the present health
     ExpectSame(bar.MaxValue(), full20);
     EXPECT_EQ(barImage.FillAmount(), 1);
-    EXPECT_EQ(label->Text(), full20.ToString());
+    EXPECT_EQ(label->Text(), "24"); // 23.2, rounded up
 
     health->GetDamage(full20 * 0.5);
     Frames(10);
@@ -229,7 +259,7 @@ TEST_F(Displays, HealthBarFillsForEachNewEnemyAndEmptiesAtZero) {
     ShowEnemy(3);
     ExpectSame(bar.MaxValue(), health->Value());
     EXPECT_EQ(barImage.FillAmount(), 1);
-    EXPECT_EQ(label->Text(), health->Value().ToString());
+    EXPECT_EQ(label->Text(), "12"); // 11.35
     // A stronger enemy (a step up) fills it as well.
     health->GetDamage(health->Value() * 0.9);
     ShowEnemy(40);
@@ -300,6 +330,7 @@ TEST_F(Displays, CurrencyDisplayThatWasNeverCreatedLeavesNoDanglingHandler) {
     Frames(1);
     gems.Add(5); // under the sanitizers a raw handler here would read freed memory
     EXPECT_EQ(gems.Value(), 8);
+    EXPECT_FALSE(gems.OnChange.HasListeners()); // its connection went with it
 }
 
 TEST_F(Displays, MissingReferencesAreRefusedWithTheNullReferenceMessage) {

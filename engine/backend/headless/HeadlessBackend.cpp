@@ -1,5 +1,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 HeadlessBackend::HeadlessBackend(double frameDuration, DateTime start, TimeSpan utcOffset)
@@ -42,7 +44,9 @@ double HeadlessBackend::WaitForNextFrame(int targetFrameRate, int vSyncCount) {
     _vSyncCount = vSyncCount;
     // Set from the frame count rather than adding a rounded step, so the clock does not drift.
     ++_framesWaited;
-    _clock.Set(_clockStart + TimeSpan::FromSeconds(static_cast<double>(_framesWaited) * _frameDuration));
+    // Held at the last representable moment rather than wrapping: no run lasts 20,000 years.
+    const TimeSpan elapsed = TimeSpan::FromSeconds(static_cast<double>(_framesWaited) * _frameDuration);
+    _clock.Set(_clockStart + std::min(elapsed, MaxElapsed));
     return _frameDuration;
 }
 

@@ -62,6 +62,9 @@ public:
     void StopSource(ObjectId source) override;
 
 private:
+    // The most the virtual clock moves past its start.
+    static constexpr TimeSpan MaxElapsed{20'000LL * 365 * 86'400 * TimeSpan::TicksPerSecond};
+
     double _frameDuration;
     VirtualWallClock _clock;
     DateTime _clockStart;

@@ -1,9 +1,18 @@
 #include "engine/backend/headless/InputScript.h"
 
+#include "engine/AtomicFile.h"
+#include "engine/Quote.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -29,6 +38,29 @@ std::string RestAfterWord(const std::string& line, const std::string& word) {
     return begin == std::string::npos ? "" : line.substr(begin, end - begin + 1);
 }
 
+// The one-word key names of SDL, in lower case, besides single letters, digits and punctuation.
+constexpr std::array<std::string_view, 21> NamedKeys = {
+    "escape", "return",   "space",        "tab",         "backspace",  "delete", "insert",
+    "home",   "end",      "up",           "down",        "left",       "right",  "pause",
+    "menu",   "capslock", "numlockclear", "printscreen", "scrolllock", "help",   "power"};
+
+// f1 to f24.
+bool IsFunctionKey(const std::string& name) {
+    if (name.size() < 2 || name[0] != 'f') return false;
+    int number = 0;
+    const char* end = name.data() + name.size();
+    const auto result = std::from_chars(name.data() + 1, end, number);
+    return result.ec == std::errc() && result.ptr == end && number >= 1 && number <= 24;
+}
+
+bool IsKeyName(const std::string& name) {
+    if (name.size() == 1) {
+        const auto c = static_cast<unsigned char>(name[0]);
+        return std::isgraph(c) && !std::isupper(c);
+    }
+    return std::find(NamedKeys.begin(), NamedKeys.end(), name) != NamedKeys.end() || IsFunctionKey(name);
+}
+
 ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>& words,
                         const std::string& file, int number) {
     using Kind = ScriptCommand::Kind;
@@ -42,16 +74,21 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
     if (verb == "wait") {
         expectCount(2, "one number of seconds");
         if (!ParseNumber(words[1], command.seconds) || command.seconds < 0) {
-            throw fail("wait needs a number of seconds of 0 or more, not '" + words[1] + "'");
+            throw fail("wait needs a number of seconds of 0 or more, not " + Quote(words[1]));
         }
+        if (command.seconds > InputScript::MaxWaitSeconds)
+            throw fail("wait needs at most 86400 seconds (a day), not " + Quote(words[1]));
         command.kind = Kind::Wait;
     } else if (verb == "tap") {
         expectCount(3, "two numbers X Y (screen pixels)");
         double x = 0;
         double y = 0;
         if (!ParseNumber(words[1], x) || !ParseNumber(words[2], y)) {
-            throw fail("tap needs two numbers, not '" + words[1] + " " + words[2] + "'");
+            throw fail("tap needs two numbers, not " + Quote(words[1] + " " + words[2]));
         }
+        if (std::fabs(x) > InputScript::MaxTapPixels || std::fabs(y) > InputScript::MaxTapPixels)
+            throw fail("tap needs pixels within 1000000 of the origin, not " +
+                       Quote(words[1] + " " + words[2]));
         command.kind = Kind::Tap;
         command.point = {static_cast<float>(x), static_cast<float>(y)};
     } else if (verb == "click" || verb == "key") {
@@ -59,6 +96,9 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
         command.kind = verb == "click" ? Kind::Click : Kind::Key;
         command.name = verb == "click" ? RestAfterWord(line, verb) : words[1];
         if (verb == "key" && words.size() != 2) throw fail("key expects one key name");
+        if (verb == "key" && !IsKeyName(command.name))
+            throw fail("unknown key " + Quote(command.name) +
+                       " (keys go by their lower-case SDL names: a, 7, escape, return, space, up, f1, ...)");
     } else if (verb == "screenshot") {
         command.kind = Kind::Screenshot;
         command.name = RestAfterWord(line, verb);
@@ -67,8 +107,8 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
         expectCount(1, "nothing after it");
         command.kind = verb == "pause" ? Kind::Pause : verb == "resume" ? Kind::Resume : Kind::Quit;
     } else {
-        throw fail("unknown command '" + verb +
-                   "' (expected wait, tap, click, key, pause, resume, quit or screenshot)");
+        throw fail("unknown command " + Quote(verb) +
+                   " (expected wait, tap, click, key, pause, resume, quit or screenshot)");
     }
     return command;
 }
@@ -77,6 +117,9 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
 
 ScriptError::ScriptError(const std::string& file, int line, const std::string& reason)
     : std::runtime_error(file + ":" + std::to_string(line) + ": " + reason) {}
+
+ScriptError::ScriptError(const std::string& file, const std::string& reason)
+    : std::runtime_error(file + ": " + reason) {}
 
 InputScript InputScript::Parse(const std::string& text, const std::string& fileName) {
     InputScript script;
@@ -93,11 +136,18 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptError(file.string(), 0, "cannot read the input script");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    std::error_code ec;
+    // Opening a folder succeeds and would read as an empty script.
+    if (std::filesystem::is_directory(file, ec))
+        throw ScriptError(file.string(), "is a folder, not an input script");
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = ReadWholeFile(file, MaxFileBytes);
+    } catch (const std::exception& error) { // not a regular file, unreadable, too large
+        throw ScriptError(file.string(), std::string("cannot read the input script: ") + error.what());
+    }
+    if (!bytes) throw ScriptError(file.string(), "cannot read the input script: No such file or directory");
+    return Parse(std::string(bytes->begin(), bytes->end()), file.string());
 }
 
 } // namespace Engine

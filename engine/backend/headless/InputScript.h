@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,8 @@ namespace Engine {
 class ScriptError : public std::runtime_error {
 public:
     ScriptError(const std::string& file, int line, const std::string& reason);
+    // A script that cannot be read at all: "FILE: REASON".
+    ScriptError(const std::string& file, const std::string& reason);
 };
 
 // One command of an input script.
@@ -32,9 +35,17 @@ struct ScriptCommand {
 // working folder; backends without pixels skip it with a note.
 class InputScript {
 public:
+    // Longest wait a script may ask for: a day of game time (longer ones would never end).
+    static constexpr double MaxWaitSeconds = 86'400;
+    // Largest distance of a tap from the screen's origin, in pixels.
+    static constexpr double MaxTapPixels = 1'000'000;
+    // Largest script file read.
+    static constexpr std::size_t MaxFileBytes = 64 * 1024 * 1024;
+
     // Parses script text; throws ScriptError at the first line it cannot understand.
     static InputScript Parse(const std::string& text, const std::string& fileName);
-    // Reads and parses a script file; throws ScriptError when it cannot be read or understood.
+    // Reads and parses a script file; throws ScriptError when it cannot be read or understood, is
+    // not a regular file or is larger than MaxFileBytes.
     static InputScript Load(const std::filesystem::path& file);
 
     [[nodiscard]] const std::string& FileName() const { return _fileName; }

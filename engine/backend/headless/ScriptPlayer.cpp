@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Quote.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -97,7 +98,7 @@ Vector2 ScriptPlayer::CentreOf(const ScriptCommand& command) const {
     const RectTransform* rect = object ? object->GetRectTransform() : nullptr;
     if (!rect)
         throw ScriptError(_script->FileName(), command.line,
-                          "no active interface object named '" + command.name + "'");
+                          "no active interface object named " + Quote(command.name));
     return rect->WorldRect().Center();
 }
 

@@ -1,9 +1,9 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include "engine/DrawList.h"
+#include "engine/QuitSignals.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
-#include "engine/QuitSignals.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -26,6 +26,13 @@ bool VirtualDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
     return name == "dummy" || name == "offscreen";
+}
+
+// Why no window can be shown when SDL reached no display server.
+std::string UnreachableDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    const std::string where = display && *display ? std::string("DISPLAY=") + display : "WAYLAND_DISPLAY";
+    return "there is no display to open the game window on (no display server answers at " + where + ")";
 }
 
 // Shrinks a window that would not fit on the desktop, keeping its aspect.
@@ -74,12 +81,19 @@ bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // ours, which outlive the window
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive as touches only
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_APP_NAME, settings.title.c_str());
+    if (!settings.appName.empty()) SDL_SetHint(SDL_HINT_APP_NAME, settings.appName.c_str());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
     }
     _sdlStarted = true;
+    // Without a driver asked for, SDL falls back to one that shows nothing when it reaches no display
+    // server: the game would run invisibly until killed.
+    if (!Named("SDL_VIDEODRIVER") && VirtualDriver()) {
+        error = UnreachableDisplay();
+        Close();
+        return false;
+    }
     if (TTF_Init() != 0) Note(std::string("text cannot be drawn: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     if (!OpenWindow(settings, error)) {
@@ -263,6 +277,9 @@ double SdlBackend::WaitForNextFrame(int targetFrameRate, int vSyncCount) {
     }
     // A minimised window needs few frames: the game is paused then.
     if (_input.Paused()) period = std::max(period, 0.1);
+    // IDLE_UNCAPPED_FRAMES: no waiting at all, so that a benchmark sees the headroom above the cap.
+    static const bool uncapped = Named("IDLE_UNCAPPED_FRAMES");
+    if (uncapped) period = 0;
     return _pacer.Wait(period);
 }
 
@@ -290,6 +307,11 @@ std::string SdlBackend::RendererName() const {
     SDL_RendererInfo info;
     if (!_renderer || SDL_GetRendererInfo(_renderer, &info) != 0) return "";
     return info.name;
+}
+
+TextMeasure& SdlBackend::TextMetrics() {
+    if (_drawer) return _drawer->Texts();
+    return Backend::TextMetrics();
 }
 
 } // namespace Engine

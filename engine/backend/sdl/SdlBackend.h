@@ -63,6 +63,8 @@ public:
     void PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) override;
     void PlayOneShot(ObjectId source, const std::string& clip, float volume) override;
     void StopSource(ObjectId source) override;
+    // SDL_ttf's measures once the window is open; the metric model before.
+    TextMeasure& TextMetrics() override;
 
     // The SDL renderer's name ("software", "opengl"), empty before Open.
     [[nodiscard]] std::string RendererName() const;

@@ -188,8 +188,7 @@ void SdlRenderer::DrawText(const WidgetDraw& widget, const SDL_FRect& box) {
     const Placement place = PlacementOf(label.fields.alignment);
     TextRequest request;
     request.font = label.fields.font;
-    request.pixelSize = static_cast<int>(std::lround(label.fields.fontSize * widget.pixelsPerUnit));
-    request.wrapWidth = std::max(0, static_cast<int>(std::floor(box.w)));
+    request.box = label.BoxOf(box.w, box.h, widget.pixelsPerUnit);
     request.lines = place.lines;
     request.colour = Rgb(widget.color);
     request.text = label.Text();

@@ -3,6 +3,7 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 
@@ -14,10 +15,11 @@ constexpr std::uint64_t KeepFrames = 600;
 // Fonts larger than this are drawn at this size (SDL_ttf's glyph cache grows with the size).
 constexpr int MaxPixelSize = 512;
 
-std::string KeyOf(const TextRequest& r) {
-    return r.font + '\x1f' + std::to_string(r.pixelSize) + '\x1f' + std::to_string(r.wrapWidth) + '\x1f' +
-           std::to_string(static_cast<int>(r.lines)) + '\x1f' + std::to_string(r.colour.r) + ',' +
-           std::to_string(r.colour.g) + ',' + std::to_string(r.colour.b) + '\x1f' + r.text;
+void AppendNumber(std::string& key, long value) {
+    char digits[24];
+    const int length = std::snprintf(digits, sizeof digits, "%ld", value);
+    key.append(digits, static_cast<std::size_t>(std::max(length, 0)));
+    key += '\x1f';
 }
 
 } // namespace
@@ -27,22 +29,54 @@ TextCache::TextCache(SDL_Renderer* renderer, NoteSink notes)
       _fonts(KeepFrames, FreeFont{}) {}
 
 Picture TextCache::Get(const TextRequest& request) {
-    if (request.text.empty() || request.pixelSize <= 0) return {};
-    const std::string key = KeyOf(request);
-    if (Picture* found = _texts.Find(key)) return *found;
-    Picture picture;
-    if (TTF_Font* font = Font(request.font, std::min(request.pixelSize, MaxPixelSize))) {
-        TTF_SetFontWrappedAlign(font, static_cast<int>(request.lines));
-        const SDL_Color colour{request.colour.r, request.colour.g, request.colour.b, 255};
-        const Uint32 wrap = static_cast<Uint32>(std::max(request.wrapWidth, 0));
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), colour, wrap)) {
-            picture = {SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};
-            SDL_FreeSurface(surface);
-            if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-            ++_rendered;
-        }
-    }
-    return _texts.Add(key, picture);
+    if (request.text.empty() || request.box.pixelSize <= 0) return {};
+    MakeKey(request);
+    if (Picture* found = _texts.Find(_key)) return *found;
+    return _texts.Add(_key, Render(request));
+}
+
+void TextCache::MakeKey(const TextRequest& r) {
+    _key.clear();
+    _key.append(r.font);
+    _key += '\x1f';
+    for (const long number :
+         {static_cast<long>(r.box.width), static_cast<long>(r.box.height), static_cast<long>(r.box.pixelSize),
+          static_cast<long>(r.box.minPixelSize),
+          static_cast<long>(r.box.wrap) * 2 + static_cast<long>(r.box.fit), static_cast<long>(r.lines),
+          static_cast<long>(r.colour.r), static_cast<long>(r.colour.g), static_cast<long>(r.colour.b)})
+        AppendNumber(_key, number);
+    _key.append(r.text);
+}
+
+// Lays the text out and draws its lines (already broken, so SDL_ttf breaks only at '\n').
+Picture TextCache::Render(const TextRequest& request) {
+    const TextLayout layout = LayOutText(request.text, request.font, request.box, *this);
+    TTF_Font* font = Font(request.font, std::min(layout.pixelSize, MaxPixelSize));
+    if (!font) return {};
+    const std::string lines = JoinLines(layout.lines);
+    TTF_SetFontWrappedAlign(font, static_cast<int>(request.lines));
+    const SDL_Color colour{request.colour.r, request.colour.g, request.colour.b, 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), colour, 0);
+    if (!surface) return {};
+    Picture picture{SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    ++_rendered;
+    return picture;
+}
+
+float TextCache::Width(std::string_view font, int pixelSize, std::string_view text) {
+    TTF_Font* opened = Font(font, std::min(pixelSize, MaxPixelSize));
+    if (!opened || text.empty()) return 0;
+    _line.assign(text);
+    int width = 0;
+    if (TTF_SizeUTF8(opened, _line.c_str(), &width, nullptr) != 0) return 0;
+    return static_cast<float>(width);
+}
+
+float TextCache::LineHeight(std::string_view font, int pixelSize) {
+    TTF_Font* opened = Font(font, std::min(pixelSize, MaxPixelSize));
+    return opened ? static_cast<float>(TTF_FontLineSkip(opened)) : 0;
 }
 
 void TextCache::EndFrame() {
@@ -55,9 +89,13 @@ void TextCache::Clear() {
     _fonts.Clear();
 }
 
-TTF_Font* TextCache::Font(const std::string& name, int pixelSize) {
-    const std::string key = name + '\x1f' + std::to_string(pixelSize);
-    if (TTF_Font** found = _fonts.Find(key)) return *found;
+TTF_Font* TextCache::Font(std::string_view fontName, int pixelSize) {
+    _fontKey.assign(fontName);
+    _fontKey += '\x1f';
+    AppendNumber(_fontKey, pixelSize);
+    if (TTF_Font** found = _fonts.Find(_fontKey)) return *found;
+    const std::string name(fontName);
+    const std::string key = _fontKey;
     TTF_Font* font = TTF_OpenFont(FontFile(name).c_str(), pixelSize);
     if (!font && !name.empty()) {
         NoteOnce(name, std::string(TTF_GetError()) + "; using " + DefaultFont);

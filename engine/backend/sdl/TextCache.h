@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Backend.h"
+#include "engine/TextLayout.h"
 #include "engine/backend/sdl/AgedCache.h"
 #include "engine/backend/sdl/TextureCache.h"
 
@@ -11,33 +12,37 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
 // How the lines of a text block line up with each other.
 enum class LineAlignment { Left = 0, Centre = 1, Right = 2 };
 
-// What a text texture is made from; equal requests share one texture.
+// What a text texture is made from; equal requests share one texture. The views must stay valid
+// for the call only.
 struct TextRequest {
-    std::string font; // font name ("" for the default, DejaVu Sans)
-    int pixelSize = 0;
-    int wrapWidth = 0; // pixels; 0 wraps at line breaks only
+    std::string_view font; // font name ("" for the default, DejaVu Sans)
+    TextBox box;           // the size, the wrapping and the fitting
     LineAlignment lines = LineAlignment::Centre;
     SDL_Color colour{255, 255, 255, 255}; // red, green and blue are drawn in; alpha is not
-    std::string text;
+    std::string_view text;
 };
 
-// Text rendered with SDL_ttf into textures, cached by font, size, wrap width, alignment, colour
-// and text: a label that stays the same is rendered once, and textures unused for a while are
-// freed. The colour is drawn into the texture (a tinted copy costs the software renderer several
-// times a plain one); alpha is left to the draw, so a fade renders nothing new.
+// Text laid out (LayOutText, measured with SDL_ttf) and rendered into textures, cached by font,
+// box, alignment, colour and text: a label that stays the same is laid out and rendered once,
+// and finding it again allocates nothing; textures unused for a while are freed. The colour is
+// drawn into the texture (a tinted copy costs the software renderer several times a plain one);
+// alpha is left to the draw, so a fade renders nothing new.
 //
 // Fonts are found by name in the content folder, then in the system's DejaVu folder; the
 // default is DejaVuSans.ttf. A font that cannot be opened is noted once and falls back to the
 // default.
-class TextCache {
+class TextCache final : public TextMeasure {
 public:
     TextCache(SDL_Renderer* renderer, NoteSink notes);
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
 
     // The texture of a text (none for empty text or when no font can be opened).
     Picture Get(const TextRequest& request);
@@ -49,6 +54,10 @@ public:
     [[nodiscard]] std::size_t Count() const { return _texts.Count(); }
     // How many text textures were made so far.
     [[nodiscard]] std::uint64_t Rendered() const { return _rendered; }
+
+    // Widths and line heights of the fonts as SDL_ttf draws them (0 when no font opens).
+    [[nodiscard]] float Width(std::string_view font, int pixelSize, std::string_view text) override;
+    [[nodiscard]] float LineHeight(std::string_view font, int pixelSize) override;
 
     // Where the system's DejaVu fonts are (Debian's fonts-dejavu-core).
     static constexpr const char* SystemFontFolder = "/usr/share/fonts/truetype/dejavu";
@@ -65,7 +74,9 @@ private:
             if (font) TTF_CloseFont(font);
         }
     };
-    TTF_Font* Font(const std::string& name, int pixelSize);
+    void MakeKey(const TextRequest& request);
+    Picture Render(const TextRequest& request);
+    TTF_Font* Font(std::string_view name, int pixelSize);
     [[nodiscard]] std::filesystem::path FontFile(const std::string& name) const;
     void NoteOnce(const std::string& name, const std::string& reason);
 
@@ -74,6 +85,9 @@ private:
     AgedCache<Picture, FreeTexture> _texts;
     AgedCache<TTF_Font*, FreeFont> _fonts;
     std::set<std::string> _noted;
+    std::string _key;     // reused, so that looking up a text allocates nothing once it has grown
+    std::string _line;    // reused for measuring
+    std::string _fontKey; // reused for finding fonts while measuring
     std::uint64_t _rendered = 0;
 };
 

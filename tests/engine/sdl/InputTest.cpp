@@ -5,8 +5,8 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Input.h"
-#include "engine/backend/headless/InputScript.h"
 #include "engine/QuitSignals.h"
+#include "engine/backend/headless/InputScript.h"
 
 #include <chrono>
 #include <csignal>

@@ -15,25 +15,6 @@ using Engine::GameObject;
 
 namespace {
 
-// A canvas whose units are screen pixels at 540 x 960.
-GameObject& PixelCanvas() {
-    GameObject& canvas = GameObject::CreateUi("Canvas");
-    canvas.AddComponent<Engine::Canvas>().fields.referenceResolution = {540, 960};
-    return canvas;
-}
-
-// An interface object whose rectangle has its lower-left corner at (x, y), in pixels.
-GameObject& Box(GameObject& parent, float x, float y, float w, float h) {
-    GameObject& box = GameObject::CreateUi("Box", &parent.GetTransform());
-    Engine::RectTransform& rect = *box.GetRectTransform();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({w, h});
-    return box;
-}
-
 Engine::Image& Fill(GameObject& parent, float x, float y, float w, float h, Engine::Color color) {
     auto& image = Box(parent, x, y, w, h).AddComponent<Engine::Image>();
     image.fields.color = color;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +42,25 @@ inline double PatchBrightness(const Engine::PixelImage& image, int x, int y, int
         }
     }
     return sum / count;
+}
+
+// A canvas whose units are screen pixels at 540 x 960.
+inline Engine::GameObject& PixelCanvas() {
+    Engine::GameObject& canvas = Engine::GameObject::CreateUi("Canvas");
+    canvas.AddComponent<Engine::Canvas>().fields.referenceResolution = {540, 960};
+    return canvas;
+}
+
+// An interface object whose rectangle has its lower-left corner at (x, y), in pixels.
+inline Engine::GameObject& Box(Engine::GameObject& parent, float x, float y, float w, float h) {
+    Engine::GameObject& box = Engine::GameObject::CreateUi("Box", &parent.GetTransform());
+    Engine::RectTransform& rect = *box.GetRectTransform();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({x, y});
+    rect.SetSizeDelta({w, h});
+    return box;
 }
 
 // Runs with SDL's dummy video driver and software renderer unless the environment names others,

@@ -1,0 +1,52 @@
+#include "state/SaveNotices.h"
+
+#include <utility>
+
+namespace Idle::Game {
+namespace {
+
+struct NoticeState {
+    std::vector<std::string> notices;
+    std::vector<std::string> screenLines;
+    SaveNotices::Sink sink;
+    unsigned generation = 0;
+};
+
+NoticeState& State() {
+    static NoticeState state;
+    return state;
+}
+
+} // namespace
+
+void SaveNotices::Report(const std::string& message, const std::string& screenLine) {
+    auto& state = State();
+    state.notices.push_back(message);
+    state.screenLines.push_back(screenLine);
+    ++state.generation;
+    if (state.sink) state.sink(message);
+}
+
+const std::vector<std::string>& SaveNotices::All() {
+    return State().notices;
+}
+
+const std::vector<std::string>& SaveNotices::ScreenLines() {
+    return State().screenLines;
+}
+
+void SaveNotices::Clear() {
+    State().notices.clear();
+    State().screenLines.clear();
+    ++State().generation;
+}
+
+SaveNotices::Sink SaveNotices::SetSink(Sink sink) {
+    return std::exchange(State().sink, std::move(sink));
+}
+
+unsigned SaveNotices::Generation() {
+    return State().generation;
+}
+
+} // namespace Idle::Game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Idle::Game {
+
+// What the save storage has to tell the player: a copy kept aside, the copy chosen at start, saves
+// held back, a cloud copy that cannot be written. Each notice goes to the sink at once (standard
+// error in the game) and stays listed for the screen. Main thread only.
+class SaveNotices final {
+public:
+    SaveNotices() = delete;
+
+    using Sink = std::function<void(const std::string&)>;
+
+    // Records a notice (the full message, and a short line for the screen) and hands the message
+    // to the sink.
+    static void Report(const std::string& message, const std::string& screenLine);
+    // Every message since the last Clear, oldest first.
+    static const std::vector<std::string>& All();
+    // Their short lines for the screen, in the same order.
+    static const std::vector<std::string>& ScreenLines();
+    // Forgets the notices (a new run) and the sink's messages already sent stay sent.
+    static void Clear();
+    // Where notices go as they come (nullptr: nowhere); returns the previous sink.
+    static Sink SetSink(Sink sink);
+    // Changes with every Report, so a display can tell that it has something new to show.
+    static unsigned Generation();
+};
+
+} // namespace Idle::Game

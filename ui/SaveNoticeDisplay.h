@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Graphic.h"
+
+namespace Idle::Game::UI {
+
+// Shows the save storage's notices (SaveNotices::ScreenLines), the latest last, for a while after
+// each new one: the player learns that a copy was kept aside or that saving is held.
+class SaveNoticeDisplay final : public Engine::Component {
+public:
+    struct Fields {
+        Engine::Handle<Engine::TextLabel> _tmpValue; // the label that shows them
+        double showSeconds = 20;                     // game time a notice stays on screen
+        int maxLines = 3;                            // the latest lines shown
+    };
+    Fields fields;
+
+    void Update() override;
+
+protected:
+    void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    bool _shownAny = false;
+    unsigned _shownGeneration = 0;
+    double _hideAt = 0;
+};
+
+} // namespace Idle::Game::UI
