@@ -20,17 +20,6 @@ Engine::GameObject& UiObject(const std::string& name, Engine::Transform& parent,
     return object;
 }
 
-Engine::TextLabel& AddLabel(Engine::GameObject& object, float fontSize, Engine::Color color,
-                            Engine::TextAlignment alignment, std::string text) {
-    auto& label = object.AddComponent<Engine::TextLabel>();
-    label.fields.text = std::move(text);
-    label.fields.fontSize = fontSize;
-    label.fields.color = color;
-    label.fields.alignment = alignment;
-    label.fields.raycastTarget = false;
-    return label;
-}
-
 Engine::TextLabel& AddLocalizedLabel(Engine::GameObject& object, float fontSize, Engine::Color color,
                                      Engine::TextAlignment alignment, const std::string& key) {
     // The label first: the binder finds it when it is created.
@@ -40,15 +29,6 @@ Engine::TextLabel& AddLocalizedLabel(Engine::GameObject& object, float fontSize,
     label.fields.fitToRect = true;
     object.AddComponent<GameSpace::LocalizationTmp>().fields._keyLocalization = key;
     return label;
-}
-
-Engine::Image& AddImage(Engine::GameObject& object, const std::string& sprite, Engine::Color color,
-                        bool takesPresses) {
-    auto& image = object.AddComponent<Engine::Image>();
-    image.fields.sprite = {sprite};
-    image.fields.color = color;
-    image.fields.raycastTarget = takesPresses;
-    return image;
 }
 
 } // namespace Idle::Content

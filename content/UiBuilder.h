@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/Widgets.h" // AddLabel, AddImage
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Math.h"
@@ -29,18 +30,10 @@ struct Place {
 // An interface object under parent at a place.
 Engine::GameObject& UiObject(const std::string& name, Engine::Transform& parent, const Place& place);
 
-// A label that presses pass through.
-Engine::TextLabel& AddLabel(Engine::GameObject& object, float fontSize, Engine::Color color,
-                            Engine::TextAlignment alignment, std::string text = {});
-
 // A label that shows the localised text of key (and follows language changes) on one line, shrunk
 // to fit its rectangle when the text of a language is longer.
 Engine::TextLabel& AddLocalizedLabel(Engine::GameObject& object, float fontSize, Engine::Color color,
                                      Engine::TextAlignment alignment, const std::string& key);
-
-// An image of a sprite under content/ (empty: a plain colour).
-Engine::Image& AddImage(Engine::GameObject& object, const std::string& sprite, Engine::Color color,
-                        bool takesPresses);
 
 // The bold face of the default font, for titles and buttons.
 inline constexpr const char* BoldFont = "DejaVuSans-Bold.ttf";

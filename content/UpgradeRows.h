@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/UiBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
@@ -15,8 +16,7 @@
 // at the right).
 namespace Idle::Content {
 
-inline constexpr Engine::Color White{1, 1, 1, 1};
-inline constexpr Engine::Color RowCaption{0.62f, 0.78f, 1, 1};
+inline constexpr Engine::Color RowCaption{0.62f, 0.78f, 1, 1}; // the figures beside a row's name
 
 // A list that fills content below `top` and scrolls when its rows are taller; returns the rows' parent.
 Engine::Transform& AddRowList(Engine::Transform& content, const std::string& name, float top);

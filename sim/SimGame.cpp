@@ -5,7 +5,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 #include "services/Singleton.h"
 #include "state/AesEncryption.h"
 #include "state/AndroidGPS.h"

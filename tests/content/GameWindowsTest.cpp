@@ -4,7 +4,7 @@
 #include "content/GameWindows.h"
 #include "engine/Graphic.h"
 #include "engine/Resources.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 #include "services/DataLocalization.h"
 #include "services/Localization.h"
 #include "services/LocalizationTmp.h"

@@ -14,7 +14,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 #include "ui/EnemyHealthDisplay.h"
 
 #include "content/GameWindows.h"
