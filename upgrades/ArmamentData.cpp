@@ -2,7 +2,6 @@
 
 #include "battle/DataAsset.h"
 #include "engine/Resources.h"
-#include "upgrades/IconField.h"
 
 #include <algorithm>
 
@@ -21,7 +20,7 @@ std::shared_ptr<const ArmamentData> LoadArmamentData(const Engine::TextResource&
     // A free upgrade could be bought without end.
     if (data->StartPriceUpgrade <= ScientificNotation(0))
         fields.Fail("StartPriceUpgrade", "a price must be more than 0");
-    data->Icon = ReadIcon(fields, "Icon");
+    data->Icon = fields.Sprite("Icon");
     fields.Finish();
     return data;
 }

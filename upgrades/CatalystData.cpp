@@ -2,7 +2,6 @@
 
 #include "battle/DataAsset.h"
 #include "engine/Resources.h"
-#include "upgrades/IconField.h"
 
 namespace Idle::Game::Data {
 
@@ -21,7 +20,7 @@ std::shared_ptr<const CatalystData> LoadCatalystData(const Engine::TextResource&
     data->CoefCostUpgrade = fields.BigNumber("CoefCostUpgrade");
     if (data->CoefCostUpgrade < ScientificNotation(1))
         fields.Fail("CoefCostUpgrade", "a price growth must be 1 or more");
-    data->Icon = ReadIcon(fields, "Icon");
+    data->Icon = fields.Sprite("Icon");
     fields.Finish();
     return data;
 }

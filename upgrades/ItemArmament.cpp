@@ -14,7 +14,7 @@ using VeskoLibrary::UI::Require;
 void ItemArmament::Init(ArmamentSavedData& armamentSavedData,
                         std::shared_ptr<const Data::ArmamentData> armamentData, CurrencyScn& coins,
                         ItemArmament* nextItemArmament, Multiplier& multiplier) {
-    _click = UpgradeButton().OnClick.Add([this] { Upgrade(); });
+    _click = UpgradeButton().OnClick.Connect([this] { Upgrade(); });
     _armamentSavedData = &armamentSavedData;
     _armamentData = std::move(armamentData);
     _coins = &coins;
@@ -30,8 +30,8 @@ void ItemArmament::Init(ArmamentSavedData& armamentSavedData,
         Require(fields._tmpLevel).GetGameObject().SetActive(false);
         RenderDamage(_armamentData->Damage.ToString()); // an unbought turret shows its first upgrade
     }
-    _modulesChange = armamentSavedData.OnChangeCountModules.Add(this, &ItemArmament::ChangeCountModules);
-    _multiplierChange = multiplier.OnChange.Add(this, &ItemArmament::RecalculatePriceUpgrade);
+    _modulesChange = armamentSavedData.OnChangeCountModules.Connect(this, &ItemArmament::ChangeCountModules);
+    _multiplierChange = multiplier.OnChange.Connect(this, &ItemArmament::RecalculatePriceUpgrade);
     RecalculatePriceUpgrade(multiplier.Value());
 }
 
@@ -50,19 +50,11 @@ void ItemArmament::Show(bool isPreView) {
 void ItemArmament::OnEnable() {
     if (!_coins) return; // not filled yet: Init prices the row when it comes
     ChangeCoins(_coins->Value());
-    _coinsChange = _coins->OnChange.Add(this, &ItemArmament::ChangeCoins);
+    _coinsChange = _coins->OnChange.Connect(this, &ItemArmament::ChangeCoins);
 }
 
 void ItemArmament::OnDisable() {
-    if (_coins) _coins->OnChange.Remove(_coinsChange);
-}
-
-void ItemArmament::OnDestroy() {
-    // Parts destroyed with the row already read as gone; their events went with them.
-    if (auto* sw = fields._switchColorButtonUpgrade.Get())
-        if (Engine::Button* button = sw->fields._button.Get()) button->OnClick.Remove(_click);
-    if (_armamentSavedData) _armamentSavedData->OnChangeCountModules.Remove(_modulesChange);
-    if (Multiplier* multiplier = _multiplier.Get()) multiplier->OnChange.Remove(_multiplierChange);
+    _coinsChange.Disconnect();
 }
 
 void ItemArmament::OnCloned(const Engine::CloneMap& map) {

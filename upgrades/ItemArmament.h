@@ -56,7 +56,6 @@ public:
     void ChangeLocalization() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -81,10 +80,11 @@ private:
     Engine::Handle<ItemArmament> _nextItemArmament;
     std::string _damageText; // shown after "DPS:", kept for a change of language
 
-    Engine::HandlerId _click = 0;
-    Engine::HandlerId _modulesChange = 0;
-    Engine::HandlerId _multiplierChange = 0;
-    Engine::HandlerId _coinsChange = 0;
+    // From Init until the row goes; the coins only while enabled.
+    Engine::ScopedConnection _click;
+    Engine::ScopedConnection _modulesChange;
+    Engine::ScopedConnection _multiplierChange;
+    Engine::ScopedConnection _coinsChange;
 };
 
 } // namespace Idle::Game::UI

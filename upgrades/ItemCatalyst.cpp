@@ -26,7 +26,7 @@ void ItemCatalyst::Init(CatalystSavedData& catalystSavedData, std::shared_ptr<co
                         CurrencyScn& grols) {
     Engine::Button* button = ButtonOf(_fields->_switchColorButtonUpgrade);
     if (!button) VeskoLibrary::UI::RefuseMissingReference();
-    _click = button->OnClick.Add([this] { Upgrade(); });
+    _click = button->OnClick.Connect([this] { Upgrade(); });
     _catalystSavedData = &catalystSavedData;
     _catalystData = std::move(catalystData);
     _grols = &grols;
@@ -43,15 +43,11 @@ void ItemCatalyst::Init(CatalystSavedData& catalystSavedData, std::shared_ptr<co
 void ItemCatalyst::OnEnable() {
     if (!_grols) return; // not filled yet
     ChangeGrols(_grols->Value());
-    _grolsChange = _grols->OnChange.Add(this, &ItemCatalyst::ChangeGrols);
+    _grolsChange = _grols->OnChange.Connect(this, &ItemCatalyst::ChangeGrols);
 }
 
 void ItemCatalyst::OnDisable() {
-    if (_grols) _grols->OnChange.Remove(_grolsChange);
-}
-
-void ItemCatalyst::OnDestroy() {
-    if (Engine::Button* button = ButtonOf(_fields->_switchColorButtonUpgrade)) button->OnClick.Remove(_click);
+    _grolsChange.Disconnect();
 }
 
 void ItemCatalyst::OnCloned(const Engine::CloneMap& map) {

@@ -47,7 +47,6 @@ public:
     void ChangeLocalization() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 protected:
     explicit ItemCatalyst(ItemCatalystFields& fields) : _fields(&fields) {}
@@ -69,8 +68,8 @@ private:
     ScientificNotation _currentUpgradeCost;
     ScientificNotation _upgradeCostNextLevel;
     std::string _boostText;
-    Engine::HandlerId _click = 0;
-    Engine::HandlerId _grolsChange = 0;
+    Engine::ScopedConnection _click;       // from Init until the row goes
+    Engine::ScopedConnection _grolsChange; // while enabled
 };
 
 } // namespace Idle::Game::UI

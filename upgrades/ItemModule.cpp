@@ -16,18 +16,13 @@ Engine::Button& ButtonOf(const Engine::Handle<VeskoLibrary::UI::SwitchButtonColo
     return Require(Require(sw).fields._button);
 }
 
-void RemoveClick(const Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity>& sw, Engine::HandlerId id) {
-    if (auto* found = sw.Get())
-        if (Engine::Button* button = found->fields._button.Get()) button->OnClick.Remove(id);
-}
-
 } // namespace
 
 void ItemModule::Init(ArmamentSavedData& armamentSavedData,
                       const std::shared_ptr<const Data::ArmamentData>& armamentData, CurrencyScn& grols,
                       Modules& modules) {
-    _fitClick = ButtonOf(fields._switchColorButtonUpgrade).OnClick.Add([this] { Upgrade(); });
-    _sellClick = ButtonOf(fields._switchColorButtonSell).OnClick.Add([this] { Sell(); });
+    _fitClick = ButtonOf(fields._switchColorButtonUpgrade).OnClick.Connect([this] { Upgrade(); });
+    _sellClick = ButtonOf(fields._switchColorButtonSell).OnClick.Connect([this] { Sell(); });
     _armamentSavedData = &armamentSavedData;
     _grols = &grols;
     _modules = &modules;
@@ -35,14 +30,13 @@ void ItemModule::Init(ArmamentSavedData& armamentSavedData,
     Require(fields._localizationNameWeapon).SetKeyLocalization(armamentData->NameKeyLoc);
     Require(fields._tmpPriceUpgrade).SetText(std::to_string(Price));
     if (armamentSavedData.UpgradeNumber() == 0)
-        _firstUpgrade = armamentSavedData.OnChangeUpgradeNumber.Add(this, &ItemModule::Show);
+        _firstUpgrade = armamentSavedData.OnChangeUpgradeNumber.Connect(this, &ItemModule::Show);
 }
 
 void ItemModule::Show(int upgradePrevious, int upgradeCurrent) {
     (void)upgradePrevious;
     (void)upgradeCurrent;
-    _armamentSavedData->OnChangeUpgradeNumber.Remove(_firstUpgrade);
-    _firstUpgrade = 0;
+    _firstUpgrade.Disconnect();
     GetGameObject().SetActive(true);
 }
 
@@ -51,22 +45,15 @@ void ItemModule::OnEnable() {
     ChangeGrols(_grols->Value());
     ChangeSellModules(0, _armamentSavedData->CountModules());
     ChangeMaxModules(_modules->Used(), _modules->Max());
-    _grolsChange = _grols->OnChange.Add(this, &ItemModule::ChangeGrols);
-    _countChange = _armamentSavedData->OnChangeCountModules.Add(this, &ItemModule::ChangeSellModules);
-    _modulesChange = _modules->OnChange.Add(this, &ItemModule::ChangeMaxModules);
+    _grolsChange = _grols->OnChange.Connect(this, &ItemModule::ChangeGrols);
+    _countChange = _armamentSavedData->OnChangeCountModules.Connect(this, &ItemModule::ChangeSellModules);
+    _modulesChange = _modules->OnChange.Connect(this, &ItemModule::ChangeMaxModules);
 }
 
 void ItemModule::OnDisable() {
-    if (!_armamentSavedData) return;
-    _grols->OnChange.Remove(_grolsChange);
-    _armamentSavedData->OnChangeCountModules.Remove(_countChange);
-    _modules->OnChange.Remove(_modulesChange);
-}
-
-void ItemModule::OnDestroy() {
-    RemoveClick(fields._switchColorButtonUpgrade, _fitClick);
-    RemoveClick(fields._switchColorButtonSell, _sellClick);
-    if (_armamentSavedData && _firstUpgrade != 0) _armamentSavedData->OnChangeUpgradeNumber.Remove(_firstUpgrade);
+    _grolsChange.Disconnect();
+    _countChange.Disconnect();
+    _modulesChange.Disconnect();
 }
 
 void ItemModule::OnCloned(const Engine::CloneMap& map) {

@@ -44,7 +44,6 @@ public:
     void ChangeLocalization() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -62,12 +61,13 @@ private:
     CurrencyScn* _grols = nullptr;
     Modules* _modules = nullptr;
 
-    Engine::HandlerId _fitClick = 0;
-    Engine::HandlerId _sellClick = 0;
-    Engine::HandlerId _firstUpgrade = 0;
-    Engine::HandlerId _grolsChange = 0;
-    Engine::HandlerId _countChange = 0;
-    Engine::HandlerId _modulesChange = 0;
+    // From Init until the row goes (the first upgrade until it came); the rest while enabled.
+    Engine::ScopedConnection _fitClick;
+    Engine::ScopedConnection _sellClick;
+    Engine::ScopedConnection _firstUpgrade;
+    Engine::ScopedConnection _grolsChange;
+    Engine::ScopedConnection _countChange;
+    Engine::ScopedConnection _modulesChange;
 };
 
 } // namespace Idle::Game::UI

@@ -17,11 +17,11 @@ void ModulesDisplay::Init(Modules& modules) {
 void ModulesDisplay::OnEnable() {
     if (!_modules) return; // not given its counters yet
     Render(_modules->Used(), _modules->Max());
-    _change = _modules->OnChange.Add(this, &ModulesDisplay::Render);
+    _change = _modules->OnChange.Connect(this, &ModulesDisplay::Render);
 }
 
 void ModulesDisplay::OnDisable() {
-    if (_modules) _modules->OnChange.Remove(_change);
+    _change.Disconnect();
 }
 
 void ModulesDisplay::OnCloned(const Engine::CloneMap& map) {

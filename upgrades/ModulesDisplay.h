@@ -26,7 +26,7 @@ private:
     void Render(int used, int max);
 
     Modules* _modules = nullptr;
-    Engine::HandlerId _change = 0;
+    Engine::ScopedConnection _change;
 };
 
 } // namespace Idle::Game::UI

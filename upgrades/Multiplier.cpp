@@ -4,11 +4,7 @@ namespace Idle::Game::UI {
 
 void Multiplier::Awake() {
     if (Engine::Button* button = fields._nextMultiplierButton.Get())
-        _click = button->OnClick.Add([this] { NextMultiplier(); });
-}
-
-void Multiplier::OnDestroy() {
-    if (Engine::Button* button = fields._nextMultiplierButton.Get()) button->OnClick.Remove(_click);
+        _click = button->OnClick.Connect([this] { NextMultiplier(); });
 }
 
 void Multiplier::OnCloned(const Engine::CloneMap& map) {

@@ -24,7 +24,6 @@ public:
 
     // Follows the button's clicks from creation until destruction.
     void Awake() override;
-    void OnDestroy() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -37,7 +36,7 @@ private:
 
     int _value = _multilierArray[0];
     std::size_t _indexMultiplier = 0;
-    Engine::HandlerId _click = 0;
+    Engine::ScopedConnection _click;
 };
 
 } // namespace Idle::Game::UI

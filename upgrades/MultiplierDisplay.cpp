@@ -10,11 +10,11 @@ namespace Idle::Game::UI {
 void MultiplierDisplay::OnEnable() {
     Multiplier& multiplier = VeskoLibrary::UI::Require(fields._multiplier);
     Render(multiplier.Value());
-    _change = multiplier.OnChange.Add([this](int value) { Render(value); });
+    _change = multiplier.OnChange.Connect(this, &MultiplierDisplay::Render);
 }
 
 void MultiplierDisplay::OnDisable() {
-    if (Multiplier* multiplier = fields._multiplier.Get()) multiplier->OnChange.Remove(_change);
+    _change.Disconnect();
 }
 
 void MultiplierDisplay::OnCloned(const Engine::CloneMap& map) {

@@ -24,7 +24,7 @@ protected:
 private:
     void Render(int value);
 
-    Engine::HandlerId _change = 0;
+    Engine::ScopedConnection _change;
 };
 
 } // namespace Idle::Game::UI
