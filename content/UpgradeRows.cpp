@@ -3,6 +3,9 @@
 #include "content/UiBuilder.h"
 #include "core/Enums.h"
 #include "engine/Button.h"
+#include "engine/LayoutGroup.h"
+#include "engine/RectMask.h"
+#include "engine/ScrollView.h"
 #include "services/LocalizationTmp.h"
 #include "ui/SwitchButtonColorActivity.h"
 
@@ -27,13 +30,22 @@ constexpr Vector2 PriceButton{290, 124};
 constexpr Vector2 FitButton{230, 116};
 constexpr Vector2 RemoveButton{200, 116};
 constexpr float ButtonGap = 16;
+constexpr float RowSpacing = 14;
 
+constexpr Color ListBacking{0.03f, 0.05f, 0.14f, 0.8f};
 constexpr Color Affordable{0.36f, 0.86f, 0.46f, 1};
 constexpr Color Unaffordable{0.42f, 0.45f, 0.56f, 1};
 constexpr Color RemoveColor{0.96f, 0.55f, 0.38f, 1};
 constexpr Color PriceText{0.08f, 0.1f, 0.2f, 1};
 constexpr Color LevelText{0.85f, 0.88f, 1, 1};
 constexpr Color BoostText{0.55f, 1, 0.66f, 1};
+
+// Long names and prices shrink to their rectangle rather than wrap.
+Engine::TextLabel& OneLine(Engine::TextLabel& label) {
+    label.fields.wrap = false;
+    label.fields.fitToRect = true;
+    return label;
+}
 
 GameObject& AddRowPlate(Transform& parent, const std::string& name, float height) {
     GameObject& row = UiObject(name, parent, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, height}});
@@ -53,7 +65,7 @@ Engine::TextLabel& AddLine(GameObject& row, const std::string& name, float top, 
                            Color color) {
     GameObject& object = UiObject(name, row.GetTransform(),
                                   {{0, 1}, {1, 1}, {0, 1}, {TextLeft, -top}, {-(TextLeft + right), height}});
-    return AddLabel(object, font, color, TextAlignment::Left);
+    return OneLine(AddLabel(object, font, color, TextAlignment::Left));
 }
 
 // The name label; the row's Init sets the key of its own turret or catalyst over `key`.
@@ -83,8 +95,8 @@ Engine::TextLabel& AddPrice(SwitchButtonColorActivity& sw, const std::string& cu
     Transform& button = sw.GetTransform();
     AddImage(UiObject("Currency", button, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 2}, {60, 60}}), currencySprite, White,
              false);
-    Engine::TextLabel& price = AddLabel(UiObject("Price", button, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {38, 2}, {-96, -20}}),
-                                        42, PriceText, TextAlignment::Center);
+    Engine::TextLabel& price = OneLine(AddLabel(
+        UiObject("Price", button, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {38, 2}, {-96, -20}}), 42, PriceText, TextAlignment::Center));
     price.fields.font = BoldFont;
     return price;
 }
@@ -92,10 +104,16 @@ Engine::TextLabel& AddPrice(SwitchButtonColorActivity& sw, const std::string& cu
 } // namespace
 
 Transform& AddRowList(Transform& content, const std::string& name, float top) {
-    GameObject& viewport =
-        UiObject(name, content, {{0, 0}, {1, 1}, {0.5f, 0}, {}, {0, -top}});
-    AddImage(viewport, "", {0, 0, 0, 0}, true); // presses between the rows stay in the window
+    GameObject& viewport = UiObject(name, content, {{0, 0}, {1, 1}, {0.5f, 0}, {}, {0, -top}});
+    viewport.AddComponent<Engine::RectMask>();
+    // Presses between the rows still drag the list; the dark fill keeps the display behind the
+    // translucent panel from showing through.
+    AddImage(viewport, "", ListBacking, true);
     GameObject& rows = UiObject(name + " Rows", viewport.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {}});
+    auto& layout = rows.AddComponent<Engine::VerticalLayoutGroup>();
+    layout.fields.spacing = RowSpacing;
+    layout.fields.padding.bottom = RowSpacing;
+    viewport.AddComponent<Engine::ScrollView>().fields.content = rows.GetRectTransform();
     return rows.GetTransform();
 }
 
