@@ -54,15 +54,15 @@ GameObject& AddRowPlate(Transform& parent, const std::string& name, float height
 }
 
 Engine::Image& AddIcon(GameObject& row) {
-    GameObject& frame =
-        UiObject("Icon Frame", row.GetTransform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {22, 0}, {IconSide, IconSide}});
+    GameObject& frame = UiObject("Icon Frame", row.GetTransform(),
+                                 {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {22, 0}, {IconSide, IconSide}});
     AddImage(frame, "Sprites/IconFrame.svg", White, false);
     return AddImage(UiObject("Icon", frame.GetTransform(), Fill(14)), "", White, false);
 }
 
 // A line of text beside the icon, `top` below the row's top edge, as wide as `right` leaves.
-Engine::TextLabel& AddLine(GameObject& row, const std::string& name, float top, float height, float right, float font,
-                           Color color) {
+Engine::TextLabel& AddLine(GameObject& row, const std::string& name, float top, float height, float right,
+                           float font, Color color) {
     GameObject& object = UiObject(name, row.GetTransform(),
                                   {{0, 1}, {1, 1}, {0, 1}, {TextLeft, -top}, {-(TextLeft + right), height}});
     return OneLine(AddLabel(object, font, color, TextAlignment::Left));
@@ -78,8 +78,8 @@ GameSpace::LocalizationTmp& AddName(GameObject& row, float right, const std::str
 }
 
 // A button at the right of the row, `right` from its edge, with a colour switch on its plate.
-SwitchButtonColorActivity& AddSwitchButton(GameObject& row, const std::string& name, Vector2 size, float right,
-                                           Color active) {
+SwitchButtonColorActivity& AddSwitchButton(GameObject& row, const std::string& name, Vector2 size,
+                                           float right, Color active) {
     GameObject& object =
         UiObject(name, row.GetTransform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-right, 0}, size});
     Engine::Image& plate = AddImage(object, "Sprites/Button.svg", Unaffordable, true);
@@ -93,10 +93,11 @@ SwitchButtonColorActivity& AddSwitchButton(GameObject& row, const std::string& n
 // A price button: the currency's icon and the price beside it.
 Engine::TextLabel& AddPrice(SwitchButtonColorActivity& sw, const std::string& currencySprite) {
     Transform& button = sw.GetTransform();
-    AddImage(UiObject("Currency", button, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 2}, {60, 60}}), currencySprite, White,
-             false);
-    Engine::TextLabel& price = OneLine(AddLabel(
-        UiObject("Price", button, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {38, 2}, {-96, -20}}), 42, PriceText, TextAlignment::Center));
+    AddImage(UiObject("Currency", button, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {18, 2}, {60, 60}}),
+             currencySprite, White, false);
+    Engine::TextLabel& price =
+        OneLine(AddLabel(UiObject("Price", button, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {38, 2}, {-96, -20}}), 42,
+                         PriceText, TextAlignment::Center));
     price.fields.font = BoldFont;
     return price;
 }
@@ -144,9 +145,9 @@ Game::UI::ItemModule& AddModuleRowTemplate(Transform& content) {
     count.fields.font = BoldFont;
     f._tmpCount = &count;
     f._switchColorButtonSell = &AddSwitchButton(row, "Remove", RemoveButton, ButtonGap + 6, RemoveColor);
-    Engine::TextLabel& remove =
-        AddLocalizedLabel(UiObject("Remove Caption", f._switchColorButtonSell.Get()->GetTransform(), Fill(12)), 36,
-                          PriceText, TextAlignment::Center, "Row_Remove");
+    Engine::TextLabel& remove = AddLocalizedLabel(
+        UiObject("Remove Caption", f._switchColorButtonSell.Get()->GetTransform(), Fill(12)), 36, PriceText,
+        TextAlignment::Center, "Row_Remove");
     remove.fields.font = BoldFont;
     f._switchColorButtonUpgrade =
         &AddSwitchButton(row, "Fit", FitButton, 2 * ButtonGap + 6 + RemoveButton.x, Affordable);

@@ -8,7 +8,6 @@
 #include "upgrades/ModulesDisplay.h"
 #include "upgrades/Multiplier.h"
 #include "upgrades/MultiplierDisplay.h"
-#include "upgrades/TapDamageItemCatalyst.h"
 
 namespace Idle::Content {
 namespace {
@@ -27,15 +26,17 @@ constexpr Engine::Vector2 MultiplierButton{240, 96};
 // The bar above the turret list: the caption "Buy" and the button that steps the quantity.
 GameUI::Multiplier& AddMultiplier(Transform& content) {
     GameObject& bar = UiObject("Multiplier Bar", content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, HeaderHeight}});
-    AddLocalizedLabel(UiObject("Multiplier Caption", bar.GetTransform(),
-                               {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-MultiplierButton.x / 2 - 20, 0}, {-MultiplierButton.x - 60, 0}}),
-                      40, RowCaption, TextAlignment::Right, "Turrets_Multiplier");
+    AddLocalizedLabel(
+        UiObject(
+            "Multiplier Caption", bar.GetTransform(),
+            {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-MultiplierButton.x / 2 - 20, 0}, {-MultiplierButton.x - 60, 0}}),
+        40, RowCaption, TextAlignment::Right, "Turrets_Multiplier");
     GameObject& object = UiObject(MultiplierButtonName, bar.GetTransform(),
                                   {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, MultiplierButton});
     AddImage(object, "Sprites/ButtonNormal.svg", White, true);
     auto& button = object.AddComponent<Engine::Button>();
-    Engine::TextLabel& value = AddLabel(UiObject("Multiplier Value", object.GetTransform(), Fill(8)), 48, White,
-                                        TextAlignment::Center);
+    Engine::TextLabel& value = AddLabel(UiObject("Multiplier Value", object.GetTransform(), Fill(8)), 48,
+                                        White, TextAlignment::Center);
     value.fields.font = BoldFont;
     auto& multiplier = bar.AddComponent<GameUI::Multiplier>();
     multiplier.fields._nextMultiplierButton = &button;
@@ -51,10 +52,13 @@ void AddHint(Transform& content, const std::string& name, const std::string& key
 
 // The module counter, "Module slots  3/25", across the top of the module window.
 GameUI::ModulesDisplay& AddModulesCounter(Transform& content) {
-    GameObject& bar = UiObject(ModulesCounterName, content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, HeaderHeight - 30}});
-    AddLocalizedLabel(UiObject("Modules Caption", bar.GetTransform(), {{0, 0}, {0.5f, 1}, {1, 0.5f}, {-12, 0}, {}}),
-                      40, RowCaption, TextAlignment::Right, "Modules_Space");
-    GameObject& value = UiObject("Modules Value", bar.GetTransform(), {{0.5f, 0}, {1, 1}, {0, 0.5f}, {12, 0}, {}});
+    GameObject& bar =
+        UiObject(ModulesCounterName, content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, HeaderHeight - 30}});
+    AddLocalizedLabel(
+        UiObject("Modules Caption", bar.GetTransform(), {{0, 0}, {0.5f, 1}, {1, 0.5f}, {-12, 0}, {}}), 40,
+        RowCaption, TextAlignment::Right, "Modules_Space");
+    GameObject& value =
+        UiObject("Modules Value", bar.GetTransform(), {{0.5f, 0}, {1, 1}, {0, 0.5f}, {12, 0}, {}});
     Engine::TextLabel& label = AddLabel(value, 44, White, TextAlignment::Left);
     label.fields.font = BoldFont;
     auto& display = bar.AddComponent<GameUI::ModulesDisplay>();
@@ -83,9 +87,9 @@ void BuildCatalysts(GameUI::CatalystsWindow& window, Transform& content, const B
     AddHint(content, "Catalysts Hint", "Catalysts_Hint", 10);
     Transform& list = AddRowList(content, "Catalyst List", HintHeight + 30);
     auto& tap = AddCatalystRow<GameUI::TapDamageItemCatalyst>(list, CatalystType::TapDamage);
-    tap.fields._tapDamageDealer = &field.tapDamageDealer;
+    tap.fields._target = &field.tapDamageDealer;
     auto& main = AddCatalystRow<GameUI::DamageItemCatalyst>(list, CatalystType::MainDamage);
-    main.fields._damageDealer = &field.damageDealer;
+    main.fields._target = &field.damageDealer;
     window.fields._listCatalysts = {&tap, &main};
 }
 

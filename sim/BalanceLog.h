@@ -10,7 +10,7 @@ namespace Idle::Sim {
 struct BalanceLog {
     struct Sample {
         double time = 0;
-        int level = 0;       // the highest level reached
+        int level = 0;         // the highest level reached
         double coinsLog10 = 0; // the coin balance, as a power of ten
         double dpsLog10 = 0;   // the turrets' boosted damage per second, as a power of ten
     };
@@ -22,9 +22,9 @@ struct BalanceLog {
     };
 
     std::vector<Sample> samples;
-    std::vector<double> purchases;         // game time of every purchase
-    std::map<int, double> turretUnlocks;   // turret number -> time of its first purchase
-    std::map<int, Boss> bosses;            // boss level -> what happened there
+    std::vector<double> purchases;       // game time of every purchase
+    std::map<int, double> turretUnlocks; // turret number -> time of its first purchase
+    std::map<int, Boss> bosses;          // boss level -> what happened there
     int turretUpgrades = 0;
     int modulesFitted = 0;
     int catalystLevels = 0;

@@ -106,7 +106,8 @@ void BalancePolicy::BuyTurrets() {
     if (!best.row || coins.Value() < best.row->CurrentUpgradeCost()) return;
     _game.Click(Content::TurretsButtonName);
     _game.Wait(0.4);
-    for (int bought = 0; best.row && bought < 200 && coins.Value() >= best.row->CurrentUpgradeCost(); ++bought) {
+    for (int bought = 0; best.row && bought < 200 && coins.Value() >= best.row->CurrentUpgradeCost();
+         ++bought) {
         const ArmamentType type = best.row->ArmamentData()->ArmamentType;
         const bool first = best.row->SavedData()->UpgradeNumber() == 0;
         if (!_game.Press(Game::UI::UpgradeButtonName(type))) break;
@@ -148,7 +149,8 @@ void BalancePolicy::SpendGrols() {
                                 ? _settings.tapsPerSecond * Game::TapDamageDealer::TurretShare
                                 : 1.0 / SimGame::Find<Game::DamageDealer>().Boost();
         // The share of the turrets' damage one more level adds, per grol.
-        const double level = row->BoostPercent() > 0 ? row->BoostPercent() / row->SavedData()->UpgradeNumber() : 0;
+        const double level =
+            row->BoostPercent() > 0 ? row->BoostPercent() / row->SavedData()->UpgradeNumber() : 0;
         const double percent = level > 0 ? level : (row->CatalystType() == CatalystType::TapDamage ? 10 : 5);
         const double gain = total * step * percent / 100 / std::pow(10.0, Log10(row->CurrentUpgradeCost()));
         if (gain > catalystGain) catalystGain = gain, catalyst = row;
@@ -156,7 +158,8 @@ void BalancePolicy::SpendGrols() {
     if (moduleTurret && moduleGain >= catalystGain) {
         _game.Click(Content::ModulesButtonName);
         _game.Wait(0.4);
-        while (state.Armament().Modules.IsPlentyRoom() && state.Grols().Value() >= ScientificNotation(Game::UI::ItemModule::Price) &&
+        while (state.Armament().Modules.IsPlentyRoom() &&
+               state.Grols().Value() >= ScientificNotation(Game::UI::ItemModule::Price) &&
                _game.Press(Game::UI::FitModuleButtonName(*moduleTurret))) {
             ++_log.modulesFitted;
             _log.Purchase(_game.Time());

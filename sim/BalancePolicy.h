@@ -7,10 +7,10 @@ namespace Idle::Sim {
 
 // How the simulated player plays.
 struct PolicySettings {
-    double tapsPerSecond = 5;     // steady tapping whenever no window is open
-    double thinkSeconds = 5;      // tapping between two looks at the shop
-    double bossPatience = 90;     // a boss that would take longer sends the player back to farm
-    double bossReturn = 40;       // farming ends once the boss would fall in this time
+    double tapsPerSecond = 5; // steady tapping whenever no window is open
+    double thinkSeconds = 5;  // tapping between two looks at the shop
+    double bossPatience = 90; // a boss that would take longer sends the player back to farm
+    double bossReturn = 40;   // farming ends once the boss would fall in this time
 };
 
 // A simple player: taps at a steady rate, buys the turret upgrade with the best damage per coin
@@ -19,7 +19,8 @@ struct PolicySettings {
 // farm the level below until the upgrades would break it.
 class BalancePolicy final {
 public:
-    BalancePolicy(SimGame& game, BalanceLog& log, PolicySettings settings) : _game(game), _log(log), _settings(settings) {}
+    BalancePolicy(SimGame& game, BalanceLog& log, PolicySettings settings)
+        : _game(game), _log(log), _settings(settings) {}
 
     // Plays one round: a look at the bosses, the shop, then some seconds of tapping.
     void PlayRound();

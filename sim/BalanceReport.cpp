@@ -42,7 +42,8 @@ const BalanceLog::Sample* SampleAt(const BalanceLog& log, double time) {
 }
 
 void WriteProgress(std::ostream& out, const BalanceLog& log, double hours) {
-    out << "| time | highest level | coins | turret DPS | turrets | purchases |\n|---|---:|---:|---:|---:|---:|\n";
+    out << "| time | highest level | coins | turret DPS | turrets | purchases "
+           "|\n|---|---:|---:|---:|---:|---:|\n";
     std::vector<double> marks{600, 1200, 1800, 2400, 3600, 5400};
     for (double h = 2; h <= hours + 1e-9; ++h) marks.push_back(h * 3600);
     for (const double time : marks) {
@@ -65,14 +66,16 @@ bool WriteTable(std::ostream& out, const BalanceLog& log, double hours, const Ba
     WriteProgress(out, log, hours);
 
     out << "\n## Turret unlocks (first purchase)\n\n| turret | at |\n|---|---:|\n";
-    for (const auto& [turret, time] : log.turretUnlocks) out << "| Turret" << turret << " | " << Clock(time) << " |\n";
+    for (const auto& [turret, time] : log.turretUnlocks)
+        out << "| Turret" << turret << " | " << Clock(time) << " |\n";
 
-    out << "\n## Bosses\n\n| level | met at | beaten at | stood for | retreats to farm |\n|---:|---:|---:|---:|---:|\n";
+    out << "\n## Bosses\n\n| level | met at | beaten at | stood for | retreats to farm "
+           "|\n|---:|---:|---:|---:|---:|\n";
     bool walls = !log.bosses.empty();
     for (const auto& [level, boss] : log.bosses) {
         const double stood = boss.beaten >= 0 ? boss.beaten - boss.reached : -1;
-        out << "| " << level << " | " << Clock(boss.reached) << " | " << Clock(boss.beaten) << " | " << Clock(stood)
-            << " | " << boss.retreats << " |\n";
+        out << "| " << level << " | " << Clock(boss.reached) << " | " << Clock(boss.beaten) << " | "
+            << Clock(stood) << " | " << boss.retreats << " |\n";
         if (boss.beaten >= 0 && (stood < targets.wallAtLeast || boss.retreats == 0)) walls = false;
     }
 
@@ -85,12 +88,12 @@ bool WriteTable(std::ostream& out, const BalanceLog& log, double hours, const Ba
     const bool gapMet = gap <= targets.longestGap;
 
     out << "\n## Targets\n\n| target | result | verdict |\n|---|---:|---|\n";
-    out << "| first boss (level 100) met after 20 to 40 minutes | " << Clock(firstBoss) << " | " << Verdict(bossMet)
-        << " |\n";
-    out << "| every turret unlocked within about 10 hours | " << Clock(allTurrets) << " | " << Verdict(turretsMet)
-        << " |\n";
-    out << "| longest stretch without a purchase in the first 2 hours, at most 15 minutes | " << Clock(gap) << " | "
-        << Verdict(gapMet) << " |\n";
+    out << "| first boss (level 100) met after 20 to 40 minutes | " << Clock(firstBoss) << " | "
+        << Verdict(bossMet) << " |\n";
+    out << "| every turret unlocked within about 10 hours | " << Clock(allTurrets) << " | "
+        << Verdict(turretsMet) << " |\n";
+    out << "| longest stretch without a purchase in the first 2 hours, at most 15 minutes | " << Clock(gap)
+        << " | " << Verdict(gapMet) << " |\n";
     out << "| every beaten boss stood at least " << Clock(targets.wallAtLeast)
         << " and fell only after the player went back to farm | " << log.bosses.size() << " bosses | "
         << Verdict(walls) << " |\n";
@@ -116,38 +119,45 @@ void WritePlot(const std::filesystem::path& file, const BalanceLog& log, double 
 
     std::ostringstream svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H
-        << "\" font-family=\"sans-serif\" font-size=\"13\">\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-    svg << "<text x=\"" << W / 2 << "\" y=\"28\" text-anchor=\"middle\" font-size=\"18\">Idle Asteroids balance: "
-        << hours << " hours of simulated play</text>\n";
+        << "\" font-family=\"sans-serif\" font-size=\"13\">\n<rect width=\"100%\" height=\"100%\" "
+           "fill=\"#ffffff\"/>\n";
+    svg << "<text x=\"" << W / 2
+        << "\" y=\"28\" text-anchor=\"middle\" font-size=\"18\">Idle Asteroids balance: " << hours
+        << " hours of simulated play</text>\n";
     for (int h = 0; h <= static_cast<int>(hours); ++h) {
-        svg << "<line x1=\"" << x(h * 3600) << "\" y1=\"" << top << "\" x2=\"" << x(h * 3600) << "\" y2=\"" << top + plotH
-            << "\" stroke=\"#e4e4e4\"/>\n<text x=\"" << x(h * 3600) << "\" y=\"" << top + plotH + 20
-            << "\" text-anchor=\"middle\">" << h << " h</text>\n";
+        svg << "<line x1=\"" << x(h * 3600) << "\" y1=\"" << top << "\" x2=\"" << x(h * 3600) << "\" y2=\""
+            << top + plotH << "\" stroke=\"#e4e4e4\"/>\n<text x=\"" << x(h * 3600) << "\" y=\""
+            << top + plotH + 20 << "\" text-anchor=\"middle\">" << h << " h</text>\n";
     }
     for (int i = 0; i <= 5; ++i) {
         const double l = levelTop * i / 5, c = coinTop * i / 5;
-        svg << "<text x=\"" << left - 8 << "\" y=\"" << yLevel(l) + 4 << "\" text-anchor=\"end\" fill=\"#1f5fbf\">"
-            << l << "</text>\n<text x=\"" << W - right + 8 << "\" y=\"" << yCoins(c) + 4 << "\" fill=\"#c98a00\">1e"
-            << c << "</text>\n";
+        svg << "<text x=\"" << left - 8 << "\" y=\"" << yLevel(l) + 4
+            << "\" text-anchor=\"end\" fill=\"#1f5fbf\">" << l << "</text>\n<text x=\"" << W - right + 8
+            << "\" y=\"" << yCoins(c) + 4 << "\" fill=\"#c98a00\">1e" << c << "</text>\n";
     }
     for (const auto& [turret, time] : log.turretUnlocks) {
-        svg << "<line x1=\"" << x(time) << "\" y1=\"" << top << "\" x2=\"" << x(time) << "\" y2=\"" << top + plotH
-            << "\" stroke=\"#2a9d55\" stroke-dasharray=\"3 4\" stroke-opacity=\"0.6\"/>\n<text x=\"" << x(time) + 2
-            << "\" y=\"" << top + 12 + 13 * ((turret - 1) % 4) << "\" fill=\"#2a9d55\" font-size=\"11\">T" << turret
-            << "</text>\n";
+        svg << "<line x1=\"" << x(time) << "\" y1=\"" << top << "\" x2=\"" << x(time) << "\" y2=\""
+            << top + plotH
+            << "\" stroke=\"#2a9d55\" stroke-dasharray=\"3 4\" stroke-opacity=\"0.6\"/>\n<text x=\""
+            << x(time) + 2 << "\" y=\"" << top + 12 + 13 * ((turret - 1) % 4)
+            << "\" fill=\"#2a9d55\" font-size=\"11\">T" << turret << "</text>\n";
     }
     std::string level, coins;
     for (const auto& s : log.samples) {
         level += std::to_string(x(s.time)) + "," + std::to_string(yLevel(s.level)) + " ";
-        coins += std::to_string(x(s.time)) + "," + std::to_string(yCoins(std::isfinite(s.coinsLog10) ? s.coinsLog10 : 0)) + " ";
+        coins += std::to_string(x(s.time)) + "," +
+                 std::to_string(yCoins(std::isfinite(s.coinsLog10) ? s.coinsLog10 : 0)) + " ";
     }
     svg << "<polyline points=\"" << coins << "\" fill=\"none\" stroke=\"#e0a000\" stroke-width=\"1.5\"/>\n";
     svg << "<polyline points=\"" << level << "\" fill=\"none\" stroke=\"#1f5fbf\" stroke-width=\"2.5\"/>\n";
     svg << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << plotW << "\" height=\"" << plotH
         << "\" fill=\"none\" stroke=\"#555\"/>\n";
-    svg << "<text x=\"" << left + 10 << "\" y=\"" << H - 14 << "\" fill=\"#1f5fbf\">highest level (left)</text>\n"
-        << "<text x=\"" << left + 190 << "\" y=\"" << H - 14 << "\" fill=\"#c98a00\">coins, power of ten (right)</text>\n"
-        << "<text x=\"" << left + 420 << "\" y=\"" << H - 14 << "\" fill=\"#2a9d55\">Tn: turret n unlocked</text>\n";
+    svg << "<text x=\"" << left + 10 << "\" y=\"" << H - 14
+        << "\" fill=\"#1f5fbf\">highest level (left)</text>\n"
+        << "<text x=\"" << left + 190 << "\" y=\"" << H - 14
+        << "\" fill=\"#c98a00\">coins, power of ten (right)</text>\n"
+        << "<text x=\"" << left + 420 << "\" y=\"" << H - 14
+        << "\" fill=\"#2a9d55\">Tn: turret n unlocked</text>\n";
     svg << "</svg>\n";
     std::ofstream out(file);
     out << svg.str();

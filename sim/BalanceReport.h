@@ -12,9 +12,9 @@ struct BalanceTargets {
     double firstBossFrom = 20 * 60; // the first boss is met after this much active play ...
     double firstBossTo = 40 * 60;   // ... and before this much
     double allTurretsBy = 10.5 * 3600;
-    double gapWindow = 2 * 3600;   // in the first two hours ...
-    double longestGap = 15 * 60;   // ... never longer than this without a purchase
-    double wallAtLeast = 3 * 60;   // a boss is a wall when it stands this long
+    double gapWindow = 2 * 3600; // in the first two hours ...
+    double longestGap = 15 * 60; // ... never longer than this without a purchase
+    double wallAtLeast = 3 * 60; // a boss is a wall when it stands this long
 };
 
 // Writes the Markdown table of a session of `hours` and the verdict on each target; returns

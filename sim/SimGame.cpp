@@ -4,8 +4,8 @@
 #include "core/Random.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/InputScript.h"
+#include "engine/Resources.h"
 #include "services/Singleton.h"
 #include "state/AesEncryption.h"
 #include "state/AndroidGPS.h"
@@ -33,7 +33,8 @@ SimGame::SimGame(double step, std::uint64_t seed) : _folder(MakeFolder()), _step
     Engine::Preferences::Install(_preferences.get());
     VeskoLibrary::GPS::AndroidGPS::Install(nullptr); // offline: the local save alone
     Idle::Random::Seed(seed);
-    auto backend = std::make_unique<Engine::HeadlessBackend>(step, Engine::DateTime::FromParts(2024, 3, 1, 12));
+    auto backend =
+        std::make_unique<Engine::HeadlessBackend>(step, Engine::DateTime::FromParts(2024, 3, 1, 12));
     _backend = backend.get();
     Engine::ApplicationSettings settings;
     settings.firstFrameDuration = step;
@@ -41,7 +42,8 @@ SimGame::SimGame(double step, std::uint64_t seed) : _folder(MakeFolder()), _step
     _app->SetBuildList(Content::BuildList());
     std::string error;
     if (!_app->Open(error)) throw std::runtime_error(error);
-    for (int i = 0; i < 100 && Engine::World::Current().FindObjectsOfType<Game::GameSceneInitializer>().empty(); ++i)
+    for (int i = 0;
+         i < 100 && Engine::World::Current().FindObjectsOfType<Game::GameSceneInitializer>().empty(); ++i)
         Wait(step);
     (void)Find<Game::GameSceneInitializer>();
 }

@@ -32,7 +32,8 @@ struct Options {
 double Positive(const std::string& flag, const char* text) {
     char* end = nullptr;
     const double value = std::strtod(text, &end);
-    if (end == text || *end != '\0' || !(value > 0)) throw std::invalid_argument(flag + " needs a number above 0");
+    if (end == text || *end != '\0' || !(value > 0))
+        throw std::invalid_argument(flag + " needs a number above 0");
     return value;
 }
 
@@ -46,14 +47,21 @@ Options Parse(int argc, char** argv) {
         }
         if (i + 1 >= argc) throw std::invalid_argument("unknown flag or missing value: " + flag);
         const char* value = argv[++i];
-        if (flag == "--hours") options.hours = Positive(flag, value);
-        else if (flag == "--taps-per-second") options.policy.tapsPerSecond = Positive(flag, value);
-        else if (flag == "--step") options.step = Positive(flag, value);
-        else if (flag == "--seed") options.seed = static_cast<std::uint64_t>(Positive(flag, value));
-        else if (flag == "--plot") options.plot = value;
-        else throw std::invalid_argument("unknown flag: " + flag);
+        if (flag == "--hours")
+            options.hours = Positive(flag, value);
+        else if (flag == "--taps-per-second")
+            options.policy.tapsPerSecond = Positive(flag, value);
+        else if (flag == "--step")
+            options.step = Positive(flag, value);
+        else if (flag == "--seed")
+            options.seed = static_cast<std::uint64_t>(Positive(flag, value));
+        else if (flag == "--plot")
+            options.plot = value;
+        else
+            throw std::invalid_argument("unknown flag: " + flag);
     }
-    if (options.step > 0.25) throw std::invalid_argument("--step must be at most 0.25 s, a tap needs two frames");
+    if (options.step > 0.25)
+        throw std::invalid_argument("--step must be at most 0.25 s, a tap needs two frames");
     return options;
 }
 
@@ -78,7 +86,8 @@ int main(int argc, char** argv) {
         const bool met = Idle::Sim::WriteTable(std::cout, log, options.hours, {});
         Idle::Sim::WritePlot(options.plot, log, options.hours);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::cout << "\nPlot: " << options.plot << "\nSimulated " << options.hours << " h in " << wall << " s of wall time.\n";
+        std::cout << "\nPlot: " << options.plot << "\nSimulated " << options.hours << " h in " << wall
+                  << " s of wall time.\n";
         return met ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "idle-balance: " << error.what() << "\n";

@@ -2,6 +2,7 @@
 
 #include "battle/DataAsset.h"
 #include "engine/Resources.h"
+#include "upgrades/DataFolder.h"
 
 #include <algorithm>
 
@@ -26,9 +27,7 @@ std::shared_ptr<const ArmamentData> LoadArmamentData(const Engine::TextResource&
 }
 
 ArmamentList LoadArmamentDataFolder(const std::string& folder) {
-    ArmamentList loaded;
-    for (const Engine::TextResource& resource : Engine::Resources::LoadAll(folder))
-        loaded.push_back(LoadArmamentData(resource));
+    ArmamentList loaded = LoadFolder(folder, LoadArmamentData);
     std::stable_sort(loaded.begin(), loaded.end(),
                      [](const auto& a, const auto& b) { return a->ArmamentType < b->ArmamentType; });
     return loaded;

@@ -16,10 +16,10 @@ namespace Idle::Game::Data {
 
 // One turret as designers describe it; loaded from "Data/Armaments/" and shared read-only.
 struct ArmamentData {
-    std::string NameKeyLoc;                           // localisation key of the turret's name
+    std::string NameKeyLoc; // localisation key of the turret's name
     ::ArmamentType ArmamentType = ::ArmamentType::Null;
-    ScientificNotation Damage;                        // damage per second each upgrade adds
-    ScientificNotation StartPriceUpgrade;             // coin price of the first upgrade
+    ScientificNotation Damage;            // damage per second each upgrade adds
+    ScientificNotation StartPriceUpgrade; // coin price of the first upgrade
     Engine::Sprite Icon;
 };
 

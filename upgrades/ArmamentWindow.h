@@ -17,9 +17,9 @@ namespace Idle::Game::UI {
 class ArmamentWindow final : public SlidingWindow {
 public:
     struct Fields : WindowFields {
-        Engine::Handle<Multiplier> _multiplier;                // handed to every row
-        Engine::Handle<DamageDealer> _damageDealer;            // the passive damage total
-        Engine::Handle<ItemArmament> _templateItemArmament;    // cloned into one row per turret
+        Engine::Handle<Multiplier> _multiplier;                 // handed to every row
+        Engine::Handle<DamageDealer> _damageDealer;             // the passive damage total
+        Engine::Handle<ItemArmament> _templateItemArmament;     // cloned into one row per turret
         Engine::Handle<Engine::Transform> _parentItemsArmament; // the rows' parent
     };
     Fields fields;

@@ -2,6 +2,7 @@
 
 #include "battle/DataAsset.h"
 #include "engine/Resources.h"
+#include "upgrades/DataFolder.h"
 
 namespace Idle::Game::Data {
 
@@ -26,10 +27,7 @@ std::shared_ptr<const CatalystData> LoadCatalystData(const Engine::TextResource&
 }
 
 CatalystList LoadCatalystDataFolder(const std::string& folder) {
-    CatalystList loaded;
-    for (const Engine::TextResource& resource : Engine::Resources::LoadAll(folder))
-        loaded.push_back(LoadCatalystData(resource));
-    return loaded;
+    return LoadFolder(folder, LoadCatalystData);
 }
 
 } // namespace Idle::Game::Data

@@ -16,11 +16,11 @@ namespace Idle::Game::Data {
 
 // One catalyst as designers describe it; loaded from "Data/Catalysts/" and shared read-only.
 struct CatalystData {
-    std::string NameKeyLoc;                           // localisation key of the catalyst's name
+    std::string NameKeyLoc; // localisation key of the catalyst's name
     ::CatalystType CatalystType = ::CatalystType::Null;
-    double StartValue = 0;                            // boost percentage each level adds
-    ScientificNotation StartPriceUpgrade;             // grol price of the first level
-    ScientificNotation CoefCostUpgrade;               // price growth per level
+    double StartValue = 0;                // boost percentage each level adds
+    ScientificNotation StartPriceUpgrade; // grol price of the first level
+    ScientificNotation CoefCostUpgrade;   // price growth per level
     Engine::Sprite Icon;
 };
 

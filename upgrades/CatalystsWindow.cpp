@@ -19,8 +19,8 @@ void CatalystsWindow::Init(Idle::Game::GameInfo& gameInfo) {
         const auto asset = std::find_if(assets.begin(), assets.end(),
                                         [type](const auto& a) { return a->CatalystType == type; });
         if (asset == assets.end())
-            throw std::logic_error("no catalyst data asset in " + std::string(Data::CatalystsFolder) + " for " +
-                                   std::string(Enums::NameOf(type)));
+            throw std::logic_error("no catalyst data asset in " + std::string(Data::CatalystsFolder) +
+                                   " for " + std::string(Enums::NameOf(type)));
         NameCatalystRow(row, type);
         row.Init(record, *asset, gameInfo.Grols());
     }

@@ -24,7 +24,8 @@ void ItemArmament::Init(ArmamentSavedData& armamentSavedData,
     Require(fields._icon).SetSprite(_armamentData->Icon);
     Require(fields._localizationNameWeapon).SetKeyLocalization(_armamentData->NameKeyLoc);
     const int upgrades = armamentSavedData.UpgradeNumber();
-    _upgradeCostNextLevel = _armamentData->StartPriceUpgrade * ScientificNotation::Pow(CoefUpgradeCost, upgrades);
+    _upgradeCostNextLevel =
+        _armamentData->StartPriceUpgrade * ScientificNotation::Pow(CoefUpgradeCost, upgrades);
     _currentUpgradeCost = _upgradeCostNextLevel;
     if (upgrades == 0) {
         Require(fields._tmpLevel).GetGameObject().SetActive(false);
@@ -124,7 +125,8 @@ void ItemArmament::RenderDamage(const std::string& damage) {
 void ItemArmament::ChangeLocalization() {
     if (!_armamentSavedData) return;
     Require(fields._tmpDamage).SetText(CaptionedValue("Row_Dps", _damageText));
-    Require(fields._tmpLevel).SetText(CaptionedValue("Row_Level", _armamentSavedData->UpgradeNumber().ToString()));
+    Require(fields._tmpLevel)
+        .SetText(CaptionedValue("Row_Level", _armamentSavedData->UpgradeNumber().ToString()));
 }
 
 } // namespace Idle::Game::UI

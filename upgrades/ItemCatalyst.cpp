@@ -19,11 +19,12 @@ Engine::Button* ButtonOf(const Engine::Handle<VeskoLibrary::UI::SwitchButtonColo
 
 double ItemCatalyst::BoostPercent() const {
     if (!_catalystData) return 0;
-    return _catalystData->StartValue * static_cast<double>(static_cast<int>(_catalystSavedData->UpgradeNumber()));
+    return _catalystData->StartValue *
+           static_cast<double>(static_cast<int>(_catalystSavedData->UpgradeNumber()));
 }
 
-void ItemCatalyst::Init(CatalystSavedData& catalystSavedData, std::shared_ptr<const Data::CatalystData> catalystData,
-                        CurrencyScn& grols) {
+void ItemCatalyst::Init(CatalystSavedData& catalystSavedData,
+                        std::shared_ptr<const Data::CatalystData> catalystData, CurrencyScn& grols) {
     Engine::Button* button = ButtonOf(_fields->_switchColorButtonUpgrade);
     if (!button) VeskoLibrary::UI::RefuseMissingReference();
     _click = button->OnClick.Connect([this] { Upgrade(); });
@@ -68,7 +69,8 @@ void ItemCatalyst::Upgrade() {
 }
 
 void ItemCatalyst::RecalculatePriceUpgrade(int multiplier) {
-    _currentUpgradeCost = SumOfRisingPrices(_upgradeCostNextLevel, _catalystData->CoefCostUpgrade, multiplier);
+    _currentUpgradeCost =
+        SumOfRisingPrices(_upgradeCostNextLevel, _catalystData->CoefCostUpgrade, multiplier);
     Require(_fields->_tmpPriceUpgrade).SetText(_currentUpgradeCost.ToString());
     ChangeGrols(_grols->Value());
 }
@@ -87,7 +89,8 @@ void ItemCatalyst::RenderInfo(const std::string& boost) {
 void ItemCatalyst::ChangeLocalization() {
     if (!_catalystSavedData) return;
     Require(_fields->_tmpBoost).SetText(Joined({"+", _boostText, "%"}));
-    Require(_fields->_tmpLevel).SetText(CaptionedValue("Row_Level", _catalystSavedData->UpgradeNumber().ToString()));
+    Require(_fields->_tmpLevel)
+        .SetText(CaptionedValue("Row_Level", _catalystSavedData->UpgradeNumber().ToString()));
 }
 
 void ItemCatalyst::ChangeGrols(ScientificNotation value) {

@@ -94,8 +94,8 @@ void ItemModule::ChangeLocalization() {
 
 void ItemModule::ChangeGrols(ScientificNotation value) {
     // Enabled exactly when fitting would go through, a balance of exactly the price included.
-    Require(fields._switchColorButtonUpgrade).TrySwitch(_modules->IsPlentyRoom() && value >= ScientificNotation(Price),
-                                                        false);
+    Require(fields._switchColorButtonUpgrade)
+        .TrySwitch(_modules->IsPlentyRoom() && value >= ScientificNotation(Price), false);
 }
 
 void ItemModule::ChangeSellModules(int previous, int current) {

@@ -22,9 +22,9 @@ public:
     struct Fields {
         Engine::Handle<Engine::Image> _icon;
         Engine::Handle<GameSpace::LocalizationTmp> _localizationNameWeapon;
-        Engine::Handle<Engine::TextLabel> _tmpDamage;       // "DMG: + 50%"
-        Engine::Handle<Engine::TextLabel> _tmpCount;        // "x2"
-        Engine::Handle<Engine::TextLabel> _tmpPriceUpgrade; // "20"
+        Engine::Handle<Engine::TextLabel> _tmpDamage;                                          // "DMG: + 50%"
+        Engine::Handle<Engine::TextLabel> _tmpCount;                                           // "x2"
+        Engine::Handle<Engine::TextLabel> _tmpPriceUpgrade;                                    // "20"
         Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity> _switchColorButtonUpgrade; // fit
         Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity> _switchColorButtonSell;    // remove
     };
@@ -36,8 +36,9 @@ public:
     // Damage bonus of one module, in percent.
     static constexpr int BonusPercent = 25;
 
-    void Init(ArmamentSavedData& armamentSavedData, const std::shared_ptr<const Data::ArmamentData>& armamentData,
-              CurrencyScn& grols, Modules& modules);
+    void Init(ArmamentSavedData& armamentSavedData,
+              const std::shared_ptr<const Data::ArmamentData>& armamentData, CurrencyScn& grols,
+              Modules& modules);
 
     [[nodiscard]] const ArmamentSavedData* SavedData() const { return _armamentSavedData; }
 

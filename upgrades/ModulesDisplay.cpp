@@ -29,7 +29,8 @@ void ModulesDisplay::OnCloned(const Engine::CloneMap& map) {
 }
 
 void ModulesDisplay::Render(int used, int max) {
-    VeskoLibrary::UI::Require(fields._tmpValue).SetText(Joined({std::to_string(used), "/", std::to_string(max)}));
+    VeskoLibrary::UI::Require(fields._tmpValue)
+        .SetText(Joined({std::to_string(used), "/", std::to_string(max)}));
 }
 
 } // namespace Idle::Game::UI

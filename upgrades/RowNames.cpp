@@ -13,7 +13,9 @@ namespace Idle::Game::UI {
 namespace {
 
 void NameButton(const Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity>& sw, std::string name) {
-    VeskoLibrary::UI::Require(VeskoLibrary::UI::Require(sw).fields._button).GetGameObject().SetName(std::move(name));
+    VeskoLibrary::UI::Require(VeskoLibrary::UI::Require(sw).fields._button)
+        .GetGameObject()
+        .SetName(std::move(name));
 }
 
 } // namespace

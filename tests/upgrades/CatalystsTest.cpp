@@ -50,13 +50,15 @@ TEST_F(Catalysts, ThePriceGrowsByTheFactorAndIsRoundedInACommaCulture) {
         StoreGame({}, {{"MainDamage", 2}});
         StartGame();
         Toggle(Idle::Content::CatalystsButtonName);
-        EXPECT_DOUBLE_EQ(Number(Catalyst(CatalystType::MainDamage).CurrentUpgradeCost()), c.atTwo) << c.culture;
+        EXPECT_DOUBLE_EQ(Number(Catalyst(CatalystType::MainDamage).CurrentUpgradeCost()), c.atTwo)
+            << c.culture;
         GiveGrols(c.atTwo - 0.01);
         EXPECT_FALSE(Interactable("Upgrade MainDamage")) << c.culture;
         GiveGrols(0.01);
         ASSERT_TRUE(Press("Upgrade MainDamage")) << c.culture;
         EXPECT_EQ(Catalyst(CatalystType::MainDamage).SavedData()->UpgradeNumber(), 3);
-        EXPECT_DOUBLE_EQ(Number(Catalyst(CatalystType::MainDamage).CurrentUpgradeCost()), c.atThree) << c.culture;
+        EXPECT_DOUBLE_EQ(Number(Catalyst(CatalystType::MainDamage).CurrentUpgradeCost()), c.atThree)
+            << c.culture;
         Quit(); // the next case stores its own save over this one
         app.reset();
     }

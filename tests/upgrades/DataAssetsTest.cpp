@@ -32,7 +32,8 @@ TEST(UpgradeData, ABrokenTurretAssetNamesItsField) {
         {R"(, "ArmamentType": "Turret1", "Icon": "Turret1.svg", "Extra": 1)", "Extra"},
     };
     for (const auto& c : cases) {
-        const Engine::TextResource resource{"Broken", "Data/Armaments/Broken.json", "{" + good + c.rest + "}"};
+        const Engine::TextResource resource{"Broken", "Data/Armaments/Broken.json",
+                                            "{" + good + c.rest + "}"};
         try {
             (void)Idle::Game::Data::LoadArmamentData(resource);
             ADD_FAILURE() << c.rest;

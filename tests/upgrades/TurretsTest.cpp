@@ -61,7 +61,8 @@ TEST_F(Turrets, ASaveWithTheFirstThreeTurretsRevealsThemPreviewsTheFourthAndSums
 TEST_F(Turrets, FiveUpgradesCostTheRoundedTermsInACommaCultureAndTheExactOnesInAPointCulture) {
     {
         const CultureScope comma("de-DE");
-        EXPECT_DOUBLE_EQ(Number(Idle::Game::UI::SumOfRisingPrices(10, 1.07, 5)), 57); // 10 + 11 + 11 + 12 + 13
+        EXPECT_DOUBLE_EQ(Number(Idle::Game::UI::SumOfRisingPrices(10, 1.07, 5)),
+                         57); // 10 + 11 + 11 + 12 + 13
         EXPECT_DOUBLE_EQ(Number(Idle::Game::UI::SumOfRisingPrices(10, 1.07, 1)), 10);
     }
     const CultureScope point("en-US");
@@ -87,7 +88,8 @@ TEST_F(Turrets, TheButtonIsOnExactlyWhenTheBalanceCoversThePrice) {
     GiveCoins(price - 1);
     Turret(1).GetGameObject().GetComponentInChildren<Engine::Button>()->fields.interactable = true;
     EXPECT_TRUE(Press("Upgrade Turret1"));
-    EXPECT_EQ(Turret(1).SavedData()->UpgradeNumber(), 0) << "a purchase the balance cannot cover changes nothing";
+    EXPECT_EQ(Turret(1).SavedData()->UpgradeNumber(), 0)
+        << "a purchase the balance cannot cover changes nothing";
     EXPECT_DOUBLE_EQ(Number(State().Coins().Value()), price - 1);
 }
 
@@ -98,8 +100,10 @@ TEST_F(Turrets, TheMultiplierRepricesEveryRowAndAPurchaseBuysThatMany) {
     const ScientificNotation single1 = Turret(1).UpgradeCostNextLevel();
     const ScientificNotation single2 = Turret(2).UpgradeCostNextLevel();
     ASSERT_TRUE(Press(Idle::Content::MultiplierButtonName));
-    EXPECT_EQ(Number(Turret(1).CurrentUpgradeCost()), Number(Idle::Game::UI::SumOfRisingPrices(single1, 1.07, 5)));
-    EXPECT_EQ(Number(Turret(2).CurrentUpgradeCost()), Number(Idle::Game::UI::SumOfRisingPrices(single2, 1.07, 5)));
+    EXPECT_EQ(Number(Turret(1).CurrentUpgradeCost()),
+              Number(Idle::Game::UI::SumOfRisingPrices(single1, 1.07, 5)));
+    EXPECT_EQ(Number(Turret(2).CurrentUpgradeCost()),
+              Number(Idle::Game::UI::SumOfRisingPrices(single2, 1.07, 5)));
 
     GiveCoins(Number(Turret(1).CurrentUpgradeCost()));
     ASSERT_TRUE(Press("Upgrade Turret1"));
@@ -113,14 +117,16 @@ TEST_F(Turrets, AReloadReproducesThePricesAndTheDamage) {
     StartGame();
     Toggle(Idle::Content::TurretsButtonName);
     for (const int count : {1, 5, 10}) {
-        while (Find<Idle::Game::UI::Multiplier>().Value() != count) ASSERT_TRUE(Press(Idle::Content::MultiplierButtonName));
+        while (Find<Idle::Game::UI::Multiplier>().Value() != count)
+            ASSERT_TRUE(Press(Idle::Content::MultiplierButtonName));
         for (const int n : {1, 2, 3}) {
             GiveCoins(Number(Turret(n).CurrentUpgradeCost()));
             ASSERT_TRUE(Press("Upgrade Turret" + std::to_string(n))) << n;
         }
     }
     std::vector<std::pair<double, double>> before;
-    for (const int n : {1, 2, 3, 4}) before.emplace_back(Number(Turret(n).UpgradeCostNextLevel()), Number(Turret(n).Damage()));
+    for (const int n : {1, 2, 3, 4})
+        before.emplace_back(Number(Turret(n).UpgradeCostNextLevel()), Number(Turret(n).Damage()));
     Quit();
     app.reset();
     StartGame();
@@ -128,14 +134,17 @@ TEST_F(Turrets, AReloadReproducesThePricesAndTheDamage) {
         EXPECT_EQ(Turret(n).SavedData()->UpgradeNumber(), n < 4 ? 16 : 0) << n;
         EXPECT_NEAR(Number(Turret(n).UpgradeCostNextLevel()) / before[n - 1].first, 1, 1e-12) << n;
         EXPECT_DOUBLE_EQ(Number(Turret(n).Damage()), before[n - 1].second) << n;
-        EXPECT_EQ(Number(Turret(n).CurrentUpgradeCost()), Number(Turret(n).UpgradeCostNextLevel().ToInt())) << n;
+        EXPECT_EQ(Number(Turret(n).CurrentUpgradeCost()), Number(Turret(n).UpgradeCostNextLevel().ToInt()))
+            << n;
     }
 }
 
 TEST_F(Turrets, OnlyTheFirstPurchaseOfATurretIsReportedToAnalytics) {
     std::vector<std::string> events;
-    const auto previous = AnalyticsSerivce::SetSink(
-        [&events](const std::string& name, const AnalyticsData& data) { events.push_back(name + "=" + std::to_string(data.ParameterValue)); });
+    const auto previous =
+        AnalyticsSerivce::SetSink([&events](const std::string& name, const AnalyticsData& data) {
+            events.push_back(name + "=" + std::to_string(data.ParameterValue));
+        });
     StartGame();
     Toggle(Idle::Content::TurretsButtonName);
     for (int i = 0; i < 2; ++i) {
@@ -146,7 +155,7 @@ TEST_F(Turrets, OnlyTheFirstPurchaseOfATurretIsReportedToAnalytics) {
     ASSERT_TRUE(Press("Upgrade Turret2"));
     AnalyticsSerivce::SetSink(previous);
     EXPECT_EQ(events, (std::vector<std::string>{"Armament_First_Upgrade_Turret1=1.000000",
-                                                 "Armament_First_Upgrade_Turret2=2.000000"}));
+                                                "Armament_First_Upgrade_Turret2=2.000000"}));
 }
 
 TEST_F(Turrets, TheLastRowPreviewsNothingWhenRevealed) {

@@ -27,8 +27,10 @@ protected:
                    int maxModules = 25) const {
         auto document = Idle::Game::SavedGame::CreateStartSavedData();
         document.Armament.MaxModules = maxModules;
-        for (const TurretRecord& t : turrets) document.Armament.ListItemWeapon.push_back({t.type, t.upgrades, t.modules});
-        for (const auto& [type, level] : catalysts) document.Catalysts.ListItemCatalysts.push_back({type, level});
+        for (const TurretRecord& t : turrets)
+            document.Armament.ListItemWeapon.push_back({t.type, t.upgrades, t.modules});
+        for (const auto& [type, level] : catalysts)
+            document.Catalysts.ListItemCatalysts.push_back({type, level});
         if (!Idle::Game::SavedGame().Save(document, false)) throw std::runtime_error("save not stored");
     }
 
