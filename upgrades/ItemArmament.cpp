@@ -50,6 +50,7 @@ void ItemArmament::Show(bool isPreView) {
 
 void ItemArmament::OnEnable() {
     if (!_coins) return; // not filled yet: Init prices the row when it comes
+    ChangeLocalization(); // the language may have changed while the row was hidden
     ChangeCoins(_coins->Value());
     _coinsChange = _coins->OnChange.Connect(this, &ItemArmament::ChangeCoins);
 }

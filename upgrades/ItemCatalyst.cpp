@@ -43,6 +43,7 @@ void ItemCatalyst::Init(CatalystSavedData& catalystSavedData,
 
 void ItemCatalyst::OnEnable() {
     if (!_grols) return; // not filled yet
+    ChangeLocalization(); // the language may have changed while the row was hidden
     ChangeGrols(_grols->Value());
     _grolsChange = _grols->OnChange.Connect(this, &ItemCatalyst::ChangeGrols);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/AnalyticsSerivce.h"
 #include "battle/DamageDealer.h"
+#include "services/Localization.h"
 #include "tests/core/CultureScope.h"
 #include "upgrades/RowText.h"
 
@@ -165,4 +166,15 @@ TEST_F(Turrets, TheLastRowPreviewsNothingWhenRevealed) {
     StartGame();
     for (int n = 1; n <= 25; ++n) EXPECT_EQ(Turret(n).fields._icon.Get()->GetColor(), White) << n;
     EXPECT_EQ(Find<Idle::Game::UI::ArmamentWindow>().Rows().size(), 25u);
+}
+
+TEST_F(Turrets, RowsHiddenWhileTheLanguageChangesSpeakTheNewOneWhenShown) {
+    StoreGame({{"Turret1", 3}});
+    StartGame();
+    Idle::GameSpace::Localization::Instance()->SetLanguage(Engine::SystemLanguage::Russian);
+    Toggle(Idle::Content::TurretsButtonName);
+    EXPECT_EQ(TextOf(Turret(1).fields._tmpLevel), "Уровень: 3");
+    EXPECT_EQ(TextOf(Turret(1).fields._tmpDamage), "Урон/с: 3");
+    Idle::GameSpace::Localization::Instance()->SetLanguage(Engine::SystemLanguage::English);
+    EXPECT_EQ(TextOf(Turret(1).fields._tmpLevel), "Level: 3"); // shown rows follow at once
 }
