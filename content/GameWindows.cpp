@@ -2,8 +2,11 @@
 
 #include "content/LanguageButtonMark.h"
 #include "content/PopupWindow.h"
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 #include "engine/Canvas.h"
+#include "engine/LayoutGroup.h"
+#include "engine/RectMask.h"
+#include "engine/ScrollView.h"
 #include "services/ItemLanguage.h"
 #include "ui/MovableSideUiAxisY.h"
 #include "ui/Reference.h"
@@ -39,6 +42,7 @@ constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{900, 1100};
 constexpr Vector2 SettingsPanel{860, 450};
 constexpr Vector2 LanguageButton{340, 120};
+constexpr float LanguageGap = 40;
 
 // The title, close button and content area of a window's panel.
 Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFields& fields,
@@ -65,18 +69,30 @@ Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFi
     return content.GetTransform();
 }
 
-// A window of a kind that slides up from behind the window bar to SideWindowTop of the screen;
-// content receives its content area.
+// A list over the whole content area that scrolls when its rows are more than it shows; returns the
+// parent of the rows, which stacks them from the top.
+Transform& AddRowList(Transform& content, const std::string& name) {
+    GameObject& viewport = UiObject(name + " List", content, Fill());
+    viewport.AddComponent<Engine::RectMask>();
+    AddImage(viewport, "", Clear, true); // presses between the rows still drag the list
+    GameObject& rows = UiObject(name + " Rows", viewport.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {}});
+    rows.AddComponent<Engine::VerticalLayoutGroup>().fields.spacing = 12;
+    viewport.AddComponent<Engine::ScrollView>().fields.content = rows.GetRectTransform();
+    return rows.GetTransform();
+}
+
+// A window of a kind that slides up from behind the window bar to SideWindowTop of the screen, with
+// a list for its rows.
 template <class Kind>
 Kind& AddSlidingWindow(Transform& canvas, const std::string& name, const std::string& titleKey,
-                       Engine::Handle<Transform>& content) {
+                       Engine::Handle<Transform>& rows) {
     GameObject& object = UiObject(name + " Window", canvas, Fill());
     auto& window = object.AddComponent<Kind>();
     const float bottom = WindowBarHeight + BarButtonInset;
     GameObject& panel = UiObject(
         name + " Panel", object.GetTransform(),
         {{0, 0}, {1, SideWindowTop}, {0.5f, 0}, {0, bottom - SlideDistance}, {-2 * SideMargin, -bottom}});
-    content = &AddFrame(panel, name, window.fields, titleKey);
+    rows = &AddRowList(AddFrame(panel, name, window.fields, titleKey), name);
     panel.SetActive(false); // at rest
     auto& slide = object.AddComponent<GameUI::MovableSideUiAxisY>();
     slide.fields._sideUI = panel.GetRectTransform();
@@ -101,16 +117,17 @@ Kind& AddCenteredWindow(Transform& parent, const std::string& name, const std::s
     return window;
 }
 
-// A caption across the top of a content area.
+// A caption across the top of a content area (or the next line of a stacked one).
 void AddHeading(Transform& content, const std::string& name, const std::string& key) {
     GameObject& heading = UiObject(name, content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 60}});
+    SetPreferred(heading, {-1, 60});
     AddLocalizedLabel(heading, 40, Caption, TextAlignment::Center, key);
 }
 
-void AddLanguageButton(Transform& content, const char* name, Engine::SystemLanguage language,
-                       const std::string& key, float x) {
-    GameObject& object =
-        UiObject(name, content, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -110}, LanguageButton});
+void AddLanguageButton(Transform& row, const char* name, Engine::SystemLanguage language,
+                       const std::string& key) {
+    GameObject& object = UiObject(name, row, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, LanguageButton});
+    SetPreferred(object, LanguageButton);
     Engine::Image& image = AddImage(object, "Sprites/ButtonMuted.svg", White, true);
     object.AddComponent<Engine::Button>();
     object.AddComponent<ItemLanguage>().fields._language = language;
@@ -127,12 +144,24 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
     auto& window = AddCenteredWindow<GameUI::SettingsWindow>(parent, "Settings", "Window_Settings",
                                                              SettingsPanel, content);
     window.GetGameObject().SetName(SettingsTemplateName);
+    // A stack of setting rows: the audio switches join it below the languages.
+    auto& stack = content->GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    stack.fields.spacing = 24;
+    stack.fields.fitToChildren = false;
     AddHeading(*content, "Language Caption", "Settings_Language");
-    const float apart = (LanguageButton.x + 40) / 2;
-    AddLanguageButton(*content, LanguageEnglishName, Engine::SystemLanguage::English, "Language_English",
-                      -apart);
-    AddLanguageButton(*content, LanguageRussianName, Engine::SystemLanguage::Russian, "Language_Russian",
-                      apart);
+    GameObject& row =
+        UiObject("Language Buttons", *content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, LanguageButton.y}});
+    SetPreferred(row, {-1, LanguageButton.y});
+    auto& buttons = row.AddComponent<Engine::HorizontalLayoutGroup>();
+    buttons.fields.spacing = LanguageGap;
+    const float side = (SettingsPanel.x - 2 * FrameInset - 2 * LanguageButton.x - LanguageGap) / 2;
+    buttons.fields.padding = {side, side, 0, 0}; // the pair centred
+    buttons.fields.childAlignment = Engine::LayoutAlignment::Center;
+    buttons.fields.fitToChildren = false;
+    AddLanguageButton(row.GetTransform(), LanguageEnglishName, Engine::SystemLanguage::English,
+                      "Language_English");
+    AddLanguageButton(row.GetTransform(), LanguageRussianName, Engine::SystemLanguage::Russian,
+                      "Language_Russian");
     return window;
 }
 
@@ -174,12 +203,12 @@ Engine::Button& AddSettingsButton(Transform& top) {
 GameWindows BuildGameWindows(Transform& hudCanvas, const Hud& hud) {
     GameWindows windows;
     // In the heads-up canvas before the bar, so that they slide out from behind it.
-    windows.turrets = &AddSlidingWindow<GameUI::ArmamentWindow>(hudCanvas, "Turrets", "Window_Turrets",
-                                                                windows.turretsContent);
+    windows.turrets =
+        &AddSlidingWindow<GameUI::ArmamentWindow>(hudCanvas, "Turrets", "Window_Turrets", windows.turretRows);
     windows.modules =
-        &AddSlidingWindow<GameUI::ModulesWindow>(hudCanvas, "Modules", "Window_Modules", windows.modulesContent);
+        &AddSlidingWindow<GameUI::ModulesWindow>(hudCanvas, "Modules", "Window_Modules", windows.moduleRows);
     windows.catalysts = &AddSlidingWindow<GameUI::CatalystsWindow>(hudCanvas, "Catalysts", "Window_Catalysts",
-                                                                   windows.catalystsContent);
+                                                                   windows.catalystRows);
 
     GameObject& canvas = CreateHudCanvas(1, WindowsCanvasName);
     Transform* shopContent = nullptr;

@@ -33,10 +33,10 @@ struct GameWindows {
     Engine::Handle<Game::UI::ArmamentWindow> turrets;
     Engine::Handle<Game::UI::ModulesWindow> modules;
     Engine::Handle<Game::UI::CatalystsWindow> catalysts;
-    // The content areas of the three sliding windows, below their titles (filled by the upgrades).
-    Engine::Handle<Engine::Transform> turretsContent;
-    Engine::Handle<Engine::Transform> modulesContent;
-    Engine::Handle<Engine::Transform> catalystsContent;
+    // The parents of the three windows' rows: scrolling lists that stack their rows from the top.
+    Engine::Handle<Engine::Transform> turretRows;
+    Engine::Handle<Engine::Transform> moduleRows;
+    Engine::Handle<Engine::Transform> catalystRows;
     Engine::Handle<Game::UI::CenteredWindow> shop;
     Engine::Handle<Game::UI::SettingsWindow> settingsTemplate; // copied at each press of Settings
     Engine::Handle<Game::UI::WindowsStorage> storage;
@@ -45,10 +45,10 @@ struct GameWindows {
 };
 
 // Builds, during a scene build, the windows over the heads-up display: the turret, module and
-// catalyst windows that slide up from behind the window bar (their rows are added by the windows'
-// own set-up), the shop, the settings window template with the language buttons, the bar of toggle
-// buttons along the bottom edge, the settings button beside the level, and above everything the
-// block panel of the windows storage.
+// catalyst windows that slide up from behind the window bar, each with a scrolling list for the
+// rows that the windows' own set-up adds, the shop, the settings window template with the language buttons,
+// the bar of toggle buttons along the bottom edge, the settings button beside the level, and above everything
+// the block panel of the windows storage.
 GameWindows BuildGameWindows(Engine::Transform& hudCanvas, const Hud& hud);
 
 } // namespace Idle::Content

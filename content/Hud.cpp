@@ -1,6 +1,6 @@
 #include "content/Hud.h"
 
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"

@@ -32,7 +32,6 @@ constexpr float RowHeight = 150;
 constexpr float IconSide = 110;
 constexpr Vector2 ButtonSize{230, 100};
 
-constexpr Color White{1, 1, 1, 1};
 constexpr Color WindowColor{0.07f, 0.09f, 0.17f, 1};
 constexpr Color RowColors[] = {{0.13f, 0.17f, 0.30f, 1}, {0.11f, 0.14f, 0.26f, 1}};
 constexpr Color NameColor{0.92f, 0.95f, 1, 1};
@@ -74,13 +73,6 @@ RectTransform& Stretched(GameObject& object, float left, float bottom, float rig
     rect.SetOffsetMin({left, bottom});
     rect.SetOffsetMax({-right, -top});
     return rect;
-}
-
-void SetPreferred(GameObject& object, Vector2 size, float flexibleWidth = 0) {
-    auto& element = object.AddComponent<Engine::LayoutElement>();
-    element.fields.preferredWidth = size.x;
-    element.fields.preferredHeight = size.y;
-    element.fields.flexibleWidth = flexibleWidth;
 }
 
 // The name and the level, one above the other, taking the room between the icon and the button.

@@ -1,12 +1,10 @@
 #include "content/UpgradeRows.h"
 
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 #include "core/Enums.h"
 #include "engine/Button.h"
-#include "engine/LayoutGroup.h"
-#include "engine/RectMask.h"
-#include "engine/ScrollView.h"
 #include "services/LocalizationTmp.h"
+#include "ui/Reference.h"
 #include "ui/SwitchButtonColorActivity.h"
 
 namespace Idle::Content {
@@ -30,7 +28,6 @@ constexpr Vector2 PriceButton{290, 124};
 constexpr Vector2 FitButton{230, 116};
 constexpr Vector2 RemoveButton{200, 116};
 constexpr float ButtonGap = 16;
-constexpr float RowSpacing = 14;
 
 constexpr Color ListBacking{0.03f, 0.05f, 0.14f, 0.8f};
 constexpr Color Affordable{0.36f, 0.86f, 0.46f, 1};
@@ -104,18 +101,16 @@ Engine::TextLabel& AddPrice(SwitchButtonColorActivity& sw, const std::string& cu
 
 } // namespace
 
-Transform& AddRowList(Transform& content, const std::string& name, float top) {
-    GameObject& viewport = UiObject(name, content, {{0, 0}, {1, 1}, {0.5f, 0}, {}, {0, -top}});
-    viewport.AddComponent<Engine::RectMask>();
-    // Presses between the rows still drag the list; the dark fill keeps the display behind the
-    // translucent panel from showing through.
-    AddImage(viewport, "", ListBacking, true);
-    GameObject& rows = UiObject(name + " Rows", viewport.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {}});
-    auto& layout = rows.AddComponent<Engine::VerticalLayoutGroup>();
-    layout.fields.spacing = RowSpacing;
-    layout.fields.padding.bottom = RowSpacing;
-    viewport.AddComponent<Engine::ScrollView>().fields.content = rows.GetRectTransform();
-    return rows.GetTransform();
+Transform& MakeRoomAboveList(Transform& rows, float top) {
+    GameObject& viewport =
+        VeskoLibrary::UI::Require(Engine::Handle<GameObject>(rows.GetGameObject().Parent()));
+    Engine::RectTransform& rect = *viewport.GetRectTransform();
+    rect.SetPivot({0.5f, 0});
+    rect.SetAnchoredPosition({});
+    rect.SetSizeDelta({0, -top});
+    // The dark fill keeps the display behind the translucent panel from showing through.
+    if (auto* backing = viewport.GetComponent<Engine::Image>()) backing->SetColor(ListBacking);
+    return VeskoLibrary::UI::Require(Engine::Handle<GameObject>(viewport.Parent())).GetTransform();
 }
 
 Game::UI::ItemArmament& AddArmamentRowTemplate(Transform& content) {

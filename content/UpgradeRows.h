@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/UiBuilder.h"
+#include "content/Widgets.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
@@ -18,8 +18,10 @@ namespace Idle::Content {
 
 inline constexpr Engine::Color RowCaption{0.62f, 0.78f, 1, 1}; // the figures beside a row's name
 
-// A list that fills content below `top` and scrolls when its rows are taller; returns the rows' parent.
-Engine::Transform& AddRowList(Engine::Transform& content, const std::string& name, float top);
+// Shortens the scrolling list of a window, whose rows stack under `rows`, so that it begins `top`
+// units below the top of the window's content area, and darkens it; returns that content area,
+// where a header goes.
+Engine::Transform& MakeRoomAboveList(Engine::Transform& rows, float top);
 
 // The inactive template of a turret row, under content.
 Game::UI::ItemArmament& AddArmamentRowTemplate(Engine::Transform& content);

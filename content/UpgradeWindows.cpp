@@ -1,7 +1,7 @@
 #include "content/UpgradeWindows.h"
 
-#include "content/UiBuilder.h"
 #include "content/UpgradeRows.h"
+#include "content/Widgets.h"
 #include "engine/Button.h"
 #include "ui/Reference.h"
 #include "upgrades/DamageItemCatalyst.h"
@@ -66,26 +66,25 @@ GameUI::ModulesDisplay& AddModulesCounter(Transform& content) {
     return display;
 }
 
-void BuildTurrets(GameUI::ArmamentWindow& window, Transform& content, const BattleField& field) {
+void BuildTurrets(GameUI::ArmamentWindow& window, Transform& list, const BattleField& field) {
+    Transform& content = MakeRoomAboveList(list, HeaderHeight);
     GameUI::Multiplier& multiplier = AddMultiplier(content);
-    Transform& list = AddRowList(content, TurretListName, HeaderHeight);
     window.fields._multiplier = &multiplier;
     window.fields._damageDealer = &field.damageDealer;
     window.fields._templateItemArmament = &AddArmamentRowTemplate(content);
     window.fields._parentItemsArmament = &list;
 }
 
-void BuildModules(GameUI::ModulesWindow& window, Transform& content) {
+void BuildModules(GameUI::ModulesWindow& window, Transform& list) {
+    Transform& content = MakeRoomAboveList(list, HeaderHeight - 30 + HintHeight + 10);
     window.fields._modulesDisplay = &AddModulesCounter(content);
     AddHint(content, "Modules Hint", "Modules_Hint", HeaderHeight - 30);
-    Transform& list = AddRowList(content, ModuleListName, HeaderHeight - 30 + HintHeight + 10);
     window.fields._templateItemModule = &AddModuleRowTemplate(content);
     window.fields._parentItems = &list;
 }
 
-void BuildCatalysts(GameUI::CatalystsWindow& window, Transform& content, const BattleField& field) {
-    AddHint(content, "Catalysts Hint", "Catalysts_Hint", 10);
-    Transform& list = AddRowList(content, "Catalyst List", HintHeight + 30);
+void BuildCatalysts(GameUI::CatalystsWindow& window, Transform& list, const BattleField& field) {
+    AddHint(MakeRoomAboveList(list, HintHeight + 30), "Catalysts Hint", "Catalysts_Hint", 10);
     auto& tap = AddCatalystRow<GameUI::TapDamageItemCatalyst>(list, CatalystType::TapDamage);
     tap.fields._target = &field.tapDamageDealer;
     auto& main = AddCatalystRow<GameUI::DamageItemCatalyst>(list, CatalystType::MainDamage);
@@ -96,9 +95,9 @@ void BuildCatalysts(GameUI::CatalystsWindow& window, Transform& content, const B
 } // namespace
 
 void BuildUpgradeWindows(const GameWindows& windows, const BattleField& field) {
-    BuildTurrets(Require(windows.turrets), Require(windows.turretsContent), field);
-    BuildModules(Require(windows.modules), Require(windows.modulesContent));
-    BuildCatalysts(Require(windows.catalysts), Require(windows.catalystsContent), field);
+    BuildTurrets(Require(windows.turrets), Require(windows.turretRows), field);
+    BuildModules(Require(windows.modules), Require(windows.moduleRows));
+    BuildCatalysts(Require(windows.catalysts), Require(windows.catalystRows), field);
 }
 
 } // namespace Idle::Content

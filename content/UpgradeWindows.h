@@ -8,8 +8,8 @@ namespace Idle::Content {
 // Names of the upgrade windows' own objects, for input scripts and tests (the rows' buttons are
 // named by the windows when they build the rows: "Upgrade Turret1", "Fit Module Turret1", ...).
 inline constexpr const char* MultiplierButtonName = "Multiplier Button";
-inline constexpr const char* TurretListName = "Turret List";
-inline constexpr const char* ModuleListName = "Module List";
+inline constexpr const char* TurretListName = "Turrets List";
+inline constexpr const char* ModuleListName = "Modules List";
 inline constexpr const char* ModulesCounterName = "Modules Counter";
 
 // Fills the content areas of the turret, module and catalyst windows during a scene build: the
