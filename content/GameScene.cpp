@@ -1,12 +1,16 @@
 #include "content/GameScene.h"
 
+#include "battle/BattleSounds.h"
 #include "battle/GameLevel.h"
 #include "battle/LevelInformation.h"
 #include "content/BattleScene.h"
+#include "content/GameAudio.h"
 #include "content/GameWindows.h"
+#include "content/SaveButton.h"
 #include "content/UpgradeWindows.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
+#include "ui/Reference.h"
 
 namespace Idle::Content {
 
@@ -23,14 +27,19 @@ void BuildGameScene(Engine::Scene& scene) {
                              {&field.damageDealer, &field.tapDamageDealer, &field.health, &gameLevel});
     const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
     BuildUpgradeWindows(windows, field);
+    const SaveButtonParts save = BuildSaveButton(VeskoLibrary::UI::Require(hud.top).GetTransform());
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
     auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
     levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
+    BuildGameAudio();
+    field.battle.AddComponent<Game::BattleSounds>().fields = {&field.tapOnField, &field.health,
+                                                              &levelInformation};
 
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {
-        &gameLevel,       &field.spawner,   &levelInformation, windows.turrets, windows.modules,
-        windows.catalysts, hud.coinsDisplay, hud.grolsDisplay, hud.gemsDisplay};
+        &gameLevel,        &field.spawner,   &levelInformation, windows.turrets,   windows.modules,
+        windows.catalysts, hud.coinsDisplay, hud.grolsDisplay,  hud.gemsDisplay,  save.button,
+        save.result};
 }
 
 } // namespace Idle::Content

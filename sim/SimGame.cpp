@@ -42,8 +42,8 @@ SimGame::SimGame(double step, std::uint64_t seed) : _folder(MakeFolder()), _step
     _app->SetBuildList(Content::BuildList());
     std::string error;
     if (!_app->Open(error)) throw std::runtime_error(error);
-    for (int i = 0;
-         i < 100 && Engine::World::Current().FindObjectsOfType<Game::GameSceneInitializer>().empty(); ++i)
+    // Through the logo screen: at most a minute of game time.
+    while (_time < 60 && Engine::World::Current().FindObjectsOfType<Game::GameSceneInitializer>().empty())
         Wait(step);
     (void)Find<Game::GameSceneInitializer>();
 }

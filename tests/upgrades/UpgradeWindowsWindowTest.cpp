@@ -32,7 +32,7 @@ protected:
         app->SetBuildList(Idle::Content::BuildList());
         std::string error;
         ASSERT_TRUE(app->Open(error)) << error;
-        for (int i = 0; i < 20 && !Initializer(); ++i) app->Frame();
+        for (int i = 0; i < 100000 && !Initializer(); ++i) app->Frame(); // through the logo, in real time
         ASSERT_NE(Initializer(), nullptr);
         GiveCoins(5e8);
         GiveGrols(130);
