@@ -10,7 +10,6 @@
 #include "upgrades/RowNames.h"
 
 #include <cmath>
-#include <optional>
 
 namespace Idle::Sim {
 
@@ -122,60 +121,62 @@ void BalancePolicy::BuyTurrets() {
 
 void BalancePolicy::SpendGrols() {
     auto& state = SimGame::State();
-    const double grols = std::pow(10.0, Log10(state.Grols().Value()));
-    if (grols < Game::UI::ItemModule::Price) return;
+    if (state.Grols().Value() < ScientificNotation(Game::UI::ItemModule::Price)) return;
     const double total = std::pow(10.0, Log10(SimGame::Find<Game::DamageDealer>().GrossValue()));
     if (total <= 0) return;
+    const GrolChoice module = BestModule(state.Armament().Modules.IsPlentyRoom());
+    const GrolChoice catalyst = BestCatalyst(total);
+    if (module.button.empty() && catalyst.button.empty()) return;
+    const bool fit = module.gain >= catalyst.gain && !module.button.empty();
+    const GrolChoice& choice = fit ? module : catalyst;
+    if (!fit && state.Grols().Value() < choice.price) return; // saving up for the catalyst
+    const char* window = fit ? Content::ModulesButtonName : Content::CatalystsButtonName;
+    _game.Click(window);
+    _game.Wait(0.4);
+    // Modules go on one after another while room and grols last; a catalyst level at a time.
+    while (_game.Press(choice.button)) {
+        ++(fit ? _log.modulesFitted : _log.catalystLevels);
+        _log.Purchase(_game.Time());
+        if (!fit) break;
+    }
+    _game.Click(window);
+    _game.Wait(0.4);
+}
 
-    // A module on the strongest turret against a level of either catalyst, each per grol spent.
-    std::optional<ArmamentType> moduleTurret;
-    double moduleGain = 0;
-    if (state.Armament().Modules.IsPlentyRoom()) {
-        for (const auto& handle : SimGame::Find<Game::UI::ArmamentWindow>().Rows()) {
-            const ItemArmament* row = handle.Get();
-            if (!row || row->SavedData()->UpgradeNumber() == 0) continue;
-            const double modules = row->SavedData()->CountModules();
-            const double damage = std::pow(10.0, Log10(row->Damage()));
-            const double gain = damage / (1 + 0.25 * modules) * 0.25 / Game::UI::ItemModule::Price;
-            if (gain > moduleGain) moduleGain = gain, moduleTurret = row->ArmamentData()->ArmamentType;
-        }
+BalancePolicy::GrolChoice BalancePolicy::BestModule(bool room) const {
+    GrolChoice best;
+    if (!room) return best;
+    for (const auto& handle : SimGame::Find<Game::UI::ArmamentWindow>().Rows()) {
+        const ItemArmament* row = handle.Get();
+        if (!row || row->SavedData()->UpgradeNumber() == 0) continue;
+        // A module adds a quarter of the turret's damage without modules.
+        const double modules = row->SavedData()->CountModules();
+        const double gain =
+            std::pow(10.0, Log10(row->Damage())) / (1 + 0.25 * modules) * 0.25 / Game::UI::ItemModule::Price;
+        if (gain > best.gain)
+            best = {Game::UI::FitModuleButtonName(row->ArmamentData()->ArmamentType), gain,
+                    ScientificNotation(Game::UI::ItemModule::Price)};
     }
-    Game::UI::ItemCatalyst* catalyst = nullptr;
-    double catalystGain = 0;
+    return best;
+}
+
+BalancePolicy::GrolChoice BalancePolicy::BestCatalyst(double turretDamage) const {
+    GrolChoice best;
+    const double boost = SimGame::Find<Game::DamageDealer>().Boost();
     for (const auto& handle : SimGame::Find<Game::UI::CatalystsWindow>().fields._listCatalysts) {
-        Game::UI::ItemCatalyst* row = handle.Get();
-        if (!row) continue;
-        const double step = row->CatalystType() == CatalystType::TapDamage
-                                ? _settings.tapsPerSecond * Game::TapDamageDealer::TurretShare
-                                : 1.0 / SimGame::Find<Game::DamageDealer>().Boost();
-        // The share of the turrets' damage one more level adds, per grol.
-        const double level =
-            row->BoostPercent() > 0 ? row->BoostPercent() / row->SavedData()->UpgradeNumber() : 0;
-        const double percent = level > 0 ? level : (row->CatalystType() == CatalystType::TapDamage ? 10 : 5);
-        const double gain = total * step * percent / 100 / std::pow(10.0, Log10(row->CurrentUpgradeCost()));
-        if (gain > catalystGain) catalystGain = gain, catalyst = row;
+        const Game::UI::ItemCatalyst* row = handle.Get();
+        if (!row || !row->CatalystData()) continue;
+        // The damage per second one more level adds: a share of the unboosted turret damage, or of
+        // the turrets' share of the taps.
+        const double base = row->CatalystType() == CatalystType::TapDamage
+                                ? turretDamage * _settings.tapsPerSecond * Game::TapDamageDealer::TurretShare
+                                : turretDamage / boost;
+        const double gain =
+            base * row->CatalystData()->StartValue / 100 / std::pow(10.0, Log10(row->CurrentUpgradeCost()));
+        if (gain > best.gain)
+            best = {Game::UI::UpgradeButtonName(row->CatalystType()), gain, row->CurrentUpgradeCost()};
     }
-    if (moduleTurret && moduleGain >= catalystGain) {
-        _game.Click(Content::ModulesButtonName);
-        _game.Wait(0.4);
-        while (state.Armament().Modules.IsPlentyRoom() &&
-               state.Grols().Value() >= ScientificNotation(Game::UI::ItemModule::Price) &&
-               _game.Press(Game::UI::FitModuleButtonName(*moduleTurret))) {
-            ++_log.modulesFitted;
-            _log.Purchase(_game.Time());
-        }
-        _game.Click(Content::ModulesButtonName);
-        _game.Wait(0.4);
-    } else if (catalyst && state.Grols().Value() >= catalyst->CurrentUpgradeCost()) {
-        _game.Click(Content::CatalystsButtonName);
-        _game.Wait(0.4);
-        if (_game.Press(Game::UI::UpgradeButtonName(catalyst->CatalystType()))) {
-            ++_log.catalystLevels;
-            _log.Purchase(_game.Time());
-        }
-        _game.Click(Content::CatalystsButtonName);
-        _game.Wait(0.4);
-    }
+    return best;
 }
 
 } // namespace Idle::Sim

@@ -3,6 +3,8 @@
 #include "sim/BalanceLog.h"
 #include "sim/SimGame.h"
 
+#include <string>
+
 namespace Idle::Sim {
 
 // How the simulated player plays.
@@ -26,9 +28,18 @@ public:
     void PlayRound();
 
 private:
+    // A purchase with grols: the button that makes it, the damage per second it adds per grol, its price.
+    struct GrolChoice {
+        std::string button;
+        double gain = 0;
+        Game::ScientificNotation price;
+    };
+
     void WatchBoss();
     void BuyTurrets();
     void SpendGrols();
+    [[nodiscard]] GrolChoice BestModule(bool room) const;
+    [[nodiscard]] GrolChoice BestCatalyst(double turretDamage) const;
     [[nodiscard]] double EffectiveDamage() const;
 
     SimGame& _game;

@@ -37,6 +37,7 @@ public:
     // The boost in percent now.
     [[nodiscard]] double BoostPercent() const;
     [[nodiscard]] const CatalystSavedData* SavedData() const { return _catalystSavedData; }
+    [[nodiscard]] const Data::CatalystData* CatalystData() const { return _catalystData.get(); }
     // The row's authored parts, whatever its kind.
     [[nodiscard]] const ItemCatalystFields& RowFields() const { return *_fields; }
 
