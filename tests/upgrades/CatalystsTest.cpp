@@ -6,14 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-double Number(Idle::Game::ScientificNotation value) {
-    return value.Mantissa() * std::pow(10.0, value.Order());
-}
-
-} // namespace
-
 class Catalysts : public UpgradesTest {};
 
 TEST_F(Catalysts, SavedLevelsReachTheTapAndTurretBoostsAtTheStart) {

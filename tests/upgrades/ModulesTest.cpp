@@ -4,14 +4,6 @@
 
 #include <cmath>
 
-namespace {
-
-double Number(Idle::Game::ScientificNotation value) {
-    return value.Mantissa() * std::pow(10.0, value.Order());
-}
-
-} // namespace
-
 class Modules : public UpgradesTest {
 protected:
     static std::string Text(const std::string& name) {

@@ -13,10 +13,6 @@ using Idle::Game::UI::ItemArmament;
 
 namespace {
 
-double Number(ScientificNotation value) {
-    return value.Mantissa() * std::pow(10.0, value.Order());
-}
-
 constexpr Engine::Color Black{0, 0, 0, 1};
 constexpr Engine::Color White{1, 1, 1, 1};
 

@@ -8,6 +8,7 @@
 #include "upgrades/CatalystsWindow.h"
 #include "upgrades/ModulesWindow.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,11 @@ protected:
     // Whether a turret row is shown (in preview or revealed).
     static bool Offered(int number) { return Turret(number).GetGameObject().ActiveSelf(); }
     static std::string TextOf(const Engine::Handle<Engine::TextLabel>& label) { return label.Get()->Text(); }
+
+    // A big number as a double (the tests' amounts are small).
+    static double Number(Idle::Game::ScientificNotation value) {
+        return value.Mantissa() * std::pow(10.0, value.Order());
+    }
 
     static void GiveCoins(double amount) { State().Coins().Add(Idle::Game::ScientificNotation(amount)); }
     static void GiveGrols(double amount) { State().Grols().Add(Idle::Game::ScientificNotation(amount)); }
