@@ -2,10 +2,27 @@
 
 #include "engine/RunOptions.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 
 namespace Idle::App {
+namespace {
+
+double ParseFillRate(const std::string& text) {
+    std::size_t used = 0;
+    double rate = -1;
+    try {
+        rate = std::stod(text, &used);
+    } catch (const std::logic_error&) {
+        used = 0;
+    }
+    if (used != text.size() || !std::isfinite(rate) || rate < 0 || rate > 1)
+        throw Engine::UsageError("--ads-fill-rate needs a number from 0 to 1, not \"" + text + "\"");
+    return rate;
+}
+
+} // namespace
 
 GameOptions GameOptions::Extract(std::vector<std::string>& arguments) {
     GameOptions options;
@@ -20,6 +37,10 @@ GameOptions GameOptions::Extract(std::vector<std::string>& arguments) {
         const std::string& arg = arguments[i];
         if (arg == "--offline") {
             options.offline = true;
+        } else if (arg == "--ads-fill-rate") {
+            if (i + 1 >= arguments.size())
+                throw Engine::UsageError("--ads-fill-rate needs a number from 0 to 1");
+            options.adsFillRate = ParseFillRate(arguments[++i]);
         } else if (const auto it = withValue.find(arg); it != withValue.end()) {
             // A value that looks like a flag is a forgotten value ("./--name" names such a file).
             if (i + 1 >= arguments.size() || arguments[i + 1].empty() || arguments[i + 1].starts_with("--"))
@@ -38,7 +59,8 @@ std::string GameOptions::Usage() {
            "                      when headless)\n"
            "  --offline           play without the cloud: the sign-in fails, only the local save is used\n"
            "  --analytics-log FILE  append each analytics event to FILE as one JSON line\n"
-           "  --report FILE       when the run ends, write its level, balances and enemy to FILE as JSON\n";
+           "  --report FILE       when the run ends, write its level, balances and enemy to FILE as JSON\n"
+           "  --ads-fill-rate R   share of the house ads' loads that bring a video, from 0 to 1\n";
 }
 
 } // namespace Idle::App

@@ -13,9 +13,11 @@ struct GameOptions {
     bool offline = false;                              // --offline: the cloud sign-in fails
     std::optional<std::filesystem::path> analyticsLog; // --analytics-log FILE: analytics as JSON lines
     std::optional<std::filesystem::path> report;       // --report FILE: what the run ended with
+    std::optional<double> adsFillRate;                 // --ads-fill-rate R: the house ads' fill rate
 
     // Takes the game's flags (and their values) out of arguments and leaves the rest for the
-    // engine; throws Engine::UsageError for a flag whose value is missing, empty or another flag.
+    // engine; throws Engine::UsageError for a flag whose value is missing, empty or another flag,
+    // or a fill rate that is not a number from 0 to 1.
     static GameOptions Extract(std::vector<std::string>& arguments);
     // The help lines of these flags.
     static std::string Usage();

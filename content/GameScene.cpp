@@ -4,6 +4,7 @@
 #include "battle/GameLevel.h"
 #include "battle/LevelInformation.h"
 #include "content/BattleScene.h"
+#include "content/BoosterContent.h"
 #include "content/GameAudio.h"
 #include "content/GameWindows.h"
 #include "content/SaveButton.h"
@@ -20,11 +21,13 @@ void BuildGameScene(Engine::Scene& scene) {
     (void)scene; // objects join the scene being built
     const BattleField field = BuildBattleField();
 
+    BuildAdvertisements();
     GameObject& levelObject = GameObject::Create(LevelObjectName);
     auto& gameLevel = levelObject.AddComponent<Game::GameLevel>();
     GameObject& hudCanvas = CreateHudCanvas();
     const Hud hud = BuildHud(hudCanvas.GetTransform(),
                              {&field.damageDealer, &field.tapDamageDealer, &field.health, &gameLevel});
+    Game::UI::AdsRewardCoins& rewardButton = BuildRewardButton(hudCanvas.GetTransform());
     const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
     BuildUpgradeWindows(windows, field);
     const SaveButtonParts save = BuildSaveButton(VeskoLibrary::UI::Require(hud.top).GetTransform());
@@ -35,11 +38,13 @@ void BuildGameScene(Engine::Scene& scene) {
     field.battle.AddComponent<Game::BattleSounds>().fields = {&field.tapOnField, &field.health,
                                                               &levelInformation};
 
+    Game::BoosterActivator& boosterActivator = BuildBoosterActivator();
+
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {
-        &gameLevel,        &field.spawner,   &levelInformation, windows.turrets,   windows.modules,
-        windows.catalysts, hud.coinsDisplay, hud.grolsDisplay,  hud.gemsDisplay,  save.button,
-        save.result};
+        &gameLevel,       &field.spawner,     &levelInformation, windows.turrets, windows.modules,
+        windows.catalysts, hud.coinsDisplay,  hud.grolsDisplay,  hud.gemsDisplay, save.button,
+        save.result,       windows.shop,      &rewardButton,     &boosterActivator};
 }
 
 } // namespace Idle::Content

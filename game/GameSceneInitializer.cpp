@@ -1,12 +1,13 @@
 #include "game/GameSceneInitializer.h"
 
 #include "battle/SceneReference.h"
+#include "services/Advertisements.h"
 #include "state/AndroidGPS.h"
 
 namespace Idle::Game {
 
 void GameSceneInitializer::Awake() {
-    // The rewarded-ads front will start here, before any ad button can ask for a video.
+    StartAdvertisements();
 
     _gameInfo = std::make_unique<Idle::Game::GameInfo>();
 
@@ -17,7 +18,7 @@ void GameSceneInitializer::Awake() {
     Require(fields.modulesWindow, *this, "modulesWindow").Init(*_gameInfo);
     Require(fields.catalystsWindow, *this, "catalystsWindow").Init(*_gameInfo);
 
-    // The shop window will be initialised here, after the catalysts.
+    InitShopWindow();
 
     Require(fields.coinsDisplay, *this, "coinsDisplay").Init(_gameInfo->Coins());
     Require(fields.grolsDisplay, *this, "grolsDisplay").Init(_gameInfo->Grols());
@@ -29,13 +30,26 @@ void GameSceneInitializer::Awake() {
     Require(fields.enemySpawner, *this, "enemySpawner").Init();
     Require(fields.level, *this, "level").Init(_gameInfo->Level());
 
-    // The ad-reward coin button and the booster activator will receive the boosters here.
+    InitBoosters();
 
     // Subscribes only now, so that the start-up itself sends no level event.
     _levelProgressAnalytics = std::make_unique<Analytics::LevelProgressAnalytics>(_gameInfo->Level());
 
     if (Engine::Button* saveButton = fields._saveButton.Get())
         _saveClick = saveButton->OnClick.Connect([this] { (void)SaveByPlayer(); });
+}
+
+void GameSceneInitializer::StartAdvertisements() {
+    if (auto* ads = VeskoLibrary::Ads::Advertisements::Instance()) ads->Init();
+}
+
+void GameSceneInitializer::InitShopWindow() {
+    Require(fields.shopWindow, *this, "shopWindow").Init(*_gameInfo);
+}
+
+void GameSceneInitializer::InitBoosters() {
+    Require(fields.adsRewardCoins, *this, "adsRewardCoins").Init(_gameInfo->Boosters());
+    Require(fields.boosterActivator, *this, "boosterActivator").Init(_gameInfo->Boosters());
 }
 
 void GameSceneInitializer::OnApplicationPause(bool paused) {
