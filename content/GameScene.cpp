@@ -8,6 +8,7 @@
 #include "content/GameAudio.h"
 #include "content/GameWindows.h"
 #include "content/SaveButton.h"
+#include "content/UpgradeWindows.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
 #include "ui/Reference.h"
@@ -28,6 +29,7 @@ void BuildGameScene(Engine::Scene& scene) {
                              {&field.damageDealer, &field.tapDamageDealer, &field.health, &gameLevel});
     Game::UI::AdsRewardCoins& rewardButton = BuildRewardButton(hudCanvas.GetTransform());
     const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
+    BuildUpgradeWindows(windows, field);
     const SaveButtonParts save = BuildSaveButton(VeskoLibrary::UI::Require(hud.top).GetTransform());
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
     auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
@@ -40,9 +42,9 @@ void BuildGameScene(Engine::Scene& scene) {
 
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {
-        &gameLevel,       &field.spawner,   &levelInformation, &field.damageDealer,
-        hud.coinsDisplay, hud.grolsDisplay, hud.gemsDisplay,   save.button,
-        save.result,      windows.shop,     &rewardButton,     &boosterActivator};
+        &gameLevel,       &field.spawner,     &levelInformation, windows.turrets, windows.modules,
+        windows.catalysts, hud.coinsDisplay,  hud.grolsDisplay,  hud.gemsDisplay, save.button,
+        save.result,       windows.shop,      &rewardButton,     &boosterActivator};
 }
 
 } // namespace Idle::Content
