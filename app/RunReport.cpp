@@ -1,8 +1,10 @@
 #include "app/RunReport.h"
 
+#include "battle/DamageDealer.h"
 #include "battle/EnemyHealth.h"
 #include "battle/GameLevel.h"
 #include "battle/LevelInformation.h"
+#include "battle/TapDamageDealer.h"
 #include "core/Enums.h"
 #include "engine/AtomicFile.h"
 #include "engine/Scene.h"
@@ -10,6 +12,7 @@
 #include "engine/WallClock.h"
 #include "engine/World.h"
 #include "game/GameSceneInitializer.h"
+#include "upgrades/ArmamentWindow.h"
 
 #include <cstdint>
 #include <span>
@@ -65,6 +68,26 @@ void AddBattle(ordered_json& report) {
     }
     if (const auto* health = FindFirst<Game::EnemyHealth>())
         report["enemyHealth"] = BigNumber(health->Value());
+    if (const auto* turrets = FindFirst<Game::DamageDealer>()) report["dps"] = BigNumber(turrets->GrossValue());
+    if (const auto* tap = FindFirst<Game::TapDamageDealer>()) report["tapDamage"] = BigNumber(tap->Value());
+}
+
+// Every turret bought or carrying modules, in turret order, with its damage per second.
+void AddTurrets(ordered_json& report) {
+    const auto* window = FindFirst<Game::UI::ArmamentWindow>();
+    if (!window) return;
+    ordered_json turrets = ordered_json::array();
+    for (const auto& handle : window->Rows()) {
+        const Game::UI::ItemArmament* row = handle.Get();
+        if (!row || !row->SavedData()) continue;
+        const auto& record = *row->SavedData();
+        if (record.UpgradeNumber() == 0 && record.CountModules() == 0) continue;
+        turrets.push_back({{"type", std::string(Enums::NameOf(record.Type()))},
+                           {"upgradeNumber", static_cast<int>(record.UpgradeNumber())},
+                           {"countModules", static_cast<int>(record.CountModules())},
+                           {"dps", BigNumber(row->Damage())}});
+    }
+    report["turrets"] = std::move(turrets);
 }
 
 } // namespace
@@ -75,10 +98,12 @@ ordered_json RunReport() {
     report["scene"] = scene.Name();
     report["gameTime"] = Engine::Time::GameTime();
     for (const char* key : {"level", "highestLevelReached", "savedLevel", "coins", "grols", "gems",
-                            "maxModules", "boosters", "enemy", "boss", "enemyHealth"})
+                            "maxModules", "boosters", "enemy", "boss", "enemyHealth", "dps", "tapDamage",
+                            "turrets"})
         report[key] = nullptr;
     AddState(report);
     AddBattle(report);
+    AddTurrets(report);
     return report;
 }
 

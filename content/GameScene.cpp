@@ -11,6 +11,7 @@
 #include "content/GameWindows.h"
 #include "content/Keyboard.h"
 #include "content/SaveButton.h"
+#include "content/UpgradeWindows.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
 #include "ui/Reference.h"
@@ -35,9 +36,10 @@ void BuildGameScene(Engine::Scene& scene) {
     // Over the heads-up display and under the windows.
     BuildFeedback(hudCanvas.GetTransform(), {field, hud, levelInformation, gameLevel});
     const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
+    BuildUpgradeWindows(windows, field);
     const SaveButtonParts save = BuildSaveButton(VeskoLibrary::UI::Require(hud.top).GetTransform());
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
-    AddKeyboardShortcuts(levelObject, hud, windows);
+    AddKeyboardShortcuts(levelObject, hud, windows); // after the upgrade windows, whose multiplier it sets
     field.battle.AddComponent<Game::KeyboardTap>().fields = {&field.tapOnField, &levelInformation};
     BuildGameAudio();
     field.battle.AddComponent<Game::BattleSounds>().fields = {&field.tapOnField, &field.health,
@@ -47,9 +49,9 @@ void BuildGameScene(Engine::Scene& scene) {
 
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {
-        &gameLevel,       &field.spawner,   &levelInformation, &field.damageDealer,
-        hud.coinsDisplay, hud.grolsDisplay, hud.gemsDisplay,   save.button,
-        save.result,      windows.shop,     &rewardButton,     &boosterActivator};
+        &gameLevel,       &field.spawner,     &levelInformation, windows.turrets, windows.modules,
+        windows.catalysts, hud.coinsDisplay,  hud.grolsDisplay,  hud.gemsDisplay, save.button,
+        save.result,       windows.shop,      &rewardButton,     &boosterActivator};
 }
 
 } // namespace Idle::Content

@@ -89,12 +89,13 @@ Transform& AddRowList(Transform& content, const std::string& name) {
     return rows.GetTransform();
 }
 
-// A window that slides up from behind the window bar to SideWindowTop of the screen, with a list
-// for its rows.
-GameUI::SlidingWindow& AddSlidingWindow(Transform& canvas, const std::string& name,
-                                        const std::string& titleKey, Engine::Handle<Transform>& rows) {
+// A window of a kind that slides up from behind the window bar to SideWindowTop of the screen, with
+// a list for its rows.
+template <class Kind>
+Kind& AddSlidingWindow(Transform& canvas, const std::string& name, const std::string& titleKey,
+                       Engine::Handle<Transform>& rows) {
     GameObject& object = UiObject(name + " Window", canvas, Fill());
-    auto& window = object.AddComponent<GameUI::SlidingWindow>();
+    auto& window = object.AddComponent<Kind>();
     const float bottom = WindowBarHeight + BarButtonInset;
     GameObject& panel = UiObject(
         name + " Panel", object.GetTransform(),
@@ -281,9 +282,12 @@ Engine::Button& AddSettingsButton(Transform& top) {
 GameWindows BuildGameWindows(Transform& hudCanvas, const Hud& hud) {
     GameWindows windows;
     // In the heads-up canvas before the bar, so that they slide out from behind it.
-    windows.turrets = &AddSlidingWindow(hudCanvas, "Turrets", "Window_Turrets", windows.turretRows);
-    windows.modules = &AddSlidingWindow(hudCanvas, "Modules", "Window_Modules", windows.moduleRows);
-    windows.catalysts = &AddSlidingWindow(hudCanvas, "Catalysts", "Window_Catalysts", windows.catalystRows);
+    windows.turrets =
+        &AddSlidingWindow<GameUI::ArmamentWindow>(hudCanvas, "Turrets", "Window_Turrets", windows.turretRows);
+    windows.modules =
+        &AddSlidingWindow<GameUI::ModulesWindow>(hudCanvas, "Modules", "Window_Modules", windows.moduleRows);
+    windows.catalysts = &AddSlidingWindow<GameUI::CatalystsWindow>(hudCanvas, "Catalysts", "Window_Catalysts",
+                                                                   windows.catalystRows);
 
     GameObject& canvas = CreateHudCanvas(1, WindowsCanvasName);
     Transform* shopContent = nullptr;

@@ -8,6 +8,9 @@
 #include "ui/SettingsWindow.h"
 #include "ui/SlidingWindow.h"
 #include "ui/WindowsStorage.h"
+#include "upgrades/ArmamentWindow.h"
+#include "upgrades/CatalystsWindow.h"
+#include "upgrades/ModulesWindow.h"
 #include "upgrades/ShopWindow.h"
 
 namespace Idle::Content {
@@ -30,9 +33,9 @@ inline constexpr const char* SettingsTemplateName = "Settings Window";
 
 // The windows of the game scene and the buttons that open them.
 struct GameWindows {
-    Engine::Handle<Game::UI::SlidingWindow> turrets;
-    Engine::Handle<Game::UI::SlidingWindow> modules;
-    Engine::Handle<Game::UI::SlidingWindow> catalysts;
+    Engine::Handle<Game::UI::ArmamentWindow> turrets;
+    Engine::Handle<Game::UI::ModulesWindow> modules;
+    Engine::Handle<Game::UI::CatalystsWindow> catalysts;
     // The parents of the three windows' rows: scrolling lists that stack their rows from the top.
     Engine::Handle<Engine::Transform> turretRows;
     Engine::Handle<Engine::Transform> moduleRows;

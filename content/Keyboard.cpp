@@ -1,6 +1,8 @@
 #include "content/Keyboard.h"
 
 #include "ui/Reference.h"
+#include "upgrades/ArmamentWindow.h"
+#include "upgrades/Multiplier.h"
 
 namespace Idle::Content {
 
@@ -19,6 +21,11 @@ Game::UI::KeyboardShortcuts& AddKeyboardShortcuts(Engine::GameObject& object, co
     shortcuts.fields.windowsStorage = windows.storage;
     shortcuts.fields.popups = direct._canvasTransform;
     shortcuts.fields.settingsButton = direct._listWindows.front()._openWindowButton;
+    // The multiplier lives in the turret window; the keys reach it only while it exists.
+    const Engine::Handle<Game::UI::Multiplier> multiplier = Require(windows.turrets).fields._multiplier;
+    shortcuts.OnChooseMultiplier.Add([multiplier](std::size_t index) {
+        if (Game::UI::Multiplier* chosen = multiplier.Get()) chosen->Choose(index);
+    });
     return shortcuts;
 }
 

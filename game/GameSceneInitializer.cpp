@@ -11,13 +11,13 @@ void GameSceneInitializer::Awake() {
 
     _gameInfo = std::make_unique<Idle::Game::GameInfo>();
 
-    // The turret window will be initialised here: it builds one row per turret and hands the rows
-    // to the passive damage before filling them, so the damage per second is known before the first
-    // enemy is shown. Until it exists, the passive damage has no rows.
-    Require(fields.damageDealer, *this, "damageDealer").Init({});
+    // The turret window builds one row per turret and hands the rows to the passive damage before
+    // filling them, so the damage per second is known before the first enemy is shown; the catalyst
+    // window then applies the saved tap and turret boosts.
+    Require(fields.armamentWindow, *this, "armamentWindow").Init(*_gameInfo);
+    Require(fields.modulesWindow, *this, "modulesWindow").Init(*_gameInfo);
+    Require(fields.catalystsWindow, *this, "catalystsWindow").Init(*_gameInfo);
 
-    // The module and catalyst windows will be initialised here, before the shop; the catalyst
-    // window applies the saved tap and turret boosts.
     InitShopWindow();
 
     Require(fields.coinsDisplay, *this, "coinsDisplay").Init(_gameInfo->Coins());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/DamageDealer.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameLevel.h"
 #include "battle/LevelInformation.h"
@@ -11,6 +10,9 @@
 #include "state/GameInfo.h"
 #include "ui/CurrencyDisplay.h"
 #include "ui/CurrencyScnDisplay.h"
+#include "upgrades/ArmamentWindow.h"
+#include "upgrades/CatalystsWindow.h"
+#include "upgrades/ModulesWindow.h"
 #include "ui/SaveResultDisplay.h"
 #include "upgrades/AdsRewardCoins.h"
 #include "upgrades/BoosterActivator.h"
@@ -30,7 +32,9 @@ public:
         Engine::Handle<GameLevel> level;
         Engine::Handle<EnemySpawner> enemySpawner;
         Engine::Handle<LevelInformation> levelInformation;
-        Engine::Handle<DamageDealer> damageDealer; // receives the turret rows
+        Engine::Handle<UI::ArmamentWindow> armamentWindow; // hands its rows to the passive damage
+        Engine::Handle<UI::ModulesWindow> modulesWindow;
+        Engine::Handle<UI::CatalystsWindow> catalystsWindow; // applies the saved boosts
         Engine::Handle<UI::CurrencyScnDisplay> coinsDisplay;
         Engine::Handle<UI::CurrencyScnDisplay> grolsDisplay;
         Engine::Handle<UI::CurrencyDisplay> gemsDisplay;

@@ -15,6 +15,8 @@
 #include "ui/RewardPopups.h"
 #include "ui/SettingsWindow.h"
 #include "ui/WindowsStorage.h"
+#include "upgrades/ArmamentWindow.h"
+#include "upgrades/Multiplier.h"
 
 #include <string>
 #include <vector>
@@ -110,8 +112,18 @@ TEST_F(FeedbackAndKeys, NumberKeysOneToSixChooseTheMultipliersQuantityByItsPlace
     std::vector<std::size_t> chosen;
     auto connection = Find<GameUI::KeyboardShortcuts>().OnChooseMultiplier.Connect(
         [&](std::size_t i) { chosen.push_back(i); });
-    Play("key 1\nkey 6\nkey 3\nkey 7\n");
-    EXPECT_EQ(chosen, (std::vector<std::size_t>{0, 5, 2}));
+    const GameUI::Multiplier& multiplier = *Find<GameUI::ArmamentWindow>().fields._multiplier;
+    Play("key 3\n"); // with the turret window closed too
+    EXPECT_EQ(multiplier.Value(), 10);
+    Play("key 1\nkey 6\nkey 7\n");
+    EXPECT_EQ(chosen, (std::vector<std::size_t>{2, 0, 5}));
+    EXPECT_EQ(multiplier.Value(), 100);
+    Play("key t\nwait 0.9\n");
+    EXPECT_EQ(
+        World::Current().FindActiveObject("Multiplier Value")->GetComponent<Engine::TextLabel>()->Text(),
+        "x100");
+    Play("click Multiplier Button\n"); // the button steps on from the quantity chosen
+    EXPECT_EQ(multiplier.Value(), 1);
 }
 
 TEST_F(FeedbackAndKeys, NoMoreThanTheLimitOfDamageNumbersFlyHoweverFastThePlayerTaps) {

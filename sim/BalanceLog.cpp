@@ -1,0 +1,19 @@
+#include "sim/BalanceLog.h"
+
+#include <algorithm>
+
+namespace Idle::Sim {
+
+double BalanceLog::LongestGap(double from, double to) const {
+    double last = from;
+    double longest = 0;
+    for (const double time : purchases) {
+        if (time > to) break;
+        if (time < from) continue;
+        longest = std::max(longest, time - last);
+        last = time;
+    }
+    return std::max(longest, to - last);
+}
+
+} // namespace Idle::Sim

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Idle::Sim {
+
+// What a simulated session went through, for the table and the plot.
+struct BalanceLog {
+    struct Sample {
+        double time = 0;
+        int level = 0;         // the highest level reached
+        double coinsLog10 = 0; // the coin balance, as a power of ten
+        double dpsLog10 = 0;   // the turrets' boosted damage per second, as a power of ten
+    };
+    struct Boss {
+        int level = 0;
+        double reached = -1; // when the player first stood before it
+        double beaten = -1;  // when it fell
+        int retreats = 0;    // how often the player stepped back to farm
+    };
+
+    std::vector<Sample> samples;
+    std::vector<double> purchases;       // game time of every purchase
+    std::map<int, double> turretUnlocks; // turret number -> time of its first purchase
+    std::map<int, Boss> bosses;          // boss level -> what happened there
+    int turretUpgrades = 0;
+    int modulesFitted = 0;
+    int catalystLevels = 0;
+
+    void Purchase(double time) { purchases.push_back(time); }
+    // The longest stretch without a purchase between from and to (seconds of game time).
+    [[nodiscard]] double LongestGap(double from, double to) const;
+};
+
+} // namespace Idle::Sim

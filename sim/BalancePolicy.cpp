@@ -1,0 +1,182 @@
+#include "sim/BalancePolicy.h"
+
+#include "content/GameWindows.h"
+#include "content/Hud.h"
+#include "core/ScientificNotation.h"
+#include "upgrades/ArmamentWindow.h"
+#include "upgrades/CatalystsWindow.h"
+#include "upgrades/ItemModule.h"
+#include "upgrades/ModulesWindow.h"
+#include "upgrades/RowNames.h"
+
+#include <cmath>
+
+namespace Idle::Sim {
+
+namespace {
+
+using Game::ScientificNotation;
+using Game::UI::ItemArmament;
+
+// log10 of a big number; -inf for zero.
+double Log10(ScientificNotation value) {
+    if (value.IsZero()) return -INFINITY;
+    return std::log10(value.Mantissa()) + value.Order();
+}
+
+// a / b for big numbers, as a double (they may lie far beyond the range of double).
+double Ratio(ScientificNotation a, ScientificNotation b) {
+    return std::pow(10.0, Log10(a) - Log10(b));
+}
+
+struct TurretChoice {
+    ItemArmament* row = nullptr;
+    double damagePerCoin = 0;
+};
+
+// The offered turret whose next single upgrade adds the most damage per coin.
+TurretChoice BestTurret() {
+    TurretChoice best;
+    for (const auto& handle : SimGame::Find<Game::UI::ArmamentWindow>().Rows()) {
+        ItemArmament* row = handle.Get();
+        if (!row || !row->GetGameObject().ActiveSelf()) continue;
+        const double modules = row->SavedData()->CountModules();
+        const ScientificNotation added = row->ArmamentData()->Damage * (1.0 + 0.25 * modules);
+        const double perCoin = Ratio(added, row->UpgradeCostNextLevel());
+        if (!best.row || perCoin > best.damagePerCoin) best = {row, perCoin};
+    }
+    return best;
+}
+
+} // namespace
+
+void BalancePolicy::PlayRound() {
+    WatchBoss();
+    BuyTurrets();
+    SpendGrols();
+    _game.Tap(_settings.thinkSeconds, _settings.tapsPerSecond);
+    const auto& dealer = SimGame::Find<Game::DamageDealer>();
+    const auto& state = SimGame::State();
+    _log.samples.push_back({_game.Time(), static_cast<int>(SimGame::Find<Game::GameLevel>().MaxLevelPassed()),
+                            Log10(state.Coins().Value()), Log10(dealer.GrossValue())});
+}
+
+double BalancePolicy::EffectiveDamage() const {
+    const double turrets = std::pow(10.0, Log10(SimGame::Find<Game::DamageDealer>().GrossValue()));
+    const double tap = std::pow(10.0, Log10(SimGame::Find<Game::TapDamageDealer>().Value()));
+    return turrets + _settings.tapsPerSecond * tap;
+}
+
+void BalancePolicy::WatchBoss() {
+    const auto& level = SimGame::Find<Game::GameLevel>();
+    const int max = level.MaxLevelPassed();
+    const int current = level.Value();
+    const auto& flow = SimGame::Find<Game::LevelInformation>();
+    if (_farmingBelow == 0 && flow.IsBoss() && current == max) {
+        BalanceLog::Boss& boss = _log.bosses[max];
+        boss.level = max;
+        if (boss.reached < 0) boss.reached = _game.Time();
+        const double health = std::pow(10.0, Log10(SimGame::Find<Game::EnemyHealth>().Value()));
+        _bossHealth = std::max(_bossHealth, health);
+        if (health / EffectiveDamage() > _settings.bossPatience) {
+            ++boss.retreats;
+            _farmingBelow = max;
+            _game.Click(Content::PreviousLevelButtonName);
+        }
+        return;
+    }
+    if (_farmingBelow != 0 && _bossHealth / EffectiveDamage() < _settings.bossReturn) {
+        _farmingBelow = 0;
+        _game.Click(Content::NextLevelButtonName);
+        return;
+    }
+    // A boss passed: remember when, and forget its health.
+    for (auto& [bossLevel, boss] : _log.bosses) {
+        if (boss.beaten < 0 && max > bossLevel) {
+            boss.beaten = _game.Time();
+            _bossHealth = 0;
+        }
+    }
+}
+
+void BalancePolicy::BuyTurrets() {
+    TurretChoice best = BestTurret();
+    auto& coins = SimGame::State().Coins();
+    if (!best.row || coins.Value() < best.row->CurrentUpgradeCost()) return;
+    _game.Click(Content::TurretsButtonName);
+    _game.Wait(0.4);
+    for (int bought = 0; best.row && bought < 200 && coins.Value() >= best.row->CurrentUpgradeCost();
+         ++bought) {
+        const ArmamentType type = best.row->ArmamentData()->ArmamentType;
+        const bool first = best.row->SavedData()->UpgradeNumber() == 0;
+        if (!_game.Press(Game::UI::UpgradeButtonName(type))) break;
+        if (first) _log.turretUnlocks[static_cast<int>(type)] = _game.Time();
+        ++_log.turretUpgrades;
+        _log.Purchase(_game.Time());
+        best = BestTurret();
+    }
+    _game.Click(Content::TurretsButtonName);
+    _game.Wait(0.4);
+}
+
+void BalancePolicy::SpendGrols() {
+    auto& state = SimGame::State();
+    if (state.Grols().Value() < ScientificNotation(Game::UI::ItemModule::Price)) return;
+    const double total = std::pow(10.0, Log10(SimGame::Find<Game::DamageDealer>().GrossValue()));
+    if (total <= 0) return;
+    const GrolChoice module = BestModule(state.Armament().Modules.IsPlentyRoom());
+    const GrolChoice catalyst = BestCatalyst(total);
+    if (module.button.empty() && catalyst.button.empty()) return;
+    const bool fit = module.gain >= catalyst.gain && !module.button.empty();
+    const GrolChoice& choice = fit ? module : catalyst;
+    if (!fit && state.Grols().Value() < choice.price) return; // saving up for the catalyst
+    const char* window = fit ? Content::ModulesButtonName : Content::CatalystsButtonName;
+    _game.Click(window);
+    _game.Wait(0.4);
+    // Modules go on one after another while room and grols last; a catalyst level at a time.
+    while (_game.Press(choice.button)) {
+        ++(fit ? _log.modulesFitted : _log.catalystLevels);
+        _log.Purchase(_game.Time());
+        if (!fit) break;
+    }
+    _game.Click(window);
+    _game.Wait(0.4);
+}
+
+BalancePolicy::GrolChoice BalancePolicy::BestModule(bool room) const {
+    GrolChoice best;
+    if (!room) return best;
+    for (const auto& handle : SimGame::Find<Game::UI::ArmamentWindow>().Rows()) {
+        const ItemArmament* row = handle.Get();
+        if (!row || row->SavedData()->UpgradeNumber() == 0) continue;
+        // A module adds a quarter of the turret's damage without modules.
+        const double modules = row->SavedData()->CountModules();
+        const double gain =
+            std::pow(10.0, Log10(row->Damage())) / (1 + 0.25 * modules) * 0.25 / Game::UI::ItemModule::Price;
+        if (gain > best.gain)
+            best = {Game::UI::FitModuleButtonName(row->ArmamentData()->ArmamentType), gain,
+                    ScientificNotation(Game::UI::ItemModule::Price)};
+    }
+    return best;
+}
+
+BalancePolicy::GrolChoice BalancePolicy::BestCatalyst(double turretDamage) const {
+    GrolChoice best;
+    const double boost = SimGame::Find<Game::DamageDealer>().Boost();
+    for (const auto& handle : SimGame::Find<Game::UI::CatalystsWindow>().fields._listCatalysts) {
+        const Game::UI::ItemCatalyst* row = handle.Get();
+        if (!row || !row->CatalystData()) continue;
+        // The damage per second one more level adds: a share of the unboosted turret damage, or of
+        // the turrets' share of the taps.
+        const double base = row->CatalystType() == CatalystType::TapDamage
+                                ? turretDamage * _settings.tapsPerSecond * Game::TapDamageDealer::TurretShare
+                                : turretDamage / boost;
+        const double gain =
+            base * row->CatalystData()->StartValue / 100 / std::pow(10.0, Log10(row->CurrentUpgradeCost()));
+        if (gain > best.gain)
+            best = {Game::UI::UpgradeButtonName(row->CatalystType()), gain, row->CurrentUpgradeCost()};
+    }
+    return best;
+}
+
+} // namespace Idle::Sim

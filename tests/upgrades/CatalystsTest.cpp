@@ -1,0 +1,65 @@
+#include "tests/upgrades/UpgradesFixture.h"
+
+#include "battle/DamageDealer.h"
+#include "battle/TapDamageDealer.h"
+#include "tests/core/CultureScope.h"
+
+#include <cmath>
+
+class Catalysts : public UpgradesTest {};
+
+TEST_F(Catalysts, SavedLevelsReachTheTapAndTurretBoostsAtTheStart) {
+    StoreGame({{"Turret1", 10}}, {{"MainDamage", 3}, {"TapDamage", 2}});
+    StartGame();
+    EXPECT_DOUBLE_EQ(Find<Idle::Game::DamageDealer>().Boost(), 1.3);
+    EXPECT_DOUBLE_EQ(Find<Idle::Game::TapDamageDealer>().Boost(), 2.0);
+    EXPECT_DOUBLE_EQ(Number(Find<Idle::Game::DamageDealer>().GrossValue()), 10 * 1.3);
+    EXPECT_EQ(TextOf(Catalyst(CatalystType::MainDamage).RowFields()._tmpBoost), "+30%");
+    EXPECT_EQ(TextOf(Catalyst(CatalystType::MainDamage).RowFields()._tmpLevel), "Level: 3");
+}
+
+TEST_F(Catalysts, ALevelBoughtChangesTheDamageAtOnce) {
+    StoreGame({{"Turret1", 10}});
+    StartGame();
+    Toggle(Idle::Content::CatalystsButtonName);
+    GiveGrols(100);
+    ASSERT_TRUE(Press("Upgrade MainDamage"));
+    EXPECT_DOUBLE_EQ(Number(Find<Idle::Game::DamageDealer>().GrossValue()), 10 * 1.1);
+    const double tapBefore = Number(Find<Idle::Game::TapDamageDealer>().Value());
+    ASSERT_TRUE(Press("Upgrade TapDamage"));
+    EXPECT_NEAR(Number(Find<Idle::Game::TapDamageDealer>().Value()) - 1, (tapBefore - 1) * 1.5, 1e-12);
+}
+
+TEST_F(Catalysts, ThePriceGrowsByTheFactorAndIsRoundedInACommaCulture) {
+    // MainDamage starts at 20 grols and grows 1.25 a level: 31.25 at level 2, 39.0625 at level 3.
+    const struct {
+        const char* culture;
+        double atTwo;
+        double atThree;
+    } cases[] = {{"de-DE", 31, 39}, {"en-US", 31.25, 39.0625}};
+    for (const auto& c : cases) {
+        const CultureScope culture(c.culture);
+        StoreGame({}, {{"MainDamage", 2}});
+        StartGame();
+        Toggle(Idle::Content::CatalystsButtonName);
+        EXPECT_DOUBLE_EQ(Number(Catalyst(CatalystType::MainDamage).CurrentUpgradeCost()), c.atTwo)
+            << c.culture;
+        GiveGrols(c.atTwo - 0.01);
+        EXPECT_FALSE(Interactable("Upgrade MainDamage")) << c.culture;
+        GiveGrols(0.01);
+        ASSERT_TRUE(Press("Upgrade MainDamage")) << c.culture;
+        EXPECT_EQ(Catalyst(CatalystType::MainDamage).SavedData()->UpgradeNumber(), 3);
+        EXPECT_DOUBLE_EQ(Number(Catalyst(CatalystType::MainDamage).CurrentUpgradeCost()), c.atThree)
+            << c.culture;
+        Quit(); // the next case stores its own save over this one
+        app.reset();
+    }
+}
+
+TEST_F(Catalysts, TheMinersThatDoNothingHaveNoRow) {
+    StartGame();
+    const auto& rows = Find<Idle::Game::UI::CatalystsWindow>().fields._listCatalysts;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->CatalystType(), CatalystType::TapDamage);
+    EXPECT_EQ(rows[1]->CatalystType(), CatalystType::MainDamage);
+}

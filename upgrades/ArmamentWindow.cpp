@@ -1,0 +1,53 @@
+#include "upgrades/ArmamentWindow.h"
+
+#include "core/Enums.h"
+#include "engine/GameObject.h"
+#include "ui/Reference.h"
+#include "upgrades/RowNames.h"
+
+namespace Idle::Game::UI {
+
+using VeskoLibrary::UI::Require;
+
+void ArmamentWindow::Init(Idle::Game::GameInfo& gameInfo) {
+    // The rows sit on the window's panel, which rests inactive until the window opens, so their
+    // enable handling runs only once they are shown.
+    const Data::ArmamentList assets = Data::LoadArmamentDataFolder();
+    const ItemArmament& rowTemplate = Require(fields._templateItemArmament);
+    Engine::Transform& parent = Require(fields._parentItemsArmament);
+    std::vector<IDamageReporter*> reporters;
+    for (const auto& asset : assets) {
+        ItemArmament& row = Engine::Clone(rowTemplate, &parent);
+        row.GetGameObject().SetActive(false);
+        NameArmamentRow(row, asset->ArmamentType);
+        _rows.emplace_back(&row);
+        reporters.push_back(&row);
+    }
+    Require(fields._damageDealer).Init(reporters);
+
+    Multiplier& multiplier = Require(fields._multiplier);
+    const ArmamentSavedData* previous = nullptr;
+    for (std::size_t i = 0; i < assets.size(); ++i) {
+        ArmamentSavedData& record = gameInfo.Armament().FindOrCreate(assets[i]->ArmamentType);
+        ItemArmament* next = i + 1 < assets.size() ? _rows[i + 1].Get() : nullptr;
+        ItemArmament& row = *_rows[i];
+        row.Init(record, assets[i], gameInfo.Coins(), next, multiplier);
+        if (record.UpgradeNumber() != 0)
+            row.Show(false);
+        else if (record.Type() == ArmamentType::Turret1)
+            row.Show(true);
+        else if (previous && previous->UpgradeNumber() != 0)
+            row.Show(true);
+        previous = &record;
+    }
+}
+
+void ArmamentWindow::OnCloned(const Engine::CloneMap& map) {
+    SlidingWindow::OnCloned(map);
+    map.Remap(fields._multiplier);
+    map.Remap(fields._damageDealer);
+    map.Remap(fields._templateItemArmament);
+    map.Remap(fields._parentItemsArmament);
+}
+
+} // namespace Idle::Game::UI

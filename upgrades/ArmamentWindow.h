@@ -1,0 +1,42 @@
+#pragma once
+
+#include "battle/DamageDealer.h"
+#include "engine/Transform.h"
+#include "state/GameInfo.h"
+#include "ui/SlidingWindow.h"
+#include "upgrades/ItemArmament.h"
+#include "upgrades/Multiplier.h"
+
+#include <vector>
+
+namespace Idle::Game::UI {
+
+// The turret window: one row per turret data asset, in ascending turret type, handed to the passive
+// damage before they are filled. Turrets unlock in order: the first is always offered, and every
+// turret bought at least once offers the next.
+class ArmamentWindow final : public SlidingWindow {
+public:
+    struct Fields : WindowFields {
+        Engine::Handle<Multiplier> _multiplier;                 // handed to every row
+        Engine::Handle<DamageDealer> _damageDealer;             // the passive damage total
+        Engine::Handle<ItemArmament> _templateItemArmament;     // cloned into one row per turret
+        Engine::Handle<Engine::Transform> _parentItemsArmament; // the rows' parent
+    };
+    Fields fields;
+
+    ArmamentWindow() : SlidingWindow(fields) {}
+
+    // Builds, fills and shows the rows from the game state; called once, first among the windows.
+    void Init(Idle::Game::GameInfo& gameInfo);
+
+    // The rows in turret order.
+    [[nodiscard]] const std::vector<Engine::Handle<ItemArmament>>& Rows() const { return _rows; }
+
+protected:
+    void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    std::vector<Engine::Handle<ItemArmament>> _rows;
+};
+
+} // namespace Idle::Game::UI

@@ -1,0 +1,133 @@
+#include "upgrades/ItemArmament.h"
+
+#include "battle/AnalyticsSerivce.h"
+#include "core/Enums.h"
+#include "engine/GameObject.h"
+#include "services/Localization.h"
+#include "ui/Reference.h"
+#include "upgrades/RowText.h"
+
+namespace Idle::Game::UI {
+
+using VeskoLibrary::UI::Require;
+
+void ItemArmament::Init(ArmamentSavedData& armamentSavedData,
+                        std::shared_ptr<const Data::ArmamentData> armamentData, CurrencyScn& coins,
+                        ItemArmament* nextItemArmament, Multiplier& multiplier) {
+    _click = UpgradeButton().OnClick.Connect([this] { Upgrade(); });
+    _armamentSavedData = &armamentSavedData;
+    _armamentData = std::move(armamentData);
+    _coins = &coins;
+    _multiplier = &multiplier;
+    _nextItemArmament = nextItemArmament;
+
+    Require(fields._icon).SetSprite(_armamentData->Icon);
+    Require(fields._localizationNameWeapon).SetKeyLocalization(_armamentData->NameKeyLoc);
+    const int upgrades = armamentSavedData.UpgradeNumber();
+    _upgradeCostNextLevel =
+        _armamentData->StartPriceUpgrade * ScientificNotation::Pow(CoefUpgradeCost, upgrades);
+    _currentUpgradeCost = _upgradeCostNextLevel;
+    if (upgrades == 0) {
+        Require(fields._tmpLevel).GetGameObject().SetActive(false);
+        RenderDamage(_armamentData->Damage.ToString()); // an unbought turret shows its first upgrade
+    }
+    _modulesChange = armamentSavedData.OnChangeCountModules.Connect(this, &ItemArmament::ChangeCountModules);
+    _multiplierChange = multiplier.OnChange.Connect(this, &ItemArmament::RecalculatePriceUpgrade);
+    RecalculatePriceUpgrade(multiplier.Value());
+}
+
+void ItemArmament::Show(bool isPreView) {
+    GetGameObject().SetActive(true);
+    if (isPreView) {
+        Require(fields._icon).SetColor({0, 0, 0, 1});
+        return;
+    }
+    Require(fields._icon).SetColor({1, 1, 1, 1});
+    Require(fields._tmpLevel).GetGameObject().SetActive(true);
+    RecalculateDamage();
+    if (ItemArmament* next = _nextItemArmament.Get()) next->Show(true);
+}
+
+void ItemArmament::OnEnable() {
+    if (!_coins) return; // not filled yet: Init prices the row when it comes
+    ChangeLocalization(); // the language may have changed while the row was hidden
+    ChangeCoins(_coins->Value());
+    _coinsChange = _coins->OnChange.Connect(this, &ItemArmament::ChangeCoins);
+}
+
+void ItemArmament::OnDisable() {
+    _coinsChange.Disconnect();
+}
+
+void ItemArmament::OnCloned(const Engine::CloneMap& map) {
+    map.Remap(fields._icon);
+    map.Remap(fields._localizationNameWeapon);
+    map.Remap(fields._tmpDamage);
+    map.Remap(fields._tmpLevel);
+    map.Remap(fields._tmpPriceUpgrade);
+    map.Remap(fields._switchColorButtonUpgrade);
+}
+
+Engine::Button& ItemArmament::UpgradeButton() const {
+    return Require(Require(fields._switchColorButtonUpgrade).fields._button);
+}
+
+void ItemArmament::Upgrade() {
+    if (!_coins->TrySpend(_currentUpgradeCost)) return;
+    const int count = Require(_multiplier).Value();
+    const int upgrades = _armamentSavedData->UpgradeNumber();
+    if (upgrades == 0) {
+        Show(false);
+        SendFirstUpgrade();
+    }
+    _armamentSavedData->SetUpgradeNumber(upgrades + count);
+    for (int i = 0; i < count; ++i) _upgradeCostNextLevel = _upgradeCostNextLevel * CoefUpgradeCost;
+    RecalculatePriceUpgrade(count);
+    RecalculateDamage();
+}
+
+void ItemArmament::SendFirstUpgrade() const {
+    const std::string name = Joined({FirstUpgradeEventName, "_", Enums::NameOf(_armamentData->ArmamentType)});
+    AnalyticsSerivce::Track(name, AnalyticsData(static_cast<double>(_armamentData->ArmamentType), name));
+}
+
+void ItemArmament::RecalculatePriceUpgrade(int multiplier) {
+    _currentUpgradeCost = SumOfRisingPrices(_upgradeCostNextLevel, CoefUpgradeCost, multiplier);
+    Require(fields._tmpPriceUpgrade).SetText(_currentUpgradeCost.ToString());
+    ChangeCoins(_coins->Value());
+}
+
+void ItemArmament::RecalculateDamage() {
+    const int upgrades = _armamentSavedData->UpgradeNumber();
+    const int modules = _armamentSavedData->CountModules();
+    const ScientificNotation damage =
+        (_armamentData->Damage * static_cast<double>(upgrades)) * (1.0 + modules * 0.25);
+    if (OnChangeDamage.HasListeners()) OnChangeDamage.Raise(_damage, damage);
+    _damage = damage;
+    RenderDamage(_damage.ToString());
+}
+
+void ItemArmament::ChangeCountModules(int previousModules, int currentModules) {
+    (void)previousModules;
+    (void)currentModules;
+    RecalculateDamage();
+}
+
+void ItemArmament::ChangeCoins(ScientificNotation value) {
+    // Enabled exactly when the purchase would go through, a balance equal to the price included.
+    Require(fields._switchColorButtonUpgrade).TrySwitch(value >= _currentUpgradeCost, false);
+}
+
+void ItemArmament::RenderDamage(const std::string& damage) {
+    _damageText = damage;
+    ChangeLocalization();
+}
+
+void ItemArmament::ChangeLocalization() {
+    if (!_armamentSavedData) return;
+    Require(fields._tmpDamage).SetText(CaptionedValue("Row_Dps", _damageText));
+    Require(fields._tmpLevel)
+        .SetText(CaptionedValue("Row_Level", _armamentSavedData->UpgradeNumber().ToString()));
+}
+
+} // namespace Idle::Game::UI

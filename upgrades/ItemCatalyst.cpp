@@ -1,0 +1,102 @@
+#include "upgrades/ItemCatalyst.h"
+
+#include "core/Culture.h"
+#include "ui/Reference.h"
+#include "upgrades/RowText.h"
+
+namespace Idle::Game::UI {
+
+using VeskoLibrary::UI::Require;
+
+namespace {
+
+Engine::Button* ButtonOf(const Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity>& sw) {
+    auto* found = sw.Get();
+    return found ? found->fields._button.Get() : nullptr;
+}
+
+} // namespace
+
+double ItemCatalyst::BoostPercent() const {
+    if (!_catalystData) return 0;
+    return _catalystData->StartValue *
+           static_cast<double>(static_cast<int>(_catalystSavedData->UpgradeNumber()));
+}
+
+void ItemCatalyst::Init(CatalystSavedData& catalystSavedData,
+                        std::shared_ptr<const Data::CatalystData> catalystData, CurrencyScn& grols) {
+    Engine::Button* button = ButtonOf(_fields->_switchColorButtonUpgrade);
+    if (!button) VeskoLibrary::UI::RefuseMissingReference();
+    _click = button->OnClick.Connect([this] { Upgrade(); });
+    _catalystSavedData = &catalystSavedData;
+    _catalystData = std::move(catalystData);
+    _grols = &grols;
+    Require(_fields->_icon).SetSprite(_catalystData->Icon);
+    Require(_fields->_localizationName).SetKeyLocalization(_catalystData->NameKeyLoc);
+    const int level = catalystSavedData.UpgradeNumber();
+    _upgradeCostNextLevel =
+        _catalystData->StartPriceUpgrade * ScientificNotation::Pow(_catalystData->CoefCostUpgrade, level);
+    _currentUpgradeCost = _upgradeCostNextLevel;
+    RecalculatePriceUpgrade(1);
+    RecalculateBoost();
+}
+
+void ItemCatalyst::OnEnable() {
+    if (!_grols) return; // not filled yet
+    ChangeLocalization(); // the language may have changed while the row was hidden
+    ChangeGrols(_grols->Value());
+    _grolsChange = _grols->OnChange.Connect(this, &ItemCatalyst::ChangeGrols);
+}
+
+void ItemCatalyst::OnDisable() {
+    _grolsChange.Disconnect();
+}
+
+void ItemCatalyst::OnCloned(const Engine::CloneMap& map) {
+    map.Remap(_fields->_icon);
+    map.Remap(_fields->_localizationName);
+    map.Remap(_fields->_tmpBoost);
+    map.Remap(_fields->_tmpLevel);
+    map.Remap(_fields->_tmpPriceUpgrade);
+    map.Remap(_fields->_switchColorButtonUpgrade);
+}
+
+void ItemCatalyst::Upgrade() {
+    if (!_grols->TrySpend(_currentUpgradeCost)) return;
+    _catalystSavedData->SetUpgradeNumber(_catalystSavedData->UpgradeNumber() + 1);
+    _upgradeCostNextLevel = _upgradeCostNextLevel * _catalystData->CoefCostUpgrade;
+    RecalculatePriceUpgrade(1);
+    RecalculateBoost();
+}
+
+void ItemCatalyst::RecalculatePriceUpgrade(int multiplier) {
+    _currentUpgradeCost =
+        SumOfRisingPrices(_upgradeCostNextLevel, _catalystData->CoefCostUpgrade, multiplier);
+    Require(_fields->_tmpPriceUpgrade).SetText(_currentUpgradeCost.ToString());
+    ChangeGrols(_grols->Value());
+}
+
+void ItemCatalyst::RecalculateBoost() {
+    const double boost = BoostPercent();
+    RenderInfo(Culture::Current().FormatGeneral(boost));
+    ApplyBoost(boost);
+}
+
+void ItemCatalyst::RenderInfo(const std::string& boost) {
+    _boostText = boost;
+    ChangeLocalization();
+}
+
+void ItemCatalyst::ChangeLocalization() {
+    if (!_catalystSavedData) return;
+    Require(_fields->_tmpBoost).SetText(Joined({"+", _boostText, "%"}));
+    Require(_fields->_tmpLevel)
+        .SetText(CaptionedValue("Row_Level", _catalystSavedData->UpgradeNumber().ToString()));
+}
+
+void ItemCatalyst::ChangeGrols(ScientificNotation value) {
+    // Enabled exactly when the purchase would go through, a balance equal to the price included.
+    Require(_fields->_switchColorButtonUpgrade).TrySwitch(value >= _currentUpgradeCost, false);
+}
+
+} // namespace Idle::Game::UI

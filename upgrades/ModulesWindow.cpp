@@ -1,0 +1,38 @@
+#include "upgrades/ModulesWindow.h"
+
+#include "engine/GameObject.h"
+#include "ui/Reference.h"
+#include "upgrades/RowNames.h"
+
+namespace Idle::Game::UI {
+
+using VeskoLibrary::UI::Require;
+
+void ModulesWindow::Init(Idle::Game::GameInfo& gameInfo) {
+    // As in the turret window, the rows wait on the resting panel until the window opens.
+    Require(fields._modulesDisplay).Init(gameInfo.Armament().Modules);
+    const Data::ArmamentList assets = Data::LoadArmamentDataFolder();
+    const ItemModule& rowTemplate = Require(fields._templateItemModule);
+    Engine::Transform& parent = Require(fields._parentItems);
+    for (const auto& asset : assets) {
+        ItemModule& row = Engine::Clone(rowTemplate, &parent);
+        row.GetGameObject().SetActive(false);
+        NameModuleRow(row, asset->ArmamentType);
+        _rows.emplace_back(&row);
+    }
+    for (std::size_t i = 0; i < assets.size(); ++i) {
+        ArmamentSavedData& record = gameInfo.Armament().FindOrCreate(assets[i]->ArmamentType);
+        ItemModule& row = *_rows[i];
+        row.Init(record, assets[i], gameInfo.Grols(), gameInfo.Armament().Modules);
+        if (record.UpgradeNumber() != 0) row.GetGameObject().SetActive(true);
+    }
+}
+
+void ModulesWindow::OnCloned(const Engine::CloneMap& map) {
+    SlidingWindow::OnCloned(map);
+    map.Remap(fields._modulesDisplay);
+    map.Remap(fields._templateItemModule);
+    map.Remap(fields._parentItems);
+}
+
+} // namespace Idle::Game::UI

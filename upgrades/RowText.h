@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/ScientificNotation.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace Idle::Game::UI {
+
+// Texts joined in a row ("x" and a count). Built by appending: g++ 12 warns wrongly (-Wrestrict) on
+// a literal + std::string at -O3.
+[[nodiscard]] std::string Joined(std::initializer_list<std::string_view> parts);
+
+// The localised caption of key, a space and value: "DPS: 75", "Level: 3".
+[[nodiscard]] std::string CaptionedValue(const std::string& key, const std::string& value);
+
+// The price of count purchases in a row: the first price plus the count - 1 following ones, each
+// growth times the one before; every following term and the total pass through ToInt, the running
+// price itself never does (so a comma locale rounds each term, a point locale keeps them exact).
+// Growth is a double for turrets and a big number for catalysts, multiplied as such.
+template <class Growth>
+[[nodiscard]] ScientificNotation SumOfRisingPrices(ScientificNotation first, Growth growth, int count) {
+    ScientificNotation step = first;
+    ScientificNotation sum = first;
+    for (int i = 1; i < count; ++i) {
+        step = step * growth;
+        sum = sum + step.ToInt();
+    }
+    return sum.ToInt();
+}
+
+} // namespace Idle::Game::UI
