@@ -1,5 +1,6 @@
 #include "upgrades/AdsRewardCoins.h"
 
+#include "services/Audio.h"
 #include "services/Localization.h"
 #include "ui/Reference.h"
 #include "upgrades/BoosterDuration.h"
@@ -54,6 +55,7 @@ void AdsRewardCoins::GetReward() {
     if (!_boosters) return;
     const Engine::DateTime end = Engine::WallClock::Current().Now() + RewardButtonBoosterDuration;
     _boosterSaveData = &_boosters->Add(BoosterSaveData(BoosterType::AdsCoins, end));
+    GameSpace::Sounds::Play(TypeSound::Booster);
     CheckActiveBooster();
 }
 

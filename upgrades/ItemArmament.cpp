@@ -3,6 +3,7 @@
 #include "battle/AnalyticsSerivce.h"
 #include "core/Enums.h"
 #include "engine/GameObject.h"
+#include "services/Audio.h"
 #include "services/Localization.h"
 #include "ui/Reference.h"
 #include "upgrades/RowText.h"
@@ -49,7 +50,7 @@ void ItemArmament::Show(bool isPreView) {
 }
 
 void ItemArmament::OnEnable() {
-    if (!_coins) return; // not filled yet: Init prices the row when it comes
+    if (!_coins) return;  // not filled yet: Init prices the row when it comes
     ChangeLocalization(); // the language may have changed while the row was hidden
     ChangeCoins(_coins->Value());
     _coinsChange = _coins->OnChange.Connect(this, &ItemArmament::ChangeCoins);
@@ -74,6 +75,7 @@ Engine::Button& ItemArmament::UpgradeButton() const {
 
 void ItemArmament::Upgrade() {
     if (!_coins->TrySpend(_currentUpgradeCost)) return;
+    GameSpace::Sounds::Play(TypeSound::Purchase);
     const int count = Require(_multiplier).Value();
     const int upgrades = _armamentSavedData->UpgradeNumber();
     if (upgrades == 0) {

@@ -1,5 +1,6 @@
 #include "upgrades/ItemBooster.h"
 
+#include "services/Audio.h"
 #include "ui/Reference.h"
 #include "upgrades/BoosterDuration.h"
 
@@ -41,6 +42,7 @@ void ItemBooster::GrantBooster() {
     if (!_gameInfo) return;
     const Engine::DateTime end = Engine::WallClock::Current().Now() + ShopBoosterDuration;
     _boosterSaveData = &_gameInfo->Boosters().Add(BoosterSaveData(_itemFields->_boosterType, end));
+    GameSpace::Sounds::Play(TypeSound::Booster);
     ActivateBooster(true);
 }
 

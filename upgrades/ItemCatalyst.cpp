@@ -1,6 +1,7 @@
 #include "upgrades/ItemCatalyst.h"
 
 #include "core/Culture.h"
+#include "services/Audio.h"
 #include "ui/Reference.h"
 #include "upgrades/RowText.h"
 
@@ -42,7 +43,7 @@ void ItemCatalyst::Init(CatalystSavedData& catalystSavedData,
 }
 
 void ItemCatalyst::OnEnable() {
-    if (!_grols) return; // not filled yet
+    if (!_grols) return;  // not filled yet
     ChangeLocalization(); // the language may have changed while the row was hidden
     ChangeGrols(_grols->Value());
     _grolsChange = _grols->OnChange.Connect(this, &ItemCatalyst::ChangeGrols);
@@ -63,6 +64,7 @@ void ItemCatalyst::OnCloned(const Engine::CloneMap& map) {
 
 void ItemCatalyst::Upgrade() {
     if (!_grols->TrySpend(_currentUpgradeCost)) return;
+    GameSpace::Sounds::Play(TypeSound::Purchase);
     _catalystSavedData->SetUpgradeNumber(_catalystSavedData->UpgradeNumber() + 1);
     _upgradeCostNextLevel = _upgradeCostNextLevel * _catalystData->CoefCostUpgrade;
     RecalculatePriceUpgrade(1);

@@ -1,6 +1,7 @@
 #include "upgrades/ItemModule.h"
 
 #include "engine/GameObject.h"
+#include "services/Audio.h"
 #include "ui/Reference.h"
 #include "upgrades/RowText.h"
 
@@ -69,6 +70,7 @@ void ItemModule::OnCloned(const Engine::CloneMap& map) {
 void ItemModule::Upgrade() {
     if (!_modules->IsPlentyRoom()) return;
     if (!_grols->TrySpend(ScientificNotation(Price))) return;
+    GameSpace::Sounds::Play(TypeSound::Purchase);
     _armamentSavedData->SetCountModules(_armamentSavedData->CountModules() + 1);
     Render();
 }

@@ -130,3 +130,14 @@ TEST_F(GameAudio, SignedInTheSaveButtonSaysTheGameWasSaved) {
 }
 
 } // namespace
+
+TEST_F(GameAudio, APurchaseAndABoosterBoughtWithGemsPlayTheirSounds) {
+    StartGame();
+    Play("wait 3\n");
+    TakeEffects();
+    State().Coins().Add(Idle::Game::ScientificNotation(1000));
+    Play("click Turrets Button\nwait 1\nclick Upgrade Turret1\nwait 0.1\n");
+    EXPECT_EQ(TakeEffects(), (std::vector<std::string>{PurchaseClip}));
+    Play("click Close Button\nwait 1\nclick Shop Button\nwait 1\nclick Offer DoubleCoins\nwait 0.1\n");
+    EXPECT_EQ(TakeEffects(), (std::vector<std::string>{BoosterClip}));
+}
