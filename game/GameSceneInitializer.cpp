@@ -1,13 +1,19 @@
 #include "game/GameSceneInitializer.h"
 
 #include "battle/SceneReference.h"
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "state/SessionSnapshots.h"
 
 namespace Idle::Game {
 
 void GameSceneInitializer::Awake() {
     // The rewarded-ads front will start here, before any ad button can ask for a video.
 
-    _gameInfo = std::make_unique<Idle::Game::GameInfo>();
+    // The save this session starts from is kept aside first, so that the player can go back to it.
+    const Data::JsonSavedData saved = SavedGame().GetData();
+    SessionSnapshots::Keep(saved);
+    _gameInfo = std::make_unique<Idle::Game::GameInfo>(saved);
 
     // The turret window will be initialised here: it builds one row per turret and hands the rows
     // to the passive damage before filling them, so the damage per second is known before the first
@@ -33,6 +39,10 @@ void GameSceneInitializer::Awake() {
     _levelProgressAnalytics = std::make_unique<Analytics::LevelProgressAnalytics>(_gameInfo->Level());
 
     // The save button will be connected here.
+}
+
+void GameSceneInitializer::Update() {
+    if (_gameInfo && !Engine::Application::Current().IsPaused()) _gameInfo->Autosave(Engine::Time::DeltaTime());
 }
 
 void GameSceneInitializer::OnApplicationPause(bool paused) {

@@ -17,7 +17,8 @@ namespace Idle::Game {
 
 // The composition root of the game scene: its creation step builds the game state from the local
 // save and hands it to the battle in a fixed order, which shows the first enemy; it saves the state
-// when the application goes to the background and when it quits, and at no other time.
+// when the application goes to the background and when it quits, and lets the state save itself on
+// its schedule while the game plays (GameInfo::Autosave).
 class GameSceneInitializer final : public Engine::Component {
 public:
     struct Fields {
@@ -36,6 +37,8 @@ public:
 
     // The start-up. It catches nothing: a failing step stops it, and the later steps do not run.
     void Awake() override;
+    // Counts the frame's play time toward the autosave; not while in the background.
+    void Update() override;
     // Saves when sent to the background; coming back does nothing.
     void OnApplicationPause(bool paused) override;
     // Saves.

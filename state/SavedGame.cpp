@@ -37,12 +37,15 @@ std::int64_t RealFileTime() {
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100 + UnixEpochTicks;
 }
 
-// Now, never later than the real time: a headless run's virtual clock may run hours ahead, and a
-// save stamped in the future would beat every real device's saves at their next start.
-std::int64_t StampNow() {
+} // namespace
+
+// A save stamped in the future would beat every real device's saves at their next start.
+std::int64_t SavedGame::StampNow() {
     const Engine::WallClock& clock = Engine::WallClock::Current();
     return std::min(clock.ToFileTime(clock.Now()), RealFileTime());
 }
+
+namespace {
 
 std::string SavedAt(const Data::JsonSavedData& document) {
     if (document.DateSaved == 0) return "never saved";

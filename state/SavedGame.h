@@ -2,6 +2,7 @@
 
 #include "state/JsonSavedData.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -36,6 +37,10 @@ public:
 
     // The document of a new game: created now, never saved, 250 gems, a module maximum of 25.
     [[nodiscard]] static Data::JsonSavedData CreateStartSavedData();
+
+    // Now as a file time for save stamps: the game's clock, never later than the machine's real
+    // time (a headless run's virtual clock may run hours ahead).
+    [[nodiscard]] static std::int64_t StampNow();
 
     // Where local games that lost to the cloud copy of another game are kept.
     [[nodiscard]] static std::filesystem::path BackupFolder();
