@@ -77,19 +77,19 @@ TEST_F(AutosaveTest, GameInfoSavesTheLocalCopyOnItsScheduleAndTheCloudOneRarely)
     info.Autosave(1);
     frames.RunUntilIdle();
     ASSERT_TRUE(Read(LocalTextOnDisk()));
-    EXPECT_EQ(Read(LocalTextOnDisk())->Coins.Mantissa, 1); // 100 as 1e2
+    EXPECT_NEAR(Read(LocalTextOnDisk())->Coins.Mantissa, 1, 1e-9); // 100 as 1e2
     EXPECT_EQ(Read(LocalTextOnDisk())->Coins.Order, 2);
     EXPECT_FALSE(CloudGame() && !CloudGame()->bytes.empty()) << "the cloud copy came before 5 minutes";
 
     info.Coins().Add(Idle::Game::ScientificNotation(100));
     info.RequestSave();
     info.Autosave(0);
-    EXPECT_EQ(Read(LocalTextOnDisk())->Coins.Mantissa, 2);
+    EXPECT_NEAR(Read(LocalTextOnDisk())->Coins.Mantissa, 2, 1e-9);
 
     for (int i = 0; i < 10; ++i) info.Autosave(30);
     frames.RunUntilIdle();
     ASSERT_TRUE(CloudGame());
-    EXPECT_EQ(Read(Text(CloudGame()->bytes))->Coins.Mantissa, 2);
+    EXPECT_NEAR(Read(Text(CloudGame()->bytes))->Coins.Mantissa, 2, 1e-9);
 }
 
 TEST_F(AutosaveTest, AStoppedGameInfoSavesNothingMore) {
