@@ -5,6 +5,7 @@
 #include "content/BattleScene.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
+#include "game/SaveClipboard.h"
 
 namespace Idle::Content {
 
@@ -23,9 +24,13 @@ void BuildGameScene(Engine::Scene& scene) {
     levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
 
     // Last, so that every other component of the scene has been created when the start-up runs.
-    GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {
+    GameObject& gameObject = GameObject::Create(GameObjectName);
+    auto& initializer = gameObject.AddComponent<Game::GameSceneInitializer>();
+    initializer.fields = {
         &gameLevel,         &field.spawner,    &levelInformation, &field.damageDealer,
         hud.coinsDisplay,   hud.grolsDisplay,  hud.gemsDisplay};
+    // The settings window's export and import buttons call it.
+    gameObject.AddComponent<Game::SaveClipboard>().fields = {&initializer};
 }
 
 } // namespace Idle::Content

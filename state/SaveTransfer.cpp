@@ -3,6 +3,7 @@
 #include "engine/Preferences.h"
 #include "state/AesEncryption.h"
 #include "state/AndroidGPS.h"
+#include "state/Base64.h"
 #include "state/KeptCopies.h"
 #include "state/SaveDocument.h"
 #include "state/SaveLoadPreferences.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,11 @@ std::filesystem::path KeepReplaced(const std::string& stored) {
     return Files::KeepCopy(SaveLoadPreferences::DamagedFolder(), SavedGame::SaveKey, ".txt", stored);
 }
 
+[[noreturn]] void RefuseTooLarge() {
+    throw SaveTransferError("is larger than " + std::to_string(SaveTransfer::MaxDocumentBytes / (1024 * 1024)) +
+                            " MiB, more than any saved game");
+}
+
 } // namespace
 
 std::string SaveTransfer::ExportText() {
@@ -99,9 +106,7 @@ std::string SaveTransfer::ExportText() {
 }
 
 Data::JsonSavedData SaveTransfer::CheckImport(std::string_view text) {
-    if (text.size() > MaxDocumentBytes)
-        throw SaveTransferError("is larger than " + std::to_string(MaxDocumentBytes / (1024 * 1024)) +
-                                " MiB, more than any saved game");
+    if (text.size() > MaxDocumentBytes) RefuseTooLarge();
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw SaveTransferError("is empty");
     Json input;
     try {
@@ -119,6 +124,23 @@ Data::JsonSavedData SaveTransfer::CheckImport(std::string_view text) {
                                 "\" has a value of the wrong type or beyond what play can reach");
     RequireKeys(Json::parse(Data::ToJsonText(*document)), input, "");
     return *document;
+}
+
+std::string SaveTransfer::ToClipboardText(std::string_view documentText) {
+    return Text::Base64Encode(
+        std::span(reinterpret_cast<const std::uint8_t*>(documentText.data()), documentText.size()));
+}
+
+Data::JsonSavedData SaveTransfer::FromClipboardText(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) throw SaveTransferError("holds no text");
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    if (text.front() == '{') return CheckImport(text);
+    // Base64 grows by a third: the cap of the document, plus the padding of its last group.
+    if (text.size() > MaxDocumentBytes / 3 * 4 + 4) RefuseTooLarge();
+    const auto bytes = Text::Base64Decode(text);
+    if (!bytes) throw SaveTransferError("holds no saved game: its text is neither Base64 nor JSON");
+    return CheckImport(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 std::filesystem::path SaveTransfer::Import(Data::JsonSavedData document, bool withCloud) {

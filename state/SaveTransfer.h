@@ -37,6 +37,12 @@ public:
     // SaveTransferError naming the first problem.
     [[nodiscard]] static Data::JsonSavedData CheckImport(std::string_view text);
 
+    // The clipboard form of a document's text: its standard Base64, as idle games pass saves on.
+    [[nodiscard]] static std::string ToClipboardText(std::string_view documentText);
+    // The document of a clipboard text: the Base64 of a save, or the save's JSON itself, with
+    // spaces and line breaks around it; checked as CheckImport does. Throws SaveTransferError.
+    [[nodiscard]] static Data::JsonSavedData FromClipboardText(std::string_view text);
+
     // Makes document the local save, and the cloud one too when withCloud (through AndroidGPS,
     // which skips it when not signed in). The local save it replaces is kept first, under
     // "backups/" (as ReplacedStem), or under "damaged/" when it cannot be read. Its save stamp is
