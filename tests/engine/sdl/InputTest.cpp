@@ -3,6 +3,7 @@
 #include "../EngineFixture.h"
 #include "../TempFolder.h"
 
+#include "engine/Clipboard.h"
 #include "engine/AudioSource.h"
 #include "engine/Input.h"
 #include "engine/QuitSignals.h"
@@ -250,4 +251,12 @@ TEST(QuitSignals, ThreeSignalsTheGameDoesNotTakeEndTheProcess) {
             std::exit(0);
         },
         testing::KilledBySignal(SIGTERM), "still running");
+}
+
+TEST_F(SdlTest, TheClipboardCarriesUtf8TextBothWays) {
+    Open();
+    ASSERT_TRUE(Engine::Clipboard::SetText("сохранение: eyJhIjoxfQ=="));
+    EXPECT_EQ(Engine::Clipboard::Text(), "сохранение: eyJhIjoxfQ==");
+    ASSERT_TRUE(Engine::Clipboard::SetText(""));
+    EXPECT_EQ(Engine::Clipboard::Text(), "");
 }

@@ -1,0 +1,100 @@
+// The worst frame of ten seconds of the game scene, headless, with an autosave every second (ten
+// of them, each flushing prefs.json to the disk) and without any. Time is the worst frame; the
+// median frame is a counter. The difference of the two worst frames is the hitch an autosave adds.
+#include "content/Scenes.h"
+#include "engine/Application.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "game/GameSceneInitializer.h"
+#include "state/AesEncryption.h"
+#include "state/AndroidGPS.h"
+#include "state/SaveSchedule.h"
+#include "state/SavedGame.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int FramesPerIteration = 600; // ten seconds at 60 frames per second
+
+// A fresh data folder under the system's temporary folder (on the disk, where flushes cost).
+class DataFolder {
+public:
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "idle-game-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        _path = pattern;
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder() { std::filesystem::remove_all(_path); }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// The game on a new install, its game scene up, saving every `interval` seconds of play.
+class RunningGame {
+public:
+    explicit RunningGame(double interval) : _prefs(_folder.Path() / Engine::Preferences::FileName) {
+        AesEncryption::Configure(Engine::Resources::DefaultRoot() / CipherSettings::RelativePath);
+        Engine::Preferences::Install(&_prefs);
+        VeskoLibrary::GPS::AndroidGPS::Install(nullptr);
+        Idle::Game::SaveSchedule::SetRunInterval(interval);
+        app = std::make_unique<Engine::Application>(std::make_unique<Engine::HeadlessBackend>());
+        app->SetBuildList(Idle::Content::BuildList());
+        std::string error;
+        if (!app->Open(error)) throw std::runtime_error(error);
+        for (int i = 0; i < 20 && Engine::World::Current().FindObjectsOfType<Idle::Game::GameSceneInitializer>().empty(); ++i)
+            app->Frame();
+    }
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    ~RunningGame() {
+        app.reset();
+        Idle::Game::SaveSchedule::SetRunInterval(Idle::Game::SaveSchedule::DefaultInterval);
+        Engine::Preferences::Install(nullptr);
+    }
+
+    std::unique_ptr<Engine::Application> app;
+
+private:
+    DataFolder _folder;
+    Engine::Preferences _prefs;
+};
+
+void WorstFrame(benchmark::State& state) {
+    const bool autosave = state.range(0) != 0;
+    RunningGame game(autosave ? 1.0 : 1e9);
+    std::vector<double> frames(FramesPerIteration);
+    double median = 0;
+    for (auto _ : state) {
+        for (double& seconds : frames) {
+            const auto start = std::chrono::steady_clock::now();
+            game.app->Frame();
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        std::sort(frames.begin(), frames.end());
+        median = frames[frames.size() / 2];
+        state.SetIterationTime(frames.back());
+    }
+    state.counters["median_frame_us"] = median * 1e6;
+    state.SetLabel(autosave ? "10 autosaves per 600 frames" : "no autosave");
+}
+
+} // namespace
+
+BENCHMARK(WorstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
