@@ -36,7 +36,8 @@ void GameInfo::Autosave(double seconds) {
     if (_stopped || due == SaveSchedule::Due::Nothing) return;
     const bool withCloud = due == SaveSchedule::Due::LocalAndCloud;
     Data::JsonSavedData document = GetJsonData();
-    _savedGame.Save(document, withCloud);
+    // The file is flushed off the frame; a pause or quit save waits for it.
+    _savedGame.Save(document, withCloud, true);
     // A failed save waits for the next interval too: trying again every frame would stall play.
     _schedule.Saved(withCloud);
 }

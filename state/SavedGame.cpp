@@ -166,7 +166,7 @@ std::optional<Data::JsonSavedData> SavedGame::StoredData() const {
     return document;
 }
 
-bool SavedGame::Save(Data::JsonSavedData& savedData, bool isFull) const {
+bool SavedGame::Save(Data::JsonSavedData& savedData, bool isFull, bool inBackground) const {
     savedData.DateSaved = StampNow();
     std::string text;
     try {
@@ -178,7 +178,7 @@ bool SavedGame::Save(Data::JsonSavedData& savedData, bool isFull) const {
         HeldWinner() = savedData; // nothing on disk may change yet
         return false;
     }
-    const bool stored = SaveLoadPreferences::SavingData(SaveKey, text);
+    const bool stored = SaveLoadPreferences::SavingData(SaveKey, text, inBackground);
     if (isFull) AndroidGPS::WriteSaveData(SaveKey, std::vector<std::uint8_t>(text.begin(), text.end()));
     return stored;
 }

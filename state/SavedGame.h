@@ -32,8 +32,9 @@ public:
     // Stamps DateSaved with now (never later than the real time), writes the document to the local
     // store and, when isFull, to the cloud. False when the local store could not be written to
     // disk, the document holds a value that cannot be saved, or copies held back still cannot be
-    // kept (then nothing is written anywhere).
-    bool Save(Data::JsonSavedData& savedData, bool isFull) const;
+    // kept (then nothing is written anywhere). inBackground writes the local file on the store's
+    // writer thread (SaveLoadPreferences::SavingData), for saves made during play.
+    bool Save(Data::JsonSavedData& savedData, bool isFull, bool inBackground = false) const;
 
     // The document of a new game: created now, never saved, 250 gems, a module maximum of 25.
     [[nodiscard]] static Data::JsonSavedData CreateStartSavedData();

@@ -1,6 +1,7 @@
 // The worst frame of ten seconds of the game scene, headless, with an autosave every second (ten
-// of them, each flushing prefs.json to the disk) and without any. Time is the worst frame; the
-// median frame is a counter. The difference of the two worst frames is the hitch an autosave adds.
+// of them, each flushing prefs.json to the disk) and without any. Time is the worst frame of each
+// ten seconds (the mean over the iterations); counters: the median frame and the worst of all. The
+// difference between the two is the hitch an autosave adds.
 #include "content/Scenes.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
@@ -81,6 +82,7 @@ void WorstFrame(benchmark::State& state) {
     RunningGame game(autosave ? 1.0 : 1e9);
     std::vector<double> frames(FramesPerIteration);
     double median = 0;
+    double worst = 0;
     for (auto _ : state) {
         for (double& seconds : frames) {
             const auto start = std::chrono::steady_clock::now();
@@ -89,12 +91,15 @@ void WorstFrame(benchmark::State& state) {
         }
         std::sort(frames.begin(), frames.end());
         median = frames[frames.size() / 2];
+        worst = std::max(worst, frames.back());
         state.SetIterationTime(frames.back());
     }
     state.counters["median_frame_us"] = median * 1e6;
+    state.counters["worst_of_all_us"] = worst * 1e6;
     state.SetLabel(autosave ? "10 autosaves per 600 frames" : "no autosave");
 }
 
 } // namespace
 
-BENCHMARK(WorstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count: the worst frame is tiny, and the library would run millions of frames to fill its time.
+BENCHMARK(WorstFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);

@@ -60,6 +60,7 @@ TEST_F(Crash, KilledAtRandomMomentsTheGameAlwaysComesBackWithItsLastSaveOrTheOne
     // A long script, so that every run is killed before it ends; saves every 0.05 s of play.
     std::string script = "wait 0.3\n";
     for (int i = 0; i < 4000; ++i) script += "tap 270 480\nwait 0.05\n";
+    script += "wait 86400\n";
     const auto input = temp.Write("crash.input", script);
     std::mt19937 random(20);
     int duringSaves = 0;

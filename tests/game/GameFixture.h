@@ -136,6 +136,7 @@ protected:
 
     // The local save as the file on disk holds it, or none.
     std::optional<Idle::Game::Data::JsonSavedData> LocalSaveOnDisk() const {
+        prefs->WaitForBackgroundSave();
         const Engine::Preferences onDisk(prefs->File());
         if (!onDisk.HasKey(Idle::Game::SavedGame::SaveKey)) return std::nullopt;
         const auto text = AesEncryption::Decrypt(onDisk.GetString(Idle::Game::SavedGame::SaveKey));
