@@ -24,7 +24,8 @@ double AutosaveSeconds(const std::string& text) {
     const auto result = std::from_chars(text.data(), end, seconds);
     if (result.ec != std::errc() || result.ptr != end || !(seconds >= Game::SaveSchedule::MinInterval) ||
         seconds > GameOptions::MaxAutosave)
-        throw Engine::UsageError("--autosave needs a number of seconds from 0.001 to 86400, not " + Engine::Quote(text));
+        throw Engine::UsageError("--autosave needs a number of seconds from 0.001 to 86400, not " +
+                                 Engine::Quote(text));
     return seconds;
 }
 
@@ -37,7 +38,8 @@ GameOptions GameOptions::Extract(std::vector<std::string>& arguments) {
         {"--cloud-dir", [&](const std::filesystem::path& v) { options.cloudDir = v; }},
         {"--analytics-log", [&](const std::filesystem::path& v) { options.analyticsLog = v; }},
         {"--report", [&](const std::filesystem::path& v) { options.report = v; }},
-        {"--autosave", [&](const std::filesystem::path& v) { options.autosave = AutosaveSeconds(v.string()); }},
+        {"--autosave",
+         [&](const std::filesystem::path& v) { options.autosave = AutosaveSeconds(v.string()); }},
         {"--export-save", [&](const std::filesystem::path& v) { options.exportSave = v; }},
         {"--import-save", [&](const std::filesystem::path& v) { options.importSave = v; }},
     };

@@ -1,7 +1,7 @@
 #include "app/GameRun.h"
 
-#include "app/GameIdentity.h"
 #include "app/ContentCheck.h"
+#include "app/GameIdentity.h"
 #include "app/GameServices.h"
 #include "app/RunReport.h"
 #include "content/Scenes.h"

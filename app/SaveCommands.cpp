@@ -47,7 +47,8 @@ public:
         std::error_code ec;
         if (game.offline || (!game.cloudDir && !std::filesystem::is_directory(folder, ec))) return;
         AndroidGPS::Install(VeskoLibrary::GPS::CreateCloudClient(
-            dataFolder, game.cloudDir, false, [this](std::function<void()> task) { _queue.push_back(std::move(task)); }));
+            dataFolder, game.cloudDir, false,
+            [this](std::function<void()> task) { _queue.push_back(std::move(task)); }));
         AndroidGPS::Init();
         AndroidGPS::Authorization(nullptr);
         RunQueue();
@@ -99,7 +100,8 @@ int Export(const std::filesystem::path& file, std::ostream& out, std::ostream& e
         return 0;
     }
     try {
-        Engine::WriteOutputFile(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        Engine::WriteOutputFile(file,
+                                std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     } catch (const std::system_error& e) {
         errors << Program << ": nothing exported: " << e.what() << "\n";
         return 1;
@@ -155,8 +157,9 @@ int Import(const std::filesystem::path& file, const GameServices& services, cons
     if (!kept.empty()) out << "; the game it replaced was kept in " << kept.string();
     out << "\n";
     if (cloud.SignedIn() && !cloud.FinishWrite())
-        errors << Program << ": the cloud copy was still being written when the wait ended; the local "
-                             "save is complete\n";
+        errors << Program
+               << ": the cloud copy was still being written when the wait ended; the local "
+                  "save is complete\n";
     return 0;
 }
 

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         std::cout << app.title << " " << app.version << "\n";
         return 0;
     }
-    if (game.exportSave || game.importSave) return Idle::App::RunSaveCommand(options, game, std::cout, std::cerr);
+    if (game.exportSave || game.importSave)
+        return Idle::App::RunSaveCommand(options, game, std::cout, std::cerr);
     return Idle::App::RunGame(options, game, std::cerr);
 }

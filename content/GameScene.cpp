@@ -26,9 +26,8 @@ void BuildGameScene(Engine::Scene& scene) {
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject& gameObject = GameObject::Create(GameObjectName);
     auto& initializer = gameObject.AddComponent<Game::GameSceneInitializer>();
-    initializer.fields = {
-        &gameLevel,         &field.spawner,    &levelInformation, &field.damageDealer,
-        hud.coinsDisplay,   hud.grolsDisplay,  hud.gemsDisplay};
+    initializer.fields = {&gameLevel,       &field.spawner,   &levelInformation, &field.damageDealer,
+                          hud.coinsDisplay, hud.grolsDisplay, hud.gemsDisplay};
     // The settings window's export and import buttons call it.
     gameObject.AddComponent<Game::SaveClipboard>().fields = {&initializer};
 }

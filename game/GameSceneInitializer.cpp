@@ -42,7 +42,8 @@ void GameSceneInitializer::Awake() {
 }
 
 void GameSceneInitializer::Update() {
-    if (_gameInfo && !Engine::Application::Current().IsPaused()) _gameInfo->Autosave(Engine::Time::DeltaTime());
+    if (_gameInfo && !Engine::Application::Current().IsPaused())
+        _gameInfo->Autosave(Engine::Time::DeltaTime());
 }
 
 void GameSceneInitializer::OnApplicationPause(bool paused) {

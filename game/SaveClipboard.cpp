@@ -66,7 +66,8 @@ bool SaveClipboard::ConfirmImport() {
         const auto kept = SaveTransfer::Import(document, true);
         // From here on the game on the field is the replaced one: it must never save over the import.
         if (info != nullptr) info->StopSaving();
-        SaveNotices::Report("the saved game from the clipboard (" + LevelOf(document) + ") replaced the game" +
+        SaveNotices::Report("the saved game from the clipboard (" + LevelOf(document) +
+                                ") replaced the game" +
                                 (kept.empty() ? "" : ", which was kept in " + kept.string()),
                             "Saved game imported from the clipboard");
     } catch (const SaveTransferError& e) {

@@ -59,7 +59,6 @@ public:
     // store and the scene is about to be rebuilt from it.
     void StopSaving() { _stopped = true; }
 
-
 private:
     Idle::Game::Level _level;
     CurrencyScn _coins;

@@ -73,7 +73,10 @@ std::string ParseProblem(const Json::exception& error) {
 }
 
 const char* KindOf(const Json& value) {
-    return value.is_array() ? "a list" : value.is_string() ? "a text" : value.is_number() ? "a number" : "a value";
+    return value.is_array()    ? "a list"
+           : value.is_string() ? "a text"
+           : value.is_number() ? "a number"
+                               : "a value";
 }
 
 // Keeps the local save that an import replaces; an empty path when the store has none.
@@ -87,7 +90,8 @@ std::filesystem::path KeepReplaced(const std::string& stored) {
 }
 
 [[noreturn]] void RefuseTooLarge() {
-    throw SaveTransferError("is larger than " + std::to_string(SaveTransfer::MaxDocumentBytes / (1024 * 1024)) +
+    throw SaveTransferError("is larger than " +
+                            std::to_string(SaveTransfer::MaxDocumentBytes / (1024 * 1024)) +
                             " MiB, more than any saved game");
 }
 
@@ -162,8 +166,10 @@ std::filesystem::path SaveTransfer::Import(Data::JsonSavedData document, bool wi
     }
     if (!SaveLoadPreferences::SavingData(SavedGame::SaveKey, text)) {
         // The file was not replaced; the store in memory must not keep what it could not write.
-        if (previous) store.SetString(SavedGame::SaveKey, *previous);
-        else store.DeleteKey(SavedGame::SaveKey);
+        if (previous)
+            store.SetString(SavedGame::SaveKey, *previous);
+        else
+            store.DeleteKey(SavedGame::SaveKey);
         throw SaveTransferError("the saved game could not be written (" + store.LastError() + ")");
     }
     if (withCloud)

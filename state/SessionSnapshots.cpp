@@ -22,8 +22,8 @@ constexpr std::string_view Extension = ".json";
 constexpr std::size_t MaxSnapshotBytes = 16 * 1024 * 1024;
 
 bool Digits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 // "<stem>-YYYYMMDD-HHMMSS[-N].json" as (stamp, N); none for any other name.

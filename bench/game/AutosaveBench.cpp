@@ -59,7 +59,9 @@ public:
         app->SetBuildList(Idle::Content::BuildList());
         std::string error;
         if (!app->Open(error)) throw std::runtime_error(error);
-        for (int i = 0; i < 20 && Engine::World::Current().FindObjectsOfType<Idle::Game::GameSceneInitializer>().empty(); ++i)
+        for (int i = 0;
+             i < 20 && Engine::World::Current().FindObjectsOfType<Idle::Game::GameSceneInitializer>().empty();
+             ++i)
             app->Frame();
     }
     RunningGame(const RunningGame&) = delete;

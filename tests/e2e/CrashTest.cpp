@@ -65,8 +65,8 @@ TEST_F(Crash, KilledAtRandomMomentsTheGameAlwaysComesBackWithItsLastSaveOrTheOne
     std::mt19937 random(20);
     int duringSaves = 0;
     for (int kill = 0; kill < Kills; ++kill) {
-        GameProcess game({"--headless", "--data-dir", data.string(), "--input", input.string(), "--step", "0.01",
-                          "--autosave", "0.05", "--seed", std::to_string(kill)},
+        GameProcess game({"--headless", "--data-dir", data.string(), "--input", input.string(), "--step",
+                          "0.01", "--autosave", "0.05", "--seed", std::to_string(kill)},
                          ErrorFile());
         // A third of the kills wait for a write to begin, the others come after a random time.
         const int mode = kill % 3;

@@ -77,7 +77,8 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(cloud)) {
             const std::string name = entry.path().filename().string();
             if (name.starts_with("GeneralSavedGame.") && name.ends_with(".data"))
-                return Idle::Game::Data::FromJsonText<Idle::Game::Data::JsonSavedData>(ReadText(entry.path()));
+                return Idle::Game::Data::FromJsonText<Idle::Game::Data::JsonSavedData>(
+                    ReadText(entry.path()));
         }
         return std::nullopt;
     }

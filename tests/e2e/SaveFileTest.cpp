@@ -76,14 +76,18 @@ TEST_F(SaveFile, BadFilesAreRefusedWithAReasonAndChangeNothing) {
         {"a folder", "", 2, "not a regular file"},
         {"truncated.json", good.substr(0, 40), 1, "is not JSON text"},
         {"prefs copy.json", prefs, 1, "it has no \"Armament\""},
-        {"hostile.json", R"({"DateCreated":1,"DateSaved":1,"Level":{"MaxPassedLevel":0,"CurrentLevel":2147483647}})", 1,
+        {"hostile.json",
+         R"({"DateCreated":1,"DateSaved":1,"Level":{"MaxPassedLevel":0,"CurrentLevel":2147483647}})", 1,
          "\"Level.CurrentLevel\""},
-        {"huge.json", std::string(Idle::Game::SaveTransfer::MaxDocumentBytes + 10, '{'), 1, "larger than 3 MiB"},
+        {"huge.json", std::string(Idle::Game::SaveTransfer::MaxDocumentBytes + 10, '{'), 1,
+         "larger than 3 MiB"},
     };
     for (const auto& c : cases) {
         auto file = temp.Path() / c.name;
-        if (std::string(c.name) == "a folder") std::filesystem::create_directories(file);
-        else if (!c.text.empty()) file = temp.Write(c.name, c.text);
+        if (std::string(c.name) == "a folder")
+            std::filesystem::create_directories(file);
+        else if (!c.text.empty())
+            file = temp.Write(c.name, c.text);
         EXPECT_EQ(Command(data, {"--import-save", file.string()}), c.code) << c.name;
         const std::string said = Errors();
         EXPECT_NE(said.find(c.says), std::string::npos) << c.name << ": " << said;

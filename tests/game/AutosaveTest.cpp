@@ -101,9 +101,10 @@ TEST_F(Autosave, AnImportFromTheClipboardWaitsForConfirmationThenRestartsFromIt)
     bool replacedKept = false;
     for (const auto& entry : std::filesystem::directory_iterator(temp.Path() / "backups")) {
         const auto kept = Idle::Game::Data::FromJsonText<JsonSavedData>(ReadText(entry.path()));
-        replacedKept = replacedKept ||
-                       (entry.path().filename().string().starts_with(Idle::Game::SaveTransfer::ReplacedStem) &&
-                        kept && kept->Level.CurrentLevel == 2);
+        replacedKept =
+            replacedKept ||
+            (entry.path().filename().string().starts_with(Idle::Game::SaveTransfer::ReplacedStem) && kept &&
+             kept->Level.CurrentLevel == 2);
     }
     EXPECT_TRUE(replacedKept) << "the replaced game at level 2 is not in backups/";
 }

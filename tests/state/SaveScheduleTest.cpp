@@ -1,7 +1,7 @@
+#include "state/SaveSchedule.h"
 #include "state/GameInfo.h"
 #include "state/KeptCopies.h"
 #include "state/SaveDocument.h"
-#include "state/SaveSchedule.h"
 #include "state/SessionSnapshots.h"
 
 #include "tests/state/StateFixture.h"
@@ -10,8 +10,8 @@
 #include <vector>
 
 using Idle::Game::GameInfo;
-using Idle::Game::SaveSchedule;
 using Idle::Game::SavedGame;
+using Idle::Game::SaveSchedule;
 using Idle::Game::SessionSnapshots;
 using Idle::Game::Data::JsonSavedData;
 using Due = SaveSchedule::Due;
@@ -138,7 +138,8 @@ TEST_F(SessionSnapshotsTest, TheNewestTenAreKeptAndOtherCopiesAreNeverTouched) {
         ASSERT_TRUE(document) << kept[i];
         EXPECT_EQ(document->Level.CurrentLevel, static_cast<int>(i) + 5) << kept[i];
     }
-    for (const auto& other : {losing, cloudLosing, damaged}) EXPECT_TRUE(std::filesystem::exists(other)) << other;
+    for (const auto& other : {losing, cloudLosing, damaged})
+        EXPECT_TRUE(std::filesystem::exists(other)) << other;
     EXPECT_EQ(Names().size(), SessionSnapshots::MaxKept + 2);
 }
 

@@ -1,13 +1,13 @@
-#include "state/SaveDocument.h"
 #include "state/SaveTransfer.h"
+#include "state/SaveDocument.h"
 
 #include "tests/state/StateFixture.h"
 
 #include <string>
 
+using Idle::Game::SavedGame;
 using Idle::Game::SaveTransfer;
 using Idle::Game::SaveTransferError;
-using Idle::Game::SavedGame;
 using Idle::Game::Data::JsonSavedData;
 using Idle::Game::Data::ToJsonText;
 

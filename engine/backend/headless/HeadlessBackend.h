@@ -22,8 +22,8 @@ struct AudioCall {
 
 // The backend for tests, simulation and benchmarks: no window, input from a script, a virtual
 // wall clock that advances by a fixed frame duration each frame, audio accepted silently and
-// recorded, a clipboard of its own in memory. Frames run as fast as the machine allows. It has no pixels: screenshot commands of a
-// script are skipped with a note.
+// recorded, a clipboard of its own in memory. Frames run as fast as the machine allows. It has no pixels:
+// screenshot commands of a script are skipped with a note.
 class HeadlessBackend final : public Backend {
 public:
     // A backend whose frames last `frameDuration` seconds and whose clock starts at `start`

@@ -3,8 +3,8 @@
 #include "../EngineFixture.h"
 #include "../TempFolder.h"
 
-#include "engine/Clipboard.h"
 #include "engine/AudioSource.h"
+#include "engine/Clipboard.h"
 #include "engine/Input.h"
 #include "engine/QuitSignals.h"
 #include "engine/backend/headless/InputScript.h"
