@@ -21,16 +21,10 @@ void GameLevel::PassFrontier(bool viewFollows) {
 }
 
 void GameLevel::Awake() {
-    Require(fields.nextLevelButton, *this, "nextLevelButton").OnClick.Add(this, &GameLevel::NextLevel);
-    Require(fields.previousLevelButton, *this, "previousLevelButton")
-        .OnClick.Add(this, &GameLevel::PreviousLevel);
-}
-
-void GameLevel::OnDestroy() {
-    if (Engine::Button* next = fields.nextLevelButton.Get())
-        next->OnClick.Remove(this, &GameLevel::NextLevel);
-    if (Engine::Button* previous = fields.previousLevelButton.Get())
-        previous->OnClick.Remove(this, &GameLevel::PreviousLevel);
+    _next = Require(fields.nextLevelButton, *this, "nextLevelButton")
+                .OnClick.Connect(this, &GameLevel::NextLevel);
+    _previous = Require(fields.previousLevelButton, *this, "previousLevelButton")
+                    .OnClick.Connect(this, &GameLevel::PreviousLevel);
 }
 
 void GameLevel::NextLevel() {

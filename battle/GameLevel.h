@@ -37,10 +37,9 @@ public:
     // already seeing the new frontier); otherwise the level the player chose meanwhile stays.
     void PassFrontier(bool viewFollows);
 
-    // Connects the buttons; a missing one is an authoring fault (std::logic_error).
+    // Connects the buttons (for this component's life); a missing one is an authoring fault
+    // (std::logic_error).
     void Awake() override;
-    // Disconnects the buttons that still exist.
-    void OnDestroy() override;
 
 private:
     // Click handlers of the buttons.
@@ -52,6 +51,8 @@ private:
     SecureInt _value;
     SecureInt _maxLevelPassed;
     Level* _level = nullptr;
+    Engine::ScopedConnection _next;
+    Engine::ScopedConnection _previous;
 };
 
 } // namespace Idle::Game

@@ -7,15 +7,13 @@
 namespace Idle::Game {
 
 void LevelInformation::Init(GameInfo& gameInfo) {
-    Unsubscribe();
     _pendingKill.reset();
     _issuingReward = std::make_unique<Idle::Game::IssuingReward>(gameInfo);
     EnemyHealth& health = Require(fields.enemyHealth, *this, "enemyHealth");
     GameLevel& level = Require(fields.gameLevel, *this, "gameLevel");
-    health.OnDestroy.Add(this, &LevelInformation::LevelCompleted);
-    _subscribedHealth = &health;
-    level.OnChange.Add(this, &LevelInformation::NextLevel);
-    _subscribedLevel = &level;
+    // Assigning drops the connections of an earlier Init.
+    _killed = health.OnDestroy.Connect(this, &LevelInformation::LevelCompleted);
+    _levelChanged = level.OnChange.Connect(this, &LevelInformation::NextLevel);
 }
 
 EnemyPhase LevelInformation::Phase() const {
@@ -27,10 +25,6 @@ EnemyPhase LevelInformation::Phase() const {
 
 void LevelInformation::OnEnable() {
     if (_pendingKill) StartRoutine(CompleteKillAfterHide(*_pendingKill));
-}
-
-void LevelInformation::OnDestroy() {
-    Unsubscribe();
 }
 
 void LevelInformation::NextLevel(SecureInt) {
@@ -89,14 +83,6 @@ void LevelInformation::ClearField() {
     Enemy* enemy = _enemy.Get();
     if (!enemy || !enemy->GetGameObject().ActiveInHierarchy()) return;
     enemy->Return();
-}
-
-void LevelInformation::Unsubscribe() {
-    if (EnemyHealth* health = _subscribedHealth.Get())
-        health->OnDestroy.Remove(this, &LevelInformation::LevelCompleted);
-    if (GameLevel* level = _subscribedLevel.Get()) level->OnChange.Remove(this, &LevelInformation::NextLevel);
-    _subscribedHealth = nullptr;
-    _subscribedLevel = nullptr;
 }
 
 } // namespace Idle::Game

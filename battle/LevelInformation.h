@@ -62,8 +62,6 @@ public:
 
     // Resumes the completion of a kill that a disable cut short.
     void OnEnable() override;
-    // Stops following the health and the levels.
-    void OnDestroy() override;
 
 private:
     // A kill whose hide time has not passed yet.
@@ -85,13 +83,12 @@ private:
     Engine::Routine CompleteKillAfterHide(PendingKill kill);
     // Returns the enemy shown last to its container when it is still on the field.
     void ClearField();
-    void Unsubscribe();
 
     const Data::EnemyData* _enemyData = nullptr;
     Engine::Handle<Enemy> _enemy;
     std::unique_ptr<Idle::Game::IssuingReward> _issuingReward;
-    Engine::Handle<EnemyHealth> _subscribedHealth;
-    Engine::Handle<GameLevel> _subscribedLevel;
+    Engine::ScopedConnection _killed;       // the health's OnDestroy
+    Engine::ScopedConnection _levelChanged; // the level numbers' OnChange
     bool _isBoss = false;
     std::uint64_t _shown = 0; // counts the spawns
     std::optional<PendingKill> _pendingKill;

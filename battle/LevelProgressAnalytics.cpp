@@ -11,13 +11,8 @@ bool IsReported(int level) {
 
 } // namespace
 
-LevelProgressAnalytics::LevelProgressAnalytics(Game::Level& level) : _level(level) {
-    _level.OnChangeLevel.Add(this, &LevelProgressAnalytics::ChangeMaxPassedLevel);
-}
-
-LevelProgressAnalytics::~LevelProgressAnalytics() {
-    _level.OnChangeLevel.Remove(this, &LevelProgressAnalytics::ChangeMaxPassedLevel);
-}
+LevelProgressAnalytics::LevelProgressAnalytics(Game::Level& level)
+    : _levelUp(level.OnChangeLevel.Connect(this, &LevelProgressAnalytics::ChangeMaxPassedLevel)) {}
 
 void LevelProgressAnalytics::ChangeMaxPassedLevel(int value) {
     TrySendEvent(value, levelCompletedEventName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "state/Level.h"
 
 #include <string>
@@ -13,10 +14,9 @@ public:
     // The base name of the event.
     static constexpr const char* levelCompletedEventName = "Level_Up";
 
-    // Follows the record (which must outlive this object) from now on; nothing is sent for the
+    // Follows the record from now on; nothing is sent for the
     // level it holds already.
     explicit LevelProgressAnalytics(Game::Level& level);
-    ~LevelProgressAnalytics();
     LevelProgressAnalytics(const LevelProgressAnalytics&) = delete;
     LevelProgressAnalytics& operator=(const LevelProgressAnalytics&) = delete;
 
@@ -25,7 +25,7 @@ private:
     void ChangeMaxPassedLevel(int value);
     void TrySendEvent(int value, const std::string& nameEvent);
 
-    Game::Level& _level;
+    Engine::ScopedConnection _levelUp;
 };
 
 } // namespace Idle::Analytics

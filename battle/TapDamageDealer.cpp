@@ -13,15 +13,13 @@ void TapDamageDealer::OnEnable() {
     DamageDealer& damageDealer = Require(fields.damageDealer, *this, "damageDealer");
     TapOnField& tapOnField = Require(fields.tapOnField, *this, "tapOnField");
     ChangeDamage(damageDealer.GrossValue());
-    tapOnField.OnTap.Add(this, &TapDamageDealer::GetDamage);
-    damageDealer.OnChange.Add(this, &TapDamageDealer::ChangeDamage);
+    _tap = tapOnField.OnTap.Connect(this, &TapDamageDealer::GetDamage);
+    _turretDamage = damageDealer.OnChange.Connect(this, &TapDamageDealer::ChangeDamage);
 }
 
 void TapDamageDealer::OnDisable() {
-    if (TapOnField* tapOnField = fields.tapOnField.Get())
-        tapOnField->OnTap.Remove(this, &TapDamageDealer::GetDamage);
-    if (DamageDealer* damageDealer = fields.damageDealer.Get())
-        damageDealer->OnChange.Remove(this, &TapDamageDealer::ChangeDamage);
+    _tap.Disconnect();
+    _turretDamage.Disconnect();
 }
 
 void TapDamageDealer::ChangeDamage(ScientificNotation damage) {

@@ -44,6 +44,8 @@ private:
     // Handler of OnTap (the point plays no part in the damage).
     void GetDamage(Engine::Vector2 point);
 
+    Engine::ScopedConnection _tap;
+    Engine::ScopedConnection _turretDamage;
     ScientificNotation _value = 1;
     double _boost = 1.0;
 };

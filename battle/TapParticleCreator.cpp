@@ -6,12 +6,12 @@
 namespace Idle::Game {
 
 void TapParticleCreator::OnEnable() {
-    Require(fields.tapOnField, *this, "tapOnField").OnTap.Add(this, &TapParticleCreator::CreateParticle);
+    _tap = Require(fields.tapOnField, *this, "tapOnField")
+               .OnTap.Connect(this, &TapParticleCreator::CreateParticle);
 }
 
 void TapParticleCreator::OnDisable() {
-    if (TapOnField* tapOnField = fields.tapOnField.Get())
-        tapOnField->OnTap.Remove(this, &TapParticleCreator::CreateParticle);
+    _tap.Disconnect();
 }
 
 void TapParticleCreator::CreateParticle(Engine::Vector2 point) {

@@ -3,6 +3,7 @@
 #include "battle/PoolContainer.h"
 #include "battle/TapOnField.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -24,6 +25,8 @@ public:
 private:
     // Handler of OnTap: an effect at the tap's world point.
     void CreateParticle(Engine::Vector2 point);
+
+    Engine::ScopedConnection _tap;
 };
 
 } // namespace Idle::Game

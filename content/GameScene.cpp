@@ -3,6 +3,7 @@
 #include "battle/GameLevel.h"
 #include "battle/LevelInformation.h"
 #include "content/BattleScene.h"
+#include "content/GameWindows.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
 #include "game/SaveClipboard.h"
@@ -17,8 +18,10 @@ void BuildGameScene(Engine::Scene& scene) {
 
     GameObject& levelObject = GameObject::Create(LevelObjectName);
     auto& gameLevel = levelObject.AddComponent<Game::GameLevel>();
-    const Hud hud = BuildHud(CreateHudCanvas().GetTransform(),
+    GameObject& hudCanvas = CreateHudCanvas();
+    const Hud hud = BuildHud(hudCanvas.GetTransform(),
                              {&field.damageDealer, &field.tapDamageDealer, &field.health, &gameLevel});
+    BuildGameWindows(hudCanvas.GetTransform(), hud);
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
     auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
     levelInformation.fields = {&field.spawner, &field.health, &gameLevel};

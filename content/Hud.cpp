@@ -1,5 +1,7 @@
 #include "content/Hud.h"
 
+#include "content/Widgets.h"
+
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
@@ -30,58 +32,15 @@ constexpr float LevelRowWidth = 520;
 constexpr float HealthTop = 264; // distance of the health bar from the top edge
 constexpr Vector2 HealthFrame{720, 64};
 constexpr float HealthInset = 8;   // the track inside the frame, where the fill is drawn
-constexpr float BottomMargin = 30; // the damage row's distance from the bottom and side edges
+constexpr float BottomMargin = 30; // the damage row's distance from the side edges
 constexpr float BottomHeight = 120;
-constexpr float SaveNoticeHeight = 140; // three lines of notices
+constexpr float SaveNoticeHeight = 120; // three lines of notices
 
-constexpr Color White{1, 1, 1, 1};
-constexpr Color Caption{0.62f, 0.78f, 1, 1};
 constexpr Color CoinText{1, 0.9f, 0.55f, 1};
 constexpr Color GrolText{0.86f, 0.78f, 1, 1};
 constexpr Color GemText{0.72f, 1, 0.86f, 1};
 constexpr Color BottomBacking{0.02f, 0.03f, 0.08f, 0.55f};
 constexpr Color NoticeText{1, 0.8f, 0.45f, 1};
-
-// Where a rectangle sits in its parent.
-struct Place {
-    Vector2 anchorMin;
-    Vector2 anchorMax;
-    Vector2 pivot;
-    Vector2 position;
-    Vector2 size;
-};
-
-GameObject& UiObject(const std::string& name, Transform& parent, const Place& place) {
-    GameObject& object = GameObject::CreateUi(name, &parent);
-    Engine::RectTransform& rect = *object.GetRectTransform();
-    rect.SetAnchorMin(place.anchorMin);
-    rect.SetAnchorMax(place.anchorMax);
-    rect.SetPivot(place.pivot);
-    rect.SetAnchoredPosition(place.position);
-    rect.SetSizeDelta(place.size);
-    return object;
-}
-
-// A label that presses pass through.
-Engine::TextLabel& AddLabel(GameObject& object, float fontSize, Color color, TextAlignment alignment,
-                            std::string text = {}) {
-    auto& label = object.AddComponent<Engine::TextLabel>();
-    label.fields.text = std::move(text);
-    label.fields.fontSize = fontSize;
-    label.fields.color = color;
-    label.fields.alignment = alignment;
-    label.fields.raycastTarget = false;
-    return label;
-}
-
-// An image of a sprite under content/ (empty: a plain colour).
-Engine::Image& AddImage(GameObject& object, const std::string& sprite, Color color, bool takesPresses) {
-    auto& image = object.AddComponent<Engine::Image>();
-    image.fields.sprite = {sprite};
-    image.fields.color = color;
-    image.fields.raycastTarget = takesPresses;
-    return image;
-}
 
 // One third of the top bar: an icon and the balance beside it.
 Engine::TextLabel& AddCurrency(Transform& bar, const std::string& name, int slot, const std::string& sprite,
@@ -121,7 +80,7 @@ LevelParts AddLevel(Transform& top, const HudSources& sources) {
     const float middle = LevelRowWidth - 2 * (LevelRowHeight + 20);
     GameObject& caption =
         UiObject("Level Caption", row.GetTransform(), {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {}, {middle, 30}});
-    AddLabel(caption, 24, Caption, TextAlignment::Center, "LEVEL");
+    AddLocalizedLabel(caption, 24, Caption, TextAlignment::Center, "Hud_Level");
     GameObject& value =
         UiObject("Level Value", row.GetTransform(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {}, {middle, 68}});
     Engine::TextLabel& label = AddLabel(value, 56, White, TextAlignment::Center);
@@ -148,11 +107,12 @@ GameUI::EnemyHealthDisplay& AddHealth(Transform& top, const HudSources& sources)
 }
 
 // One half of the bottom row: a short caption over a value.
-Engine::TextLabel& AddStat(Transform& row, const std::string& name, const std::string& caption, float left) {
+Engine::TextLabel& AddStat(Transform& row, const std::string& name, const std::string& captionKey,
+                           float left) {
     GameObject& cell = UiObject(name, row, {{left, 0}, {left + 0.5f, 1}, {0.5f, 0.5f}, {}, {-20, -12}});
     GameObject& captionObject =
         UiObject(name + " Caption", cell.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 38}});
-    AddLabel(captionObject, 28, Caption, TextAlignment::Center, caption);
+    AddLocalizedLabel(captionObject, 28, Caption, TextAlignment::Center, captionKey);
     GameObject& value =
         UiObject(name + " Value", cell.GetTransform(), {{0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 66}});
     return AddLabel(value, 46, White, TextAlignment::Center);
@@ -164,7 +124,7 @@ GameUI::SaveNoticeDisplay& AddSaveNotice(Transform& canvas) {
                                   {{0, 0},
                                    {1, 0},
                                    {0.5f, 0},
-                                   {0, BottomMargin + BottomHeight + 20},
+                                   {0, HudBottomY + BottomHeight + 12},
                                    {-2 * BottomMargin, SaveNoticeHeight}});
     Engine::TextLabel& label = AddLabel(notice, 30, NoticeText, TextAlignment::Center);
     auto& display = notice.AddComponent<GameUI::SaveNoticeDisplay>();
@@ -181,8 +141,8 @@ void Hud::InitCurrencyDisplays(Idle::Game::GameInfo& gameInfo) const {
     Require(gemsDisplay).Init(gameInfo.Gems());
 }
 
-GameObject& CreateHudCanvas(int sortingOrder) {
-    GameObject& canvas = GameObject::CreateUi(HudCanvasName);
+GameObject& CreateHudCanvas(int sortingOrder, const char* name) {
+    GameObject& canvas = GameObject::CreateUi(name);
     auto& component = canvas.AddComponent<Engine::Canvas>();
     component.fields.referenceResolution = {1080, 1920};
     component.fields.matchWidthOrHeight = 0.5f;
@@ -230,10 +190,10 @@ Hud BuildHud(Transform& canvas, const HudSources& sources) {
 
     GameObject& bottom =
         UiObject(HudBottomName, canvas,
-                 {{0, 0}, {1, 0}, {0.5f, 0}, {0, BottomMargin}, {-2 * BottomMargin, BottomHeight}});
+                 {{0, 0}, {1, 0}, {0.5f, 0}, {0, HudBottomY}, {-2 * BottomMargin, BottomHeight}});
     AddImage(bottom, "", BottomBacking, false);
-    Engine::TextLabel& dps = AddStat(bottom.GetTransform(), "DPS", "DPS", 0);
-    Engine::TextLabel& tap = AddStat(bottom.GetTransform(), "Tap", "Tap", 0.5f);
+    Engine::TextLabel& dps = AddStat(bottom.GetTransform(), "DPS", "Hud_Dps", 0);
+    Engine::TextLabel& tap = AddStat(bottom.GetTransform(), "Tap", "Hud_Tap", 0.5f);
     auto& damage = dps.GetGameObject().AddComponent<GameUI::DamageDealerDisplay>();
     damage.fields = {sources.damageDealer, &dps};
     auto& tapDamage = tap.GetGameObject().AddComponent<GameUI::TapDamageDealerDisplay>();
@@ -254,6 +214,20 @@ void ButtonStateTint::Apply() {
 
 void ButtonStateTint::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields.button);
+    map.Remap(fields.image);
+}
+
+void ToggleButtonMark::Apply() {
+    auto* bar = fields.bar.Get();
+    Engine::Image* image = fields.image.Get();
+    if (!bar || !image) return;
+    const bool open = bar->ActiveWindow() && bar->ActiveWindow() == fields.window.Get();
+    image->SetSprite(open ? fields.open : fields.closed);
+}
+
+void ToggleButtonMark::OnCloned(const Engine::CloneMap& map) {
+    map.Remap(fields.bar);
+    map.Remap(fields.window);
     map.Remap(fields.image);
 }
 

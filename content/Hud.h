@@ -14,8 +14,10 @@
 #include "ui/DamageDealerDisplay.h"
 #include "ui/EnemyHealthDisplay.h"
 #include "ui/GameLevelDisplay.h"
+#include "ui/RetractableDisplayingWindow.h"
 #include "ui/SaveNoticeDisplay.h"
 #include "ui/TapDamageDealerDisplay.h"
+#include "ui/Window.h"
 
 namespace Idle::Content {
 
@@ -26,6 +28,10 @@ inline constexpr const char* HudBottomName = "Hud Bottom";
 inline constexpr const char* SaveNoticeName = "Save Notice"; // what the save storage told the player
 inline constexpr const char* PreviousLevelButtonName = "Previous Level Button";
 inline constexpr const char* NextLevelButtonName = "Next Level Button";
+
+// The bar of window buttons along the bottom edge, and the damage row just above it (canvas units).
+inline constexpr float WindowBarHeight = 156;
+inline constexpr float HudBottomY = WindowBarHeight + 12;
 
 // The band of the screen height (fractions from the bottom) in which the battle field's camera shows
 // the enemy; the heads-up display keeps out of it at every screen size.
@@ -63,17 +69,28 @@ struct Hud {
 };
 
 // Makes the canvas the heads-up display is laid out on: portrait reference 1080 x 1920, matching
-// width and height equally, so that it scales with the window.
-Engine::GameObject& CreateHudCanvas(int sortingOrder = 0);
+// width and height equally, so that it scales with the window. Higher sorting orders draw on top.
+Engine::GameObject& CreateHudCanvas(int sortingOrder = 0, const char* name = HudCanvasName);
 
 // Builds the heads-up display under a canvas, during a scene build: the top bar with coins, grols and
 // gems, the level with its two arrow buttons, the enemy's health bar with its text, and the damage per
-// second and tap damage along the bottom. Everything hangs from the top or bottom edge by anchors and
-// the middle of the screen stays free for the enemy; only the buttons and the top bar take presses.
+// second and tap damage just above the window bar (BuildGameWindows). Everything hangs from the top or bottom
+// edge by anchors and the middle of the screen stays free for the enemy; only the buttons and the top bar
+// take presses.
 Hud BuildHud(Engine::Transform& canvas, const HudSources& sources);
 
+// A look of a button that follows some state: shown at once, then brought up to date every frame.
+class ButtonLook : public Engine::Component {
+public:
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+
+protected:
+    virtual void Apply() = 0;
+};
+
 // Dims a button's image while the button is not interactable, as phone interfaces do.
-class ButtonStateTint final : public Engine::Component {
+class ButtonStateTint final : public ButtonLook {
 public:
     struct Fields {
         Engine::Handle<Engine::Button> button; // the button whose state is shown
@@ -83,15 +100,26 @@ public:
     };
     Fields fields;
 
-    // Shows the state at once, then follows it every frame.
-    void OnEnable() override { Apply(); }
-    void Update() override { Apply(); }
+protected:
+    void Apply() override;
+    void OnCloned(const Engine::CloneMap& map) override;
+};
+
+// Lights a window bar's button while the window it toggles is open.
+class ToggleButtonMark final : public ButtonLook {
+public:
+    struct Fields {
+        Engine::Handle<Idle::Game::UI::RetractableDisplayingWindow> bar;
+        Engine::Handle<Idle::Game::UI::Window> window; // the button's window
+        Engine::Handle<Engine::Image> image;           // the button's face
+        Engine::Sprite open;
+        Engine::Sprite closed;
+    };
+    Fields fields;
 
 protected:
+    void Apply() override;
     void OnCloned(const Engine::CloneMap& map) override;
-
-private:
-    void Apply();
 };
 
 } // namespace Idle::Content

@@ -6,6 +6,7 @@
 #include "battle/PeriodicDamage.h"
 #include "battle/TapDamageDealer.h"
 #include "battle/TapOnField.h"
+#include "content/GameWindows.h"
 #include "content/Hud.h"
 #include "content/PreviewCamera.h"
 #include "core/IObserverBase.h"
@@ -127,6 +128,7 @@ void BuildHudPreview(Engine::Scene& scene) {
     auto& level = GameObject::Create("Preview Level").AddComponent<PreviewLevel>();
     GameObject& canvas = CreateHudCanvas();
     const Hud hud = BuildHud(canvas.GetTransform(), {&damage, &tapDamage, &health, &level});
+    BuildGameWindows(canvas.GetTransform(), hud);
     level.fields.previous = hud.previousLevelButton;
     level.fields.next = hud.nextLevelButton;
     battle.AddComponent<PreviewState>().fields = {hud, &damage, &health};

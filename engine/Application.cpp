@@ -3,8 +3,10 @@
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
+#include "engine/LayoutGroup.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Screen.h"
+#include "engine/ScrollView.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
 
@@ -88,9 +90,16 @@ void Application::Frame() {
     _tweener.Step(Time::FrameCount(), Time::DeltaTime());
     _world.ProcessDestroyQueue();
     _world.ProcessSceneLoads();
-    RenderScene scene{_world.LoadedScenes(), Camera::Main(), Screen::Width(), Screen::Height(),
-                      Time::FrameCount()};
-    _backend->Render(scene);
+    // Layout last, so that what is drawn (and pressed next frame) has this frame's changes.
+    LayoutGroup::ApplyAll();
+    ScrollView::ClampAll();
+    // Kept between frames: a steady frame allocates nothing.
+    _world.LoadedScenes(_renderScene.scenes);
+    _renderScene.camera = Camera::Main();
+    _renderScene.width = Screen::Width();
+    _renderScene.height = Screen::Height();
+    _renderScene.frame = Time::FrameCount();
+    _backend->Render(_renderScene);
     _backend->Present();
     _lastFrameDuration = _backend->WaitForNextFrame(_targetFrameRate, _vSyncCount);
 }

@@ -109,6 +109,7 @@ private:
     WallClock* _previousClock = nullptr;
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;
+    RenderScene _renderScene;
     double _lastFrameDuration;
     int _targetFrameRate = -1;
     int _vSyncCount = 1;

@@ -4,7 +4,18 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 
+#include <vector>
+
 namespace Engine {
+namespace {
+
+// The enabled cameras, so that the usual scene with one camera finds it without a search.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+} // namespace
 
 float Camera::UnitsPerPixel() const {
     const int height = Screen::Height();
@@ -29,6 +40,9 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Camera* Camera::Main() {
+    const std::vector<Camera*>& enabled = EnabledCameras();
+    if (enabled.size() <= 1) return enabled.empty() ? nullptr : enabled.front();
+    // Several: the find order decides, as it always has.
     Camera* first = nullptr;
     for (Camera* camera : World::Current().FindObjectsOfType<Camera>()) {
         if (!camera->IsActiveAndEnabled()) continue;
@@ -36,6 +50,18 @@ Camera* Camera::Main() {
         if (!first) first = camera;
     }
     return first;
+}
+
+Camera::~Camera() {
+    std::erase(EnabledCameras(), this);
+}
+
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
 }
 
 } // namespace Engine

@@ -30,6 +30,11 @@ public:
 
     // The first active main camera of the loaded scenes, else the first active camera, else nullptr.
     [[nodiscard]] static Camera* Main();
+
+    // A camera freed without being disabled (a teardown cut short) leaves the registry too.
+    ~Camera() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Engine

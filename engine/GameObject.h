@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -66,7 +67,7 @@ public:
     [[nodiscard]] T* GetComponent() const {
         for (const auto& c : _components) {
             if (c->IsAlive()) {
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = As<T>(*c)) return t;
             }
         }
         return nullptr;
@@ -108,6 +109,17 @@ private:
     friend class World;
     friend class Scene;
     GameObject(std::string name, Scene& scene, bool rect);
+
+    // A component as T, or nullptr. A final class matches only its own type, which one type
+    // comparison tells, far cheaper than a cast that walks the class tree (lookups run every frame).
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&c);
+        }
+    }
 
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& source) {

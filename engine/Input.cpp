@@ -5,6 +5,7 @@ namespace Engine {
 void Input::BeginFrame() {
     _pointerDown = false;
     _pointerUp = false;
+    _wheel = {};
     _keysDown.clear();
     _keysUp.clear();
 }

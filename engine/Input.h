@@ -20,6 +20,9 @@ public:
     [[nodiscard]] static bool GetPointer() { return _pointerHeld; }
     // Where the pointer is (or was last).
     [[nodiscard]] static Vector2 PointerPosition() { return _pointerPosition; }
+    // How far the mouse wheel turned in this frame, in notches: y above 0 away from the player
+    // (scrolls up), x above 0 to the right.
+    [[nodiscard]] static Vector2 WheelDelta() { return _wheel; }
     // Whether a key went down in this frame.
     [[nodiscard]] static bool GetKeyDown(const std::string& key) { return _keysDown.contains(key); }
     // Whether a key is held.
@@ -33,6 +36,8 @@ public:
     static void MovePointer(Vector2 position) { _pointerPosition = position; }
     static void PressPointer(Vector2 position);
     static void ReleasePointer(Vector2 position);
+    // Backend side: the wheel turned (added to this frame's turn).
+    static void TurnWheel(Vector2 notches) { _wheel = _wheel + notches; }
     // Backend side: a key went down or up.
     static void PressKey(const std::string& key);
     static void ReleaseKey(const std::string& key);
@@ -44,6 +49,7 @@ private:
     static inline bool _pointerUp = false;
     static inline bool _pointerHeld = false;
     static inline Vector2 _pointerPosition;
+    static inline Vector2 _wheel;
     static inline std::set<std::string> _keysDown;
     static inline std::set<std::string> _keysHeld;
     static inline std::set<std::string> _keysUp;

@@ -82,8 +82,20 @@ struct Rect {
     [[nodiscard]] constexpr bool Contains(Vector2 p) const {
         return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
     }
+    // Whether the rectangle covers no area.
+    [[nodiscard]] constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
     constexpr bool operator==(const Rect&) const = default;
 };
+
+// The part two rectangles share; empty (zero size) when they do not overlap.
+constexpr Rect Intersect(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float top = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || top <= bottom) return {left, bottom, 0, 0};
+    return {left, bottom, right - left, top - bottom};
+}
 
 // Linear interpolation from a to b by t.
 constexpr float Lerp(float a, float b, float t) {

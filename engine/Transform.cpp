@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
+#include <limits>
+
 namespace Engine {
 namespace {
 
@@ -59,6 +61,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
     _localScale = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
                    SafeDivide(scale.z, parentScale.z)};
+}
+
+std::size_t Transform::GetSiblingIndex() const {
+    return World::Current().SiblingIndex(*this);
+}
+
+void Transform::SetSiblingIndex(std::size_t index) {
+    World::Current().MoveSibling(*this, index);
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<std::size_t>::max());
 }
 
 Transform* Transform::FindChild(const std::string& name) const {

@@ -52,6 +52,15 @@ public:
     [[nodiscard]] const std::vector<Transform*>& Children() const { return _children; }
     [[nodiscard]] std::size_t ChildCount() const { return _children.size(); }
     [[nodiscard]] Transform& GetChild(std::size_t index) const { return *_children.at(index); }
+    // Where this transform stands among its siblings (the roots of its scene for a root);
+    // later siblings are drawn above earlier ones and take presses first.
+    [[nodiscard]] std::size_t GetSiblingIndex() const;
+    // Moves it to a place among its siblings (an index past the end means last).
+    void SetSiblingIndex(std::size_t index);
+    // Moves it before all its siblings (drawn first, below them).
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    // Moves it after all its siblings (drawn last, above them).
+    void SetAsLastSibling();
     // The first direct child whose object has this name, or nullptr.
     [[nodiscard]] Transform* FindChild(const std::string& name) const;
     // Whether this transform is other or lies below it.

@@ -54,9 +54,14 @@ World* World::Install(World* world) {
 }
 
 std::vector<Scene*> World::LoadedScenes() const {
-    std::vector<Scene*> scenes{_active};
-    if (_survivors) scenes.push_back(_survivors.get());
+    std::vector<Scene*> scenes;
+    LoadedScenes(scenes);
     return scenes;
+}
+
+void World::LoadedScenes(std::vector<Scene*>& scenes) const {
+    scenes.assign(1, _active);
+    if (_survivors) scenes.push_back(_survivors.get());
 }
 
 void World::ForEachActiveComponent(const std::function<void(Component&)>& visit) const {
@@ -196,6 +201,43 @@ void World::Reparent(Transform& child, Transform* parent) {
         scene._roots.push_back(&object);
     }
     RefreshHierarchy(object);
+}
+
+namespace {
+
+template <class T>
+std::size_t IndexOf(const std::vector<T*>& list, const T* item) {
+    return static_cast<std::size_t>(std::find(list.begin(), list.end(), item) - list.begin());
+}
+
+// Moves an item of a list to a new index (past the end: last), keeping the others in order.
+template <class T>
+void MoveTo(std::vector<T*>& list, T* item, std::size_t index) {
+    const std::size_t from = IndexOf(list, item);
+    if (from >= list.size()) return;
+    const std::size_t to = std::min(index, list.size() - 1);
+    const auto at = list.begin();
+    if (to < from)
+        std::rotate(at + static_cast<std::ptrdiff_t>(to), at + static_cast<std::ptrdiff_t>(from),
+                    at + static_cast<std::ptrdiff_t>(from + 1));
+    if (to > from)
+        std::rotate(at + static_cast<std::ptrdiff_t>(from), at + static_cast<std::ptrdiff_t>(from + 1),
+                    at + static_cast<std::ptrdiff_t>(to + 1));
+}
+
+} // namespace
+
+std::size_t World::SiblingIndex(const Transform& child) const {
+    if (child._parent) return IndexOf<Transform>(child._parent->_children, &child);
+    return IndexOf<GameObject>(child.GetGameObject().GetScene()._roots, &child.GetGameObject());
+}
+
+void World::MoveSibling(Transform& child, std::size_t index) {
+    if (child._parent) {
+        MoveTo(child._parent->_children, &child, index);
+    } else {
+        MoveTo(child.GetGameObject().GetScene()._roots, &child.GetGameObject(), index);
+    }
 }
 
 void World::MoveToScene(GameObject& root, Scene& scene) {

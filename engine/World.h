@@ -59,6 +59,8 @@ public:
     [[nodiscard]] Scene& ActiveScene() const { return *_active; }
     // The active scene first, then the scene of objects that survive loads (when it exists).
     [[nodiscard]] std::vector<Scene*> LoadedScenes() const;
+    // The same into a list whose storage is reused.
+    void LoadedScenes(std::vector<Scene*>& scenes) const;
 
     // Every live component of type T on active objects of the loaded scenes: scenes in
     // LoadedScenes order, objects depth first, components in attach order. Disabled components
@@ -97,6 +99,8 @@ public:
     void SetActive(GameObject& object, bool active);
     void SetEnabled(Component& component, bool enabled);
     void Reparent(Transform& child, Transform* parent);
+    [[nodiscard]] std::size_t SiblingIndex(const Transform& child) const;
+    void MoveSibling(Transform& child, std::size_t index);
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
     GameObject& CloneObject(const GameObject& original, Transform* parent, CloneMap& map);

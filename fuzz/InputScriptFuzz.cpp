@@ -1,6 +1,6 @@
 // Any bytes given to the input-script parser: it either refuses them with a ScriptError or
 // returns commands whose values a run can carry out.
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
 #include <cmath>
 #include <cstddef>

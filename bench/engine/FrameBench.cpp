@@ -1,12 +1,16 @@
+#include "content/ListPreview.h"
 #include "content/Scenes.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/InputScript.h"
+#include "tests/support/CountingNew.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -58,6 +62,31 @@ void FrameOfTheDemoScene(benchmark::State& state) {
     for (auto _ : state) app->Frame();
 }
 BENCHMARK(FrameOfTheDemoScene);
+
+// One frame of the 25-row list preview while a finger drags it up and down without a pause
+// (goal: under 50 us), with the allocations per frame (goal: none once the list has moved).
+void FrameOfTheScrollingList(benchmark::State& state) {
+    auto owned = std::make_unique<Engine::HeadlessBackend>();
+    Engine::HeadlessBackend* backend = owned.get();
+    Engine::Application app{std::move(owned)};
+    app.SetBuildList({Idle::Content::ListPreviewEntry()});
+    std::string error;
+    if (!app.Open(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // Long strokes, so that presses (one hit test each) are rare among the frames that scroll.
+    std::string script;
+    for (int i = 0; i < 500; ++i) script += "drag 270 200 270 800 10\ndrag 270 800 270 200 10\n";
+    backend->SetScript(Engine::InputScript::Parse(script, "strokes"));
+    for (int i = 0; i < 30; ++i) app.Frame();
+    const std::uint64_t before = AllocationCount();
+    for (auto _ : state) app.Frame();
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
+                                                            static_cast<double>(state.iterations()));
+    state.counters["goal_us"] = 50;
+}
+BENCHMARK(FrameOfTheScrollingList)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,9 +1,11 @@
+#include "content/ListPreview.h"
 #include "content/Scenes.h"
 #include "content/TextPreview.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "tests/support/CountingNew.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +83,14 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// The median frame time against the 2 ms goal, and the renderer measured.
+void ReportFrames(benchmark::State& state, const std::vector<double>& ms, const Engine::SdlBackend& backend) {
+    state.counters["median_ms"] = Median(ms);
+    state.counters["goal_ms"] = 2;
+    state.counters["ratio"] = Median(ms) / 2;
+    state.SetLabel(backend.RendererName());
+}
+
 // One whole frame of the demo (input, update, tweens, draw list, drawing, present), with the
 // median of 1000 frames in milliseconds (goal: under 2 ms); with tapping when the argument is 1.
 void DemoFrameInTheWindow(benchmark::State& state) {
@@ -95,10 +105,7 @@ void DemoFrameInTheWindow(benchmark::State& state) {
         if (tapping) Tap(nextTap);
         app->Frame();
     });
-    state.counters["median_ms"] = Median(ms);
-    state.counters["goal_ms"] = 2;
-    state.counters["ratio"] = Median(ms) / 2;
-    state.SetLabel(backend->RendererName());
+    ReportFrames(state, ms, *backend);
 }
 BENCHMARK(DemoFrameInTheWindow)
     ->ArgName("tapping")
@@ -146,6 +153,60 @@ void FittingALongRussianTextWithSdlTtf(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Engine::LayOutText(text, "", box, measure));
 }
 BENCHMARK(FittingALongRussianTextWithSdlTtf)->Unit(benchmark::kMicrosecond);
+
+void PushMouse(Uint32 type, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 270;
+    event.button.y = y;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = 270;
+        event.motion.y = y;
+        event.motion.state = SDL_BUTTON_LMASK;
+    }
+    SDL_PushEvent(&event);
+}
+
+// One whole frame of the 25-row list preview in the window backend (goal: median under 2 ms), still
+// or with the pointer dragging it up and down 8 pixels a frame; with the allocations per frame.
+void ListFrameInTheWindow(benchmark::State& state) {
+    const bool scrolling = state.range(0) == 1;
+    Engine::SdlBackend* backend = nullptr;
+    auto app = OpenFor(state, backend, {Idle::Content::ListPreviewEntry()});
+    if (!app) return;
+    // Once down and back so that every row's texts are made.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 850);
+    int y = 850;
+    int step = -8;
+    auto move = [&] {
+        if (y + step < 100 || y + step > 850) step = -step;
+        y += step;
+        PushMouse(SDL_MOUSEMOTION, y);
+    };
+    for (int i = 0; i < 400; ++i) {
+        move();
+        app->Frame();
+    }
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(state.max_iterations));
+    const std::uint64_t before = AllocationCount();
+    for (auto _ : state) {
+        if (scrolling) move();
+        const auto start = Clock::now();
+        app->Frame();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(ms.size());
+    ReportFrames(state, ms, *backend);
+}
+BENCHMARK(ListFrameInTheWindow)
+    ->ArgName("scrolling")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

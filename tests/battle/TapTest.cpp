@@ -15,7 +15,7 @@
 #include "engine/Graphic.h"
 #include "engine/Input.h"
 #include "engine/ParticleSystem.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/World.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,14 +37,6 @@ double Warmth(const Engine::PixelImage& image, int x, int y) {
         }
     }
     return sum / (17 * 17);
-}
-
-int BrightPixels(const Engine::PixelImage& image, int x0, int y0, int x1, int y1) {
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) count += PixelAt(image, x, y).Brightness() > 180 ? 1 : 0;
-    }
-    return count;
 }
 
 } // namespace
@@ -92,7 +84,7 @@ TEST_F(DemoWindow, TheAsteroidIsLitInTheMiddleOfTheStarsAndAClickChangesTheCount
     EXPECT_EQ(TapsText(), "Taps: 0");
     Keep(reset, "demo-reset.png");
     // The count's label (150 pixels below the top) shows new text; the title above it stays.
-    EXPECT_GT(BrightPixels(reset, 190, 790, 350, 830), 100);
+    EXPECT_GT(PixelsBrighterThan(reset, 190, 790, 350, 830, 180), 100);
     EXPECT_GT(Difference(tapped, reset, 190, 790, 350, 830), 2000);
     EXPECT_EQ(Difference(tapped, reset, 60, 850, 480, 920), 0);
 }

@@ -10,7 +10,7 @@
 #include "engine/Graphic.h"
 #include "engine/Mesh.h"
 #include "engine/ParticleSystem.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
 #include <cmath>
 #include <set>

@@ -14,9 +14,13 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 #include "ui/EnemyHealthDisplay.h"
 
+#include "content/GameWindows.h"
+#include "services/Localization.h"
+#include "tests/content/TextFit.h"
+#include "tests/services/ServicesFixture.h"
 #include "tests/ui/FixedLevel.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +29,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,13 +40,16 @@ using namespace Idle::Content;
 
 namespace {
 
-// The battle field with the heads-up display over it, built as the game scene builds them.
+// The battle field with the heads-up display and the windows over it, built as the game scene
+// builds them.
 void BuildBattleWithHud(Engine::Scene& scene) {
     (void)scene; // objects join the scene being built
     const BattleField field = BuildBattleField();
     auto& level = GameObject::Create("Level Numbers").AddComponent<FixedLevel>(1);
     GameObject& canvas = CreateHudCanvas();
-    BuildHud(canvas.GetTransform(), {&field.damageDealer, &field.tapDamageDealer, &field.health, &level});
+    const Hud hud =
+        BuildHud(canvas.GetTransform(), {&field.damageDealer, &field.tapDamageDealer, &field.health, &level});
+    BuildGameWindows(canvas.GetTransform(), hud);
 }
 
 // Whether two rectangles share more than an edge (within rounding).
@@ -51,20 +59,16 @@ bool Overlap(const Rect& a, const Rect& b) {
            b.y + e < a.y + a.height;
 }
 
-// A generous width of a text in ems: 0.7 per glyph, 0.35 per separator (the default sans-serif's
-// digits and lowercase letters are narrower).
-float WidthInEms(const std::string& text) {
-    float ems = 0;
-    for (const char c : text) ems += (c == '.' || c == ',' || c == ' ') ? 0.35f : 0.7f;
-    return ems;
-}
-
 // The longest text each label is laid out for; labels not listed keep their authored text.
 const std::map<std::string, std::string> LongestTexts = {
     {"Coins Value", "99.999aa"}, {"Grols Value", "99.999aa"},  {"Gems Value", "99999"},
     {"Level Value", "99999"},    {"Health Value", "99.999bq"}, {"DPS Value", "99.999bq"},
     {"Tap Value", "99.999bq"},
 };
+
+// The languages the labels are checked in.
+constexpr Engine::SystemLanguage Languages[] = {Engine::SystemLanguage::English,
+                                                Engine::SystemLanguage::Russian};
 
 struct ScreenSize {
     int width;
@@ -78,7 +82,10 @@ constexpr ScreenSize Sizes[] = {{540, 960}, {720, 1280}, {540, 1200}, {1080, 240
 
 class HudLayout : public ::testing::Test {
 protected:
-    void Open(Engine::SceneEntry entry, Engine::Rect safeArea = {}) {
+    void Open(Engine::SceneEntry entry, Engine::Rect safeArea = {},
+              Engine::SystemLanguage language = Engine::SystemLanguage::English) {
+        environment.preferences->SetInt("language", static_cast<int>(language));
+        Singleton<>::ResetQuittingForNewRun(); // a new run after the one before
         auto backend = std::make_unique<Engine::HeadlessBackend>(1.0 / 60);
         backend_ = backend.get();
         app = std::make_unique<Engine::Application>(std::move(backend));
@@ -110,6 +117,7 @@ protected:
         return Named(HudCanvasName).GetComponentsInChildren<Engine::Graphic>();
     }
 
+    ServiceEnvironment environment{false}; // the shipped content
     std::unique_ptr<Engine::Application> app;
     Engine::HeadlessBackend* backend_ = nullptr;
 };
@@ -142,59 +150,68 @@ TEST_F(HudLayout, EnemyBandHoldsEveryEnemyOfTheBattleField) {
 // One build, then resized: every graphic stays on the screen and out of the enemy's band, the parts
 // that sit side by side do not overlap, and each label holds its longest text.
 TEST_F(HudLayout, EveryPartStaysOnScreenApartAndOutOfTheEnemyBandAtEverySize) {
-    Open({"Game", BuildBattleWithHud});
-    const std::vector<std::vector<std::string>> apart = {
-        {"Top Bar", "Level", "Enemy Health", HudBottomName},
-        {"Coins", "Grols", "Gems"},
-        {"Coins Icon", "Coins Value"},
-        {"Grols Icon", "Grols Value"},
-        {"Gems Icon", "Gems Value"},
-        {PreviousLevelButtonName, "Level Caption", "Level Value", NextLevelButtonName},
-        {"Level Caption", "Level Value"},
-        {"DPS", "Tap"},
-        {"DPS Caption", "DPS Value"},
-        {"Tap Caption", "Tap Value"},
-    };
-    const std::vector<Engine::Graphic*> graphics = HudGraphics();
-    ASSERT_GE(graphics.size(), 19u);
-    for (const ScreenSize size : Sizes) {
-        Engine::Screen::SetSize(size.width, size.height);
-        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
-        const auto w = static_cast<float>(size.width);
-        const auto h = static_cast<float>(size.height);
-        const Rect band{0, EnemyBandBottom * h, w, (EnemyBandTop - EnemyBandBottom) * h};
-        for (const Engine::Graphic* graphic : graphics) {
-            const std::string& name = graphic->GetGameObject().Name();
-            const Rect r = graphic->GetGameObject().GetRectTransform()->WorldRect();
-            EXPECT_TRUE(r.x >= -0.01f && r.y >= -0.01f && r.x + r.width <= w + 0.01f &&
-                        r.y + r.height <= h + 0.01f)
-                << name << " leaves the screen at " << at;
-            EXPECT_FALSE(Overlap(r, band)) << name << " covers the enemy at " << at;
-            const auto* label = dynamic_cast<const Engine::TextLabel*>(graphic);
-            if (!label) continue;
-            const auto longest = LongestTexts.find(name);
-            const std::string text = longest == LongestTexts.end() ? label->Text() : longest->second;
-            const float ppu = graphic->GetGameObject().GetRectTransform()->PixelsPerUnit();
-            EXPECT_LE(WidthInEms(text) * label->fields.fontSize * ppu, r.width) << name << " at " << at;
-            EXPECT_LE(1.2f * label->fields.fontSize * ppu, r.height + 0.01f) << name << " at " << at;
-        }
-        for (const auto& group : apart) {
-            for (std::size_t i = 0; i < group.size(); ++i)
-                for (std::size_t j = i + 1; j < group.size(); ++j)
-                    EXPECT_FALSE(Overlap(RectOf(group[i]), RectOf(group[j])))
-                        << group[i] << " and " << group[j] << " at " << at;
+    for (const Engine::SystemLanguage language : Languages) {
+        SCOPED_TRACE(Engine::LanguageName(static_cast<int>(language)));
+        app.reset();
+        Open({"Game", BuildBattleWithHud}, {}, language);
+        const std::vector<std::vector<std::string>> apart = {
+            {"Top Bar", "Level", "Enemy Health", HudBottomName, WindowBarName},
+            {"Top Bar", SettingsButtonName, "Enemy Health"},
+            {"Level", SettingsButtonName},
+            {TurretsButtonName, ModulesButtonName, CatalystsButtonName, ShopButtonName},
+            {"Turrets Button Icon", "Turrets Button Caption"},
+            {"Coins", "Grols", "Gems"},
+            {"Coins Icon", "Coins Value"},
+            {"Grols Icon", "Grols Value"},
+            {"Gems Icon", "Gems Value"},
+            {PreviousLevelButtonName, "Level Caption", "Level Value", NextLevelButtonName},
+            {"Level Caption", "Level Value"},
+            {"DPS", "Tap"},
+            {"DPS Caption", "DPS Value"},
+            {"Tap Caption", "Tap Value"},
+        };
+        const std::vector<Engine::Graphic*> graphics = HudGraphics();
+        ASSERT_GE(graphics.size(), 32u);
+        for (const ScreenSize size : Sizes) {
+            Engine::Screen::SetSize(size.width, size.height);
+            const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+            const auto w = static_cast<float>(size.width);
+            const auto h = static_cast<float>(size.height);
+            const Rect band{0, EnemyBandBottom * h, w, (EnemyBandTop - EnemyBandBottom) * h};
+            for (const Engine::Graphic* graphic : graphics) {
+                const std::string& name = graphic->GetGameObject().Name();
+                const Rect r = graphic->GetGameObject().GetRectTransform()->WorldRect();
+                EXPECT_TRUE(r.x >= -0.01f && r.y >= -0.01f && r.x + r.width <= w + 0.01f &&
+                            r.y + r.height <= h + 0.01f)
+                    << name << " leaves the screen at " << at;
+                EXPECT_FALSE(Overlap(r, band)) << name << " covers the enemy at " << at;
+                const auto* label = dynamic_cast<const Engine::TextLabel*>(graphic);
+                if (!label) continue;
+                const auto longest = LongestTexts.find(name);
+                const std::string text = longest == LongestTexts.end() ? label->Text() : longest->second;
+                const float ppu = graphic->GetGameObject().GetRectTransform()->PixelsPerUnit();
+                EXPECT_LE(WidthInEms(text) * label->fields.fontSize * ppu, r.width) << name << " at " << at;
+                EXPECT_LE(1.2f * label->fields.fontSize * ppu, r.height + 0.01f) << name << " at " << at;
+            }
+            for (const auto& group : apart) {
+                for (std::size_t i = 0; i < group.size(); ++i)
+                    for (std::size_t j = i + 1; j < group.size(); ++j)
+                        EXPECT_FALSE(Overlap(RectOf(group[i]), RectOf(group[j])))
+                            << group[i] << " and " << group[j] << " at " << at;
+            }
         }
     }
 }
 
-// Only the arrows and the top bar take presses.
-TEST_F(HudLayout, OnlyTheArrowsAndTheTopBarTakePresses) {
+// Only the buttons and the two bars take presses.
+TEST_F(HudLayout, OnlyTheButtonsAndTheBarsTakePresses) {
     Open({"Game", BuildBattleWithHud});
+    const std::set<std::string> pressable = {
+        PreviousLevelButtonName, NextLevelButtonName, "Top Bar",      WindowBarName,     TurretsButtonName,
+        ModulesButtonName,       CatalystsButtonName, ShopButtonName, SettingsButtonName};
     for (const auto* graphic : HudGraphics()) {
         const std::string& name = graphic->GetGameObject().Name();
-        const bool pressable =
-            name == PreviousLevelButtonName || name == NextLevelButtonName || name == "Top Bar";
-        EXPECT_EQ(graphic->RaycastTarget(), pressable) << name;
+        EXPECT_EQ(graphic->RaycastTarget(), pressable.contains(name)) << name;
     }
 }
 
@@ -205,7 +222,7 @@ TEST_F(HudLayout, SafeAreaLowersTheTopPartOnly) {
     const float ppu = Named(HudTopName).GetRectTransform()->PixelsPerUnit();
     const Rect bar = RectOf("Top Bar");
     EXPECT_FLOAT_EQ(bar.y + bar.height, 960 - 60 * ppu);
-    EXPECT_FLOAT_EQ(RectOf(HudBottomName).y, 30 * ppu);
+    EXPECT_FLOAT_EQ(RectOf(HudBottomName).y, HudBottomY * ppu);
     const Rect band{0, EnemyBandBottom * 960, 540, (EnemyBandTop - EnemyBandBottom) * 960};
     for (const auto* graphic : HudGraphics())
         EXPECT_FALSE(Overlap(graphic->GetGameObject().GetRectTransform()->WorldRect(), band))
@@ -222,7 +239,9 @@ TEST_F(HudLayout, SpritesExistInTheContentFolder) {
         EXPECT_TRUE(std::filesystem::is_regular_file(Engine::Resources::Root() / image->GetSprite().path))
             << image->GetSprite().path;
     }
-    EXPECT_EQ(sprites, 8); // the bar, three icons, two arrows, the health frame and fill
+    // The top bar, three icons, two arrows, the health frame and fill, the window bar with its four
+    // buttons' faces and icons, and the settings button's face and icon.
+    EXPECT_EQ(sprites, 19);
 }
 
 TEST_F(HudLayout, PreviewShowsTheSampleValuesAndTheArrowsStepTheLevel) {

@@ -88,7 +88,9 @@ TEST_F(Crash, KilledAtRandomMomentsTheGameAlwaysComesBackWithItsLastSaveOrTheOne
         if (!save || !NotOlder(*save, *lastSeen)) {
             ++losses;
             ADD_FAILURE() << "after kill " << kill << " the save is "
-                          << (save ? "older than one seen before the kill" : "gone or unreadable");
+                          << (save ? "older than one seen before the kill" : "gone or unreadable") << ": "
+                          << (save ? Idle::Game::Data::ToJsonText(*save) : "") << " after "
+                          << Idle::Game::Data::ToJsonText(*lastSeen);
             continue;
         }
         lastSeen = save;

@@ -3,9 +3,11 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/DrawList.h"
+#include "engine/EventSystem.h"
 #include "engine/Graphic.h"
 #include "engine/Mesh.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RectMask.h"
 #include "engine/World.h"
 
 using Engine::GameObject;
@@ -70,4 +72,68 @@ TEST_F(DrawListTest, ListsWhatIsVisibleInDrawingOrder) {
     EXPECT_FLOAT_EQ(list.widgets[2].color.a, 0.5f);
     EXPECT_EQ(list.widgets[3].image, &topImage);
     EXPECT_FLOAT_EQ(list.widgets[3].pixelsPerUnit, 0.5f);
+}
+
+TEST_F(DrawListTest, NestedMasksClipToTheirSharedPartAndWhatLiesOutsideIsLeftOut) {
+    GameObject& canvas = Canvas("Canvas", 0);
+    canvas.GetComponent<Engine::Canvas>()->fields.referenceResolution = {540, 960};
+    auto place = [](GameObject& object, Engine::Rect r) {
+        Engine::RectTransform& rect = *object.GetRectTransform();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({r.x, r.y});
+        rect.SetSizeDelta({r.width, r.height});
+    };
+    Engine::Image& outer = ImageIn(canvas, "Outer");
+    place(outer.GetGameObject(), {100, 100, 200, 200});
+    outer.GetGameObject().AddComponent<Engine::RectMask>();
+    Engine::Image& inner = ImageIn(outer.GetGameObject(), "Inner");
+    place(inner.GetGameObject(), {50, 50, 300, 100}); // x 150 to 450 on the screen
+    inner.GetGameObject().AddComponent<Engine::RectMask>();
+    Engine::Image& deep = ImageIn(inner.GetGameObject(), "Deep");
+    place(deep.GetGameObject(), {0, 0, 10, 10});
+    Engine::Image& outside = ImageIn(inner.GetGameObject(), "Outside");
+    place(outside.GetGameObject(), {0, 120, 10, 10});
+
+    const Engine::DrawList list = Build();
+    ASSERT_EQ(list.widgets.size(), 3u);
+    EXPECT_EQ(list.widgets[0].image, &outer);
+    EXPECT_EQ(list.widgets[0].clip, (Engine::Rect{100, 100, 200, 200}));
+    EXPECT_EQ(list.widgets[1].image, &inner);
+    EXPECT_EQ(list.widgets[1].clip, (Engine::Rect{150, 150, 150, 100}));
+    EXPECT_EQ(list.widgets[2].image, &deep);
+    EXPECT_TRUE(list.widgets[2].clipped);
+    EXPECT_EQ(list.widgets[2].clip, (Engine::Rect{150, 150, 150, 100}));
+}
+
+TEST_F(DrawListTest, SiblingOrderDecidesWhatIsDrawnOnTopAndTakesPresses) {
+    GameObject& canvas = Canvas("Canvas", 0);
+    Engine::Image& a = ImageIn(canvas, "A");
+    Engine::Image& b = ImageIn(canvas, "B");
+    Engine::Image& c = ImageIn(canvas, "C");
+    auto order = [&] {
+        std::string names;
+        for (const auto& w : Build().widgets) names += w.image->GetGameObject().Name();
+        return names;
+    };
+    const Engine::Vector2 centre{270, 480}; // all three lie over the centre
+    EXPECT_EQ(order(), "ABC");
+    EXPECT_EQ(Engine::EventSystem::RaycastTopmost(centre), &c);
+    a.GetTransform().SetAsLastSibling();
+    EXPECT_EQ(order(), "BCA");
+    EXPECT_EQ(Engine::EventSystem::RaycastTopmost(centre), &a);
+    a.GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(order(), "ABC");
+    c.GetTransform().SetSiblingIndex(1);
+    EXPECT_EQ(order(), "ACB");
+    EXPECT_EQ(c.GetTransform().GetSiblingIndex(), 1u);
+    b.GetTransform().SetSiblingIndex(99);
+    EXPECT_EQ(b.GetTransform().GetSiblingIndex(), 2u);
+    // Roots reorder among the roots of their scene.
+    GameObject& over = Canvas("Over", 0);
+    ImageIn(over, "D");
+    EXPECT_EQ(order(), "ACBD");
+    over.GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(order(), "DACB");
 }

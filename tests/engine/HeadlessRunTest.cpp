@@ -7,7 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/WallClock.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
 #include <thread>
 
@@ -44,8 +44,11 @@ TEST(InputScript, ErrorNamesFileLineAndReason) {
         {"tap 1e300 5\n", "s.txt:1: tap needs pixels within 1000000 of the origin, not '1e300 5'"},
         {"\n# ok\ntap 1 x\n", "s.txt:3: tap needs two numbers, not '1 x'"},
         {"tap 1\n", "s.txt:1: tap expects two numbers X Y (screen pixels)"},
-        {"jump 3\n", "s.txt:1: unknown command 'jump' (expected wait, tap, click, key, pause, resume, quit "
-                     "or screenshot)"},
+        {"jump 3\n", "s.txt:1: unknown command 'jump' (expected wait, tap, click, key, wheel, drag, pause, "
+                     "resume, quit or screenshot)"},
+        {"wheel 1 2\n", "s.txt:1: wheel expects three numbers X Y NOTCHES (screen pixels, notches)"},
+        {"drag 1 2 3 4 -1\n",
+         "s.txt:1: drag expects five numbers X1 Y1 X2 Y2 SECONDS (screen pixels, seconds of 0 or more)"},
         {"screenshot\n", "s.txt:1: screenshot expects a file name"},
         {"quit now\n", "s.txt:1: quit expects nothing after it"},
         {"click\n", "s.txt:1: click expects a name"},

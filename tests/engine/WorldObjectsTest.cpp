@@ -79,3 +79,24 @@ TEST_F(WorldObjects, MeshRendererMaterials) {
     EXPECT_EQ(renderer.GetMaterial()->name, "Grey");
     EXPECT_EQ(Engine::Mesh::Polygon(6)->triangles.size(), 6u);
 }
+
+namespace {
+
+// Cuts the teardown short: the rest of the scene is freed without being disabled.
+class ThrowsOnDisable final : public Engine::Component {
+public:
+    void OnDisable() override { throw std::runtime_error("teardown cut short"); }
+};
+
+} // namespace
+
+TEST(MainCamera, ACameraFreedWithoutBeingDisabledIsNoLongerFound) {
+    {
+        Engine::Application first(std::make_unique<Engine::HeadlessBackend>());
+        GameObject::Create("First").AddComponent<ThrowsOnDisable>(); // torn down before the camera
+        GameObject::Create("Camera").AddComponent<Engine::Camera>();
+        ASSERT_NE(Engine::Camera::Main(), nullptr);
+    }
+    Engine::Application second(std::make_unique<Engine::HeadlessBackend>());
+    EXPECT_EQ(Engine::Camera::Main(), nullptr);
+}

@@ -10,6 +10,7 @@
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "services/Singleton.h"
 #include "game/GameSceneInitializer.h"
 #include "state/AesEncryption.h"
 #include "state/AndroidGPS.h"
@@ -55,6 +56,7 @@ protected:
         Engine::Preferences::Install(prefs.get());
         VeskoLibrary::GPS::AndroidGPS::Install(nullptr);
         Idle::Random::Seed(3);
+        Singleton<>::ResetQuittingForNewRun(); // each test is a new run of the game
     }
 
     void TearDown() override {

@@ -1,6 +1,6 @@
 #include "tests/game/GameFixture.h"
 
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Backend.h"
+#include "engine/ScriptPlayer.h"
 #include "engine/WallClock.h"
-#include "engine/backend/headless/ScriptPlayer.h"
 
 #include <cstdint>
 #include <string>

@@ -194,7 +194,8 @@ void SdlBackend::PollEvents(BackendEvents& events) {
 void SdlBackend::Render(const RenderScene& scene) {
     if (!_drawer) return;
     const WindowLayout& layout = _input.Layout();
-    _drawer->Draw(BuildDrawList(scene), layout.area, layout.outputWidth, layout.outputHeight);
+    BuildDrawList(scene, _drawList);
+    _drawer->Draw(_drawList, layout.area, layout.outputWidth, layout.outputHeight);
     if (_settings.keepLastFrame && !Capture(_lastFrame)) _lastFrame = {};
     TakeScreenshots();
 }

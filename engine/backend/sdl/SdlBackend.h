@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Backend.h"
-#include "engine/backend/headless/ScriptPlayer.h"
+#include "engine/ScriptPlayer.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlInput.h"
@@ -95,6 +95,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderer> _drawer;
+    DrawList _drawList; // reused from frame to frame
     SdlAudio _audio;
     SdlInput _input;
     ScriptPlayer _player;

@@ -70,6 +70,9 @@ void SdlInput::Handle(const SDL_Event& event, BackendEvents& events) {
         }
         break;
     }
+    case SDL_MOUSEWHEEL:
+        HandleWheel(event.wheel);
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -111,6 +114,13 @@ void SdlInput::Release(Vector2 position) {
         return;
     }
     Input::ReleasePointer(position);
+}
+
+void SdlInput::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    if (wheel.which == SDL_TOUCH_MOUSEID) return;
+    // Fractions of a notch come from touchpads; "flipped" is natural scrolling.
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    Input::TurnWheel(Vector2{wheel.preciseX, wheel.preciseY} * flip);
 }
 
 void SdlInput::HandleWindow(const SDL_WindowEvent& event, BackendEvents& events) {

@@ -29,10 +29,10 @@ struct WindowLayout {
 
 // Turns SDL events into the frame's Input and the application's requests: the left mouse
 // button and the first touch are the pointer (presses on the bars beside the game's screen are
-// ignored), keys go by their lower-case SDL names ("escape", "space", "a", "left shift"), a
-// window that is minimised or hidden pauses the game and restoring it resumes it, and closing
-// the window asks to quit. A release that arrives in the frame of its press is held over to the
-// next frame, so that every press is seen down for a frame.
+// ignored), the mouse wheel turns in notches (touchpads give fractions), keys go by their lower-case SDL
+// names ("escape", "space", "a", "left shift"), a window that is minimised or hidden pauses the game and
+// restoring it resumes it, and closing the window asks to quit. A release that arrives in the frame of its
+// press is held over to the next frame, so that every press is seen down for a frame.
 class SdlInput {
 public:
     // Sets where the game's screen is.
@@ -48,6 +48,7 @@ public:
 private:
     void Press(Vector2 position);
     void Release(Vector2 position);
+    void HandleWheel(const SDL_MouseWheelEvent& wheel);
     void HandleWindow(const SDL_WindowEvent& event, BackendEvents& events);
     void HandleKey(const SDL_KeyboardEvent& event);
     void SetPaused(bool paused, BackendEvents& events);

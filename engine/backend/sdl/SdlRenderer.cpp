@@ -62,7 +62,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::ForgetTextures() {
     if (_backdrop) SDL_DestroyTexture(_backdrop);
     _backdrop = nullptr;
-    _backdropKey.clear();
+    _backdropFor = {};
     _pictures.Clear();
     _texts.Clear();
     _glows.Clear();
@@ -75,6 +75,7 @@ void SdlRenderer::Draw(const DrawList& list, const PixelRect& area, int outputWi
     SDL_RenderSetViewport(_renderer, &viewport);
     DrawWorld(list, area);
     for (const WidgetDraw& widget : list.widgets) DrawWidget(widget, static_cast<float>(area.height));
+    ClearClip();
     SDL_RenderSetViewport(_renderer, nullptr);
     _pictures.EndFrame();
     _texts.EndFrame();
@@ -99,11 +100,12 @@ void SdlRenderer::DrawBackground(const Camera* camera, int outputWidth, int outp
 // The background picture covering the output, drawn once per size into a texture of its own,
 // so that a frame copies it without scaling or blending.
 SDL_Texture* SdlRenderer::Backdrop(const std::string& sprite, int width, int height) {
-    const std::string key = sprite + "@" + std::to_string(width) + "x" + std::to_string(height);
-    if (key == _backdropKey) return _backdrop;
+    // Compared part by part: a key string would allocate every frame.
+    if (sprite == _backdropFor.sprite && width == _backdropFor.width && height == _backdropFor.height)
+        return _backdrop;
     if (_backdrop) SDL_DestroyTexture(_backdrop);
     _backdrop = nullptr;
-    _backdropKey = key;
+    _backdropFor = {sprite, width, height};
     const Picture natural = _pictures.NaturalSize(sprite);
     const PixelRect cover = CoverAspect(width, height, natural.width, natural.height);
     if (cover.width <= 0) return nullptr;
@@ -153,11 +155,39 @@ void SdlRenderer::DrawParticles(const ParticleSystem& particles, const WorldView
 }
 
 void SdlRenderer::DrawWidget(const WidgetDraw& widget, float screenHeight) {
+    if (!SetClip(widget, screenHeight)) return;
     // Interface rectangles have their origin at the lower left; SDL's is at the upper left.
     const SDL_FRect box{widget.rect.x, screenHeight - widget.rect.y - widget.rect.height, widget.rect.width,
                         widget.rect.height};
     if (widget.image) DrawImage(widget, box);
     if (widget.text) DrawText(widget, box);
+}
+
+// Sets the renderer's clip for a graphic (relative to the game's viewport, as SDL takes it);
+// false when nothing of the graphic can show.
+bool SdlRenderer::SetClip(const WidgetDraw& widget, float screenHeight) {
+    if (!widget.clipped) {
+        ClearClip();
+        return true;
+    }
+    const Rect& c = widget.clip;
+    const int left = static_cast<int>(std::lround(c.x));
+    const int right = static_cast<int>(std::lround(c.x + c.width));
+    const int top = static_cast<int>(std::lround(screenHeight - c.y - c.height));
+    const int bottom = static_cast<int>(std::lround(screenHeight - c.y));
+    const SDL_Rect clip{left, top, right - left, bottom - top};
+    if (clip.w <= 0 || clip.h <= 0) return false;
+    if (_clipping && SDL_RectEquals(&clip, &_clip)) return true;
+    SDL_RenderSetClipRect(_renderer, &clip);
+    _clip = clip;
+    _clipping = true;
+    return true;
+}
+
+void SdlRenderer::ClearClip() {
+    if (!_clipping) return;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipping = false;
 }
 
 void SdlRenderer::DrawImage(const WidgetDraw& widget, const SDL_FRect& box) {

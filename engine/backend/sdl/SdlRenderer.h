@@ -16,7 +16,8 @@ namespace Engine {
 
 // Draws a frame's draw list with an SDL renderer: the camera's background over the whole
 // output, then, inside the game's area, the meshes (flat-shaded, back faces culled, back to
-// front), the particles (soft glows) and the interface in drawing order.
+// front), the particles (soft glows) and the interface in drawing order, each graphic cut at the
+// edge of its clip.
 class SdlRenderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, NoteSink notes);
@@ -39,6 +40,8 @@ private:
     void DrawWorld(const DrawList& list, const PixelRect& area);
     void DrawParticles(const ParticleSystem& particles, const WorldView& view);
     void DrawWidget(const WidgetDraw& widget, float screenHeight);
+    [[nodiscard]] bool SetClip(const WidgetDraw& widget, float screenHeight);
+    void ClearClip();
     void DrawImage(const WidgetDraw& widget, const SDL_FRect& box);
     void DrawText(const WidgetDraw& widget, const SDL_FRect& box);
 
@@ -48,7 +51,14 @@ private:
     GlowCache _glows;
     WorldPainter _painter;
     SDL_Texture* _backdrop = nullptr; // the background picture drawn at the output's size
-    std::string _backdropKey;
+    struct BackdropKey {
+        std::string sprite;
+        int width = 0;
+        int height = 0;
+    };
+    BackdropKey _backdropFor; // what _backdrop was drawn for
+    bool _clipping = false;   // whether _clip is set on the renderer
+    SDL_Rect _clip{};
 };
 
 } // namespace Engine

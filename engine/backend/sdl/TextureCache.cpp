@@ -34,12 +34,12 @@ SDL_Surface* Tinted(SDL_Surface* surface, SDL_Color tint) {
     return argb;
 }
 
-std::string KeyOf(const std::string& path, bool svg, int width, int height, SDL_Color tint) {
-    std::string key = path;
+// Writes the key into a buffer that keeps its storage, so a lookup allocates nothing.
+void KeyOf(const std::string& path, bool svg, int width, int height, SDL_Color tint, std::string& key) {
+    key.assign(path);
     if (svg) key.append("@").append(std::to_string(width)).append("x").append(std::to_string(height));
     key.append("#").append(std::to_string(tint.r)).append(",").append(std::to_string(tint.g));
     key.append(",").append(std::to_string(tint.b));
-    return key;
 }
 
 } // namespace
@@ -57,7 +57,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, NoteSink notes)
 
 Picture TextureCache::Get(const std::string& path, int width, int height, SDL_Color tint) {
     const bool svg = IsSvg(path);
-    const std::string key = KeyOf(path, svg, width, height, tint);
+    std::string& key = _key;
+    KeyOf(path, svg, width, height, tint, key);
     if (Picture* found = _textures.Find(key)) return *found;
     if (svg && (width <= 0 || height <= 0)) return {};
     SDL_Surface* surface = Load(path, svg ? width : 0, svg ? height : 0);

@@ -52,6 +52,7 @@ private:
     NoteSink _notes;
     AgedCache<Picture, FreeTexture> _textures;
     std::set<std::string> _noted;
+    std::string _key; // the last lookup's key, its storage reused
 };
 
 // Whether a resource path names an SVG picture.

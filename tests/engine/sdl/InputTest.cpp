@@ -4,10 +4,16 @@
 #include "../TempFolder.h"
 
 #include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Clipboard.h"
+#include "engine/Graphic.h"
 #include "engine/Input.h"
+#include "engine/LayoutGroup.h"
 #include "engine/QuitSignals.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/RectMask.h"
+#include "engine/ScrollView.h"
+#include "engine/InputScript.h"
 
 #include <chrono>
 #include <csignal>
@@ -33,6 +39,8 @@ public:
         }
         if (Engine::Input::GetPointerUp()) frame += "up";
         if (Engine::Input::GetKeyDown("escape")) frame += "escape";
+        if (const Engine::Vector2 w = Engine::Input::WheelDelta(); w != Engine::Vector2{})
+            frame += "wheel " + std::to_string(w.x) + "," + std::to_string(w.y);
         seen.push_back(frame);
     }
 };
@@ -43,6 +51,15 @@ void PushMouse(Uint32 type, int x, int y) {
     event.button.button = SDL_BUTTON_LEFT;
     event.button.x = x;
     event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void PushWheel(float x, float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.preciseX = x;
+    event.wheel.preciseY = y;
+    event.wheel.direction = direction;
     SDL_PushEvent(&event);
 }
 
@@ -100,6 +117,64 @@ TEST_F(SdlTest, MouseTouchAndKeysBecomeTheFramesInputInScreenCoordinates) {
     SDL_PushEvent(&finger);
     app->Frame();
     EXPECT_EQ(watcher.seen, (std::vector<std::string>{"down 100,60", "up", "down 270,720escape", "up"}));
+}
+
+// Turns of a frame add up; natural scrolling ("flipped") turns the other way; fractions of a
+// notch (touchpads) stay.
+TEST_F(SdlTest, TheMouseWheelTurnsInNotches) {
+    Open();
+    auto& watcher = GameObject::Create("Watcher").AddComponent<InputWatcher>();
+    app->Frame();
+    PushWheel(0, 2);
+    PushWheel(0.5f, 1, SDL_MOUSEWHEEL_FLIPPED);
+    app->Frame();
+    PushWheel(0, -0.25f);
+    app->Frame();
+    app->Frame();
+    EXPECT_EQ(watcher.seen,
+              (std::vector<std::string>{"", "wheel -0.500000,1.000000", "wheel 0.000000,-0.250000", ""}));
+}
+
+// A finger that slides up a list drags it along and clicks nothing of what it began on.
+TEST_F(SdlTest, ATouchDragScrollsAList) {
+    Open();
+    GameObject& canvas = GameObject::CreateUi("Canvas");
+    canvas.AddComponent<Engine::Canvas>().fields.referenceResolution = {540, 960};
+    GameObject& viewport = GameObject::CreateUi("Viewport", &canvas.GetTransform());
+    viewport.AddComponent<Engine::RectMask>();
+    viewport.AddComponent<Engine::Image>();
+    GameObject& content = GameObject::CreateUi("Content", &viewport.GetTransform());
+    content.GetRectTransform()->SetPivot({0.5f, 1});
+    content.GetRectTransform()->SetAnchoredPosition({0, 50}); // the viewport's top edge
+    content.AddComponent<Engine::VerticalLayoutGroup>();
+    int clicks = 0;
+    for (int i = 0; i < 10; ++i) {
+        GameObject& row = GameObject::CreateUi("Row", &content.GetTransform());
+        row.AddComponent<Engine::Image>();
+        row.AddComponent<Engine::Button>().OnClick.Add([&clicks] { ++clicks; });
+    }
+    auto& view = viewport.AddComponent<Engine::ScrollView>();
+    view.fields.content = content.GetRectTransform();
+    app->Frame();
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 1;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.5f;
+    SDL_PushEvent(&finger);
+    app->Frame();
+    for (const float y : {0.49f, 0.45f, 0.4f}) {
+        finger.type = SDL_FINGERMOTION;
+        finger.tfinger.y = y;
+        SDL_PushEvent(&finger);
+        app->Frame();
+    }
+    finger.type = SDL_FINGERUP;
+    SDL_PushEvent(&finger);
+    app->Frame();
+    app->Frame();
+    EXPECT_NEAR(view.Offset().y, 96, 0.01f); // a tenth of the 960-pixel window
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(SdlTest, PressesOnTheBarsBesideTheGameAreIgnored) {

@@ -6,6 +6,7 @@
 #include "engine/Graphic.h"
 #include "engine/Mesh.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RectMask.h"
 #include "engine/Screen.h"
 #include "engine/backend/sdl/MeshProjection.h"
 
@@ -154,4 +155,31 @@ TEST_F(SdlTest, AWindowOfAnotherShapeShowsTheGameCentredInItsAspect) {
     EXPECT_EQ(PixelAt(image, 100, 480).b, 128); // the bar shows the background
     EXPECT_EQ(PixelAt(image, 540, 480).r, 255);
     EXPECT_EQ(PixelAt(image, 1000, 480).r, 0);
+}
+
+// A row half below a masked viewport (its edge at y = 300) is cut at the edge: its fill, its
+// picture and its text show above the edge and nothing of them below, also in a wider window.
+TEST_F(SdlTest, ARowHalfOutsideItsViewportIsCutAtTheEdge) {
+    Open();
+    Camera(5);
+    GameObject& canvas = PixelCanvas();
+    GameObject& viewport = Box(canvas, 100, 300, 300, 300);
+    viewport.AddComponent<Engine::RectMask>();
+    Engine::Image& row = Fill(viewport, 20, -50, 260, 100, {0.8f, 0, 0, 1});
+    auto& picture = Box(row.GetGameObject(), 10, 10, 80, 80).AddComponent<Engine::Image>();
+    picture.fields.sprite = {"Sprites/Coin.svg"};
+    auto& text = Box(row.GetGameObject(), 100, 0, 160, 100).AddComponent<Engine::TextLabel>();
+    text.fields.text = "MWMW";
+    text.fields.fontSize = 60;
+    text.fields.color = {0, 1, 0, 1};
+    for (const int left : {0, 270}) {
+        if (left > 0) SDL_SetWindowSize(Backend().Window(), 1080, 960);
+        const Engine::PixelImage image = Frame();
+        EXPECT_EQ(PixelAt(image, left + 125, 302).r, 204);
+        EXPECT_EQ(PixelAt(image, left + 125, 297).r, 0);
+        EXPECT_GT(PixelsBrighterThan(image, left + 130, 300, left + 210, 340, 40), 500); // the coin
+        EXPECT_EQ(PixelsBrighterThan(image, left + 100, 200, left + 400, 300, 40),
+                  0); // nothing below the edge
+        EXPECT_GT(PixelsBrighterThan(image, left + 220, 300, left + 380, 340, 40), 200); // the text
+    }
 }

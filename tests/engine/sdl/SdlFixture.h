@@ -63,6 +63,16 @@ inline Engine::GameObject& Box(Engine::GameObject& parent, float x, float y, flo
     return box;
 }
 
+// How many pixels of a band (x0 to x1, y0 to y1 from the bottom) are brighter than a threshold.
+inline int PixelsBrighterThan(const Engine::PixelImage& image, int x0, int y0, int x1, int y1,
+                              int threshold) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) count += PixelAt(image, x, y).Brightness() > threshold ? 1 : 0;
+    }
+    return count;
+}
+
 // Runs with SDL's dummy video driver and software renderer unless the environment names others,
 // so that no display is needed.
 inline void UseVirtualDisplay() {

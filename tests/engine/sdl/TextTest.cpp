@@ -101,7 +101,7 @@ TEST_F(SdlTest, DrawingAnUnchangedTextAgainAllocatesNothingAndRendersNothing) {
     Engine::TextLabel& label = FittedLabel(0, 0, 300, 200, 36, 12);
     Frame();
     Engine::DrawList list;
-    list.widgets.push_back({nullptr, &label, {20, 300, 300, 200}, {1, 1, 1, 1}, 1});
+    list.widgets.push_back({nullptr, &label, {20, 300, 300, 200}, {1, 1, 1, 1}, 1, false, {}});
     Engine::SdlRenderer& drawer = *Backend().Drawer();
     drawer.Draw(list, {0, 0, 540, 960}, 540, 960);
     const std::uint64_t rendered = drawer.Texts().Rendered();

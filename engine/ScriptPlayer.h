@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Backend.h"
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +10,8 @@
 namespace Engine {
 
 // Plays an input script into Input frame by frame, for any backend: a press lasts one frame
-// (its release comes at the start of the next), waits count game time, pause, resume and quit
+// (its release comes at the start of the next), a drag moves the held pointer a step each frame
+// and releases it at its end, a wheel turn lasts one frame, waits count game time, pause, resume and quit
 // become backend requests, and screenshot commands are handed back for the backend to take.
 class ScriptPlayer {
 public:
@@ -35,11 +36,20 @@ private:
     bool Run(const ScriptCommand& command, BackendEvents& events, std::vector<ScriptCommand>& screenshots);
     [[nodiscard]] Vector2 CentreOf(const ScriptCommand& command) const;
     [[nodiscard]] Vector2 OnScreen(Vector2 point) const;
+    void StepDrag();
+
+    struct Drag {
+        Vector2 from;
+        Vector2 to;
+        double start = 0;   // game time of the press
+        double seconds = 0; // how long the move takes
+    };
 
     std::optional<InputScript> _script;
     std::size_t _next = 0;
     std::optional<double> _waitEnd;
     bool _releasePointer = false;
+    std::optional<Drag> _drag;
     std::string _releaseKey;
     int _scriptWidth = 0;
     int _scriptHeight = 0;

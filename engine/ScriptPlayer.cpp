@@ -1,4 +1,4 @@
-#include "engine/backend/headless/ScriptPlayer.h"
+#include "engine/ScriptPlayer.h"
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -32,7 +32,8 @@ const std::string& ScriptPlayer::FileName() const {
 }
 
 bool ScriptPlayer::Finished() const {
-    return !_script || (_next >= _script->Commands().size() && !_releasePointer && _releaseKey.empty());
+    return !_script ||
+           (_next >= _script->Commands().size() && !_releasePointer && !_drag && _releaseKey.empty());
 }
 
 void ScriptPlayer::Poll(BackendEvents& events, std::vector<ScriptCommand>& screenshots) {
@@ -45,6 +46,10 @@ void ScriptPlayer::Poll(BackendEvents& events, std::vector<ScriptCommand>& scree
     if (!_releaseKey.empty()) {
         Input::ReleaseKey(_releaseKey);
         _releaseKey.clear();
+        return;
+    }
+    if (_drag) {
+        StepDrag();
         return;
     }
     if (!_script) return;
@@ -72,6 +77,14 @@ bool ScriptPlayer::Run(const ScriptCommand& command, BackendEvents& events,
         Input::PressPointer(command.kind == Kind::Tap ? OnScreen(command.point) : CentreOf(command));
         _releasePointer = true;
         return false;
+    case Kind::Drag:
+        Input::PressPointer(OnScreen(command.point));
+        _drag = Drag{OnScreen(command.point), OnScreen(command.end), Time::GameTime(), command.seconds};
+        return false;
+    case Kind::Wheel:
+        Input::MovePointer(OnScreen(command.point));
+        Input::TurnWheel({0, command.notches});
+        return false;
     case Kind::Key:
         Input::PressKey(command.name);
         _releaseKey = command.name;
@@ -91,6 +104,19 @@ bool ScriptPlayer::Run(const ScriptCommand& command, BackendEvents& events,
         break;
     }
     return true;
+}
+
+// Moves the held pointer along the drag by game time; at its end, releases it there.
+void ScriptPlayer::StepDrag() {
+    const Drag& drag = *_drag;
+    const double done = drag.seconds > 0 ? (Time::GameTime() - drag.start) / drag.seconds : 1;
+    if (done + 1e-9 >= 1) {
+        Input::ReleasePointer(drag.to);
+        _drag.reset();
+        return;
+    }
+    const auto t = static_cast<float>(done);
+    Input::MovePointer({Lerp(drag.from.x, drag.to.x, t), Lerp(drag.from.y, drag.to.y, t)});
 }
 
 Vector2 ScriptPlayer::CentreOf(const ScriptCommand& command) const {

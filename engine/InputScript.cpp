@@ -1,4 +1,4 @@
-#include "engine/backend/headless/InputScript.h"
+#include "engine/InputScript.h"
 
 #include "engine/AtomicFile.h"
 #include "engine/Quote.h"
@@ -61,6 +61,39 @@ bool IsKeyName(const std::string& name) {
     return std::find(NamedKeys.begin(), NamedKeys.end(), name) != NamedKeys.end() || IsFunctionKey(name);
 }
 
+// Reads the numbers after the command word; false when one is not a number.
+bool ParseNumbers(const std::vector<std::string>& words, std::vector<double>& numbers) {
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (!ParseNumber(words[i], numbers.emplace_back())) return false;
+    }
+    return true;
+}
+
+// The pointer commands: wheel X Y NOTCHES and drag X1 Y1 X2 Y2 SECONDS.
+ScriptCommand ParseMotion(const std::vector<std::string>& words, const std::string& file, int number) {
+    const bool wheel = words.front() == "wheel";
+    const std::size_t count = wheel ? 4 : 6;
+    std::vector<double> n;
+    if (words.size() != count || !ParseNumbers(words, n) || (!wheel && n[4] < 0)) {
+        throw ScriptError(file, number,
+                          wheel
+                              ? "wheel expects three numbers X Y NOTCHES (screen pixels, notches)"
+                              : "drag expects five numbers X1 Y1 X2 Y2 SECONDS (screen pixels, seconds of 0 "
+                                "or more)");
+    }
+    ScriptCommand command;
+    command.line = number;
+    command.kind = wheel ? ScriptCommand::Kind::Wheel : ScriptCommand::Kind::Drag;
+    command.point = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+    if (wheel) {
+        command.notches = static_cast<float>(n[2]);
+    } else {
+        command.end = {static_cast<float>(n[2]), static_cast<float>(n[3])};
+        command.seconds = n[4];
+    }
+    return command;
+}
+
 ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>& words,
                         const std::string& file, int number) {
     using Kind = ScriptCommand::Kind;
@@ -103,12 +136,14 @@ ScriptCommand ParseLine(const std::string& line, const std::vector<std::string>&
         command.kind = Kind::Screenshot;
         command.name = RestAfterWord(line, verb);
         if (command.name.empty()) throw fail("screenshot expects a file name");
+    } else if (verb == "wheel" || verb == "drag") {
+        return ParseMotion(words, file, number);
     } else if (verb == "pause" || verb == "resume" || verb == "quit") {
         expectCount(1, "nothing after it");
         command.kind = verb == "pause" ? Kind::Pause : verb == "resume" ? Kind::Resume : Kind::Quit;
     } else {
         throw fail("unknown command " + Quote(verb) +
-                   " (expected wait, tap, click, key, pause, resume, quit or screenshot)");
+                   " (expected wait, tap, click, key, wheel, drag, pause, resume, quit or screenshot)");
     }
     return command;
 }

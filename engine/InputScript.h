@@ -21,16 +21,19 @@ public:
 
 // One command of an input script.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Click, Key, Pause, Resume, Quit, Screenshot };
+    enum class Kind { Wait, Tap, Click, Key, Pause, Resume, Quit, Screenshot, Wheel, Drag };
     Kind kind = Kind::Wait;
-    double seconds = 0; // Wait
-    Vector2 point;      // Tap, in screen pixels (origin at the lower left)
+    double seconds = 0; // Wait; Drag: how long the pointer takes from point to end
+    Vector2 point;      // Tap, Wheel, Drag's start, in screen pixels (origin at the lower left)
+    Vector2 end;        // Drag: where the pointer is released
+    float notches = 0;  // Wheel: notches turned, above 0 away from the player (scrolls up)
     std::string name;   // Click: object name; Key: key name; Screenshot: PNG file to write
     int line = 0;
 };
 
 // A scripted session, one command per line:
 //   wait SECONDS   tap X Y   click NAME   key NAME   pause   resume   quit   screenshot FILE
+//   wheel X Y NOTCHES   drag X1 Y1 X2 Y2 SECONDS
 // Blank lines and lines starting with # are ignored. A screenshot file is relative to the
 // working folder; backends without pixels skip it with a note.
 class InputScript {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/SystemLanguage.h"
+#include "services/Singleton.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace Idle::GameSpace {
+
+// The words of the interface in the player's language: one table per language, loaded from the
+// text resource "Localization/<language name>". The language is chosen from the device's at the
+// first start and remembered in the preferences under "language".
+class Localization final : public Singleton<Localization> {
+public:
+    using LanguageType = Engine::SystemLanguage;
+
+    // The language of the table in use; 0 until the first table is loaded.
+    [[nodiscard]] LanguageType Language() const { return _language; }
+    // Loads the table of `language`, refreshes the localised items of the active objects and stores
+    // the choice. A missing table leaves every text showing its key. A table that is not valid, or
+    // holds a key twice, throws LocalizationTableError: the entries before the fault stay, nothing
+    // is refreshed and the choice is not stored.
+    void SetLanguage(LanguageType language);
+    // The text of key, or the key itself when the table lacks it.
+    [[nodiscard]] std::string GetValue(const std::string& key) const;
+
+    // The resource path of a language's table ("Localization/Russian").
+    [[nodiscard]] static std::string TablePath(LanguageType language);
+
+protected:
+    // Chooses the first language when none is stored, then loads the stored one.
+    void OnAwake() override;
+
+private:
+    static constexpr const char* _keyLanguage = "language";
+
+    void LoadTable(LanguageType language);
+
+    std::unordered_map<std::string, std::string> _listLocalizationValues;
+    LanguageType _language = static_cast<LanguageType>(0);
+};
+
+// The text of key in the current language; the key itself once the service is gone (at quit).
+[[nodiscard]] std::string LocalizedText(const std::string& key);
+
+} // namespace Idle::GameSpace

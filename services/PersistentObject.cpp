@@ -1,0 +1,7 @@
+#include "services/PersistentObject.h"
+
+#include "engine/GameObject.h"
+
+void PersistentObject::Awake() {
+    GetGameObject().MarkSurviveSceneLoads();
+}

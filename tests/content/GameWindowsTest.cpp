@@ -1,0 +1,165 @@
+#include "tests/content/TextFit.h"
+#include "tests/game/GameFixture.h"
+
+#include "content/GameWindows.h"
+#include "engine/Graphic.h"
+#include "engine/Resources.h"
+#include "engine/InputScript.h"
+#include "services/DataLocalization.h"
+#include "services/Localization.h"
+#include "services/LocalizationTmp.h"
+#include "ui/WindowsStorage.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+using Engine::GameObject;
+using Engine::SystemLanguage;
+using Engine::World;
+using namespace Idle::Content;
+
+namespace {
+
+std::map<std::string, std::string> ShippedTable(const std::string& language) {
+    std::ifstream file(Engine::Resources::Root() / "Localization" / (language + ".json"));
+    std::stringstream text;
+    text << file.rdbuf();
+    std::map<std::string, std::string> table;
+    for (const auto& item : DataLocalization::Parse(text.str(), language).Data) {
+        EXPECT_TRUE(table.emplace(item.Key, item.Value).second)
+            << language << " holds " << item.Key << " twice";
+        EXPECT_FALSE(item.Value.empty()) << language << " " << item.Key;
+    }
+    return table;
+}
+
+// The shipped game scene with its windows, started in a chosen language.
+class GameWindowsTest : public GameFixture {
+protected:
+    void Start(SystemLanguage language) {
+        prefs->SetInt("language", static_cast<int>(language));
+        StartGame();
+    }
+
+    void Play(const std::string& script) {
+        backend->SetScript(Engine::InputScript::Parse(script, "windows.input"));
+        for (int i = 0; i < 10000 && !backend->ScriptFinished(); ++i) app->Frame();
+        app->Frame();
+    }
+
+    static const std::string& Text(const std::string& object) {
+        GameObject* found = World::Current().FindActiveObject(object);
+        if (!found) throw std::logic_error("no active " + object);
+        return found->GetComponent<Engine::TextLabel>()->Text();
+    }
+
+    // Every label on an active object holds its whole text at its own size.
+    static void ExpectLabelsFit(const std::string& language) {
+        for (auto* label : World::Current().FindObjectsOfType<Engine::TextLabel>()) {
+            const auto& rect = *label->GetGameObject().GetRectTransform();
+            const float ppu = rect.PixelsPerUnit();
+            EXPECT_LE(WidthInEms(label->Text()) * label->fields.fontSize * ppu, rect.WorldRect().width)
+                << label->GetGameObject().Name() << " \"" << label->Text() << "\" in " << language;
+            EXPECT_FALSE(label->Layout().truncated) << label->GetGameObject().Name() << " in " << language;
+        }
+    }
+
+    static Idle::Game::UI::Window* OpenToggleWindow() {
+        return World::Current().FindObjectsOfType<Idle::Game::UI::WindowsStorage>().front()->ActiveWindow();
+    }
+};
+
+TEST(ShippedTables, HoldTheSameKeysWithTextsForEveryEnemyAndEveryTurretCatalystAndBooster) {
+    const auto english = ShippedTable("English");
+    const auto russian = ShippedTable("Russian");
+    std::set<std::string> keys;
+    for (const auto& [key, value] : english) keys.insert(key);
+    for (const auto& [key, value] : russian) EXPECT_TRUE(keys.contains(key)) << key << " is only Russian";
+    EXPECT_EQ(english.size(), russian.size());
+    for (const auto& enemy : Engine::Resources::LoadAll("Data/Enemy")) {
+        const std::string key = nlohmann::json::parse(enemy.text).at("NameEnemyKeyLoc");
+        EXPECT_TRUE(english.contains(key)) << enemy.path;
+    }
+    std::vector<std::string> names;
+    for (int i = 1; i <= 25; ++i) names.push_back("Armament_Turret" + std::to_string(i));
+    for (const char* c : {"TapDamage", "MainDamage", "CoinMiner", "GrolMiner"})
+        names.push_back(std::string("Catalyst_") + c);
+    for (const char* b :
+         {"AdsCoins", "DoubleCoins", "TripleCoins", "FourfoldCoins", "FivefoldCoins", "TenfoldCoins"})
+        names.push_back(std::string("Booster_") + b);
+    for (const auto& name : names) EXPECT_TRUE(english.contains(name)) << name;
+}
+
+TEST_F(GameWindowsTest, EveryLocalisedTextOfTheSceneHasItsKeyInTheTable) {
+    Start(SystemLanguage::English);
+    Play("click Settings Button\nwait 0.5\n");
+    const auto english = ShippedTable("English");
+    int keys = 0;
+    for (Engine::Scene* scene : World::Current().LoadedScenes()) {
+        for (GameObject* root : scene->Roots()) {
+            for (auto* item : root->GetComponentsInChildren<Idle::GameSpace::LocalizationTmp>(true)) {
+                EXPECT_TRUE(english.contains(item->fields._keyLocalization)) << item->fields._keyLocalization;
+                ++keys;
+            }
+            for (auto* window : root->GetComponentsInChildren<Idle::Game::UI::Window>(true)) {
+                EXPECT_TRUE(english.contains(window->KeyLocalizationNameWindow()))
+                    << window->GetGameObject().Name();
+            }
+        }
+    }
+    EXPECT_GE(keys, 12);
+}
+
+TEST_F(GameWindowsTest, TheLanguageButtonChangesEveryVisibleTextAtOnceAndTheChoiceStaysForTheNextStart) {
+    Start(SystemLanguage::English);
+    Play("click Settings Button\nwait 0.5\n");
+    EXPECT_EQ(Text("Settings Title"), "Settings");
+    EXPECT_EQ(Text("Catalysts Button Caption"), "Catalysts");
+    ExpectLabelsFit("English");
+    Play("click Language Russian\n");
+    EXPECT_EQ(Text("Settings Title"), "Настройки");
+    EXPECT_EQ(Text("Language Caption"), "Язык");
+    EXPECT_EQ(Text("Catalysts Button Caption"), "Катализаторы");
+    EXPECT_EQ(Text("Level Caption"), "УРОВЕНЬ");
+    EXPECT_EQ(Text("DPS Caption"), "Урон в секунду");
+    ExpectLabelsFit("Russian");
+    const auto russian = ShippedTable("Russian");
+    for (auto* item : World::Current().FindObjectsOfType<Idle::GameSpace::LocalizationTmp>())
+        EXPECT_EQ(item->GetGameObject().GetComponent<Engine::TextLabel>()->Text(),
+                  russian.at(item->fields._keyLocalization));
+    Play("click Close Button\nwait 0.5\n");
+    EXPECT_EQ(World::Current().FindObjectsOfType<Idle::Game::UI::SettingsWindow>().size(), 0u);
+
+    Quit();
+    app.reset();
+    ASSERT_TRUE(prefs->Save());
+    prefs = std::make_unique<Engine::Preferences>(prefs->File());
+    Engine::Preferences::Install(prefs.get());
+    Singleton<>::ResetQuittingForNewRun();
+    StartGame();
+    EXPECT_EQ(Idle::GameSpace::Localization::Instance()->Language(), SystemLanguage::Russian);
+    Play("click Turrets Button\nwait 0.5\n");
+    EXPECT_EQ(Text("Turrets Title"), "Турели");
+    ExpectLabelsFit("Russian");
+}
+
+TEST_F(GameWindowsTest, PressesDuringAWindowsAnimationDoNotReachTheBar) {
+    Start(SystemLanguage::English);
+    Play("click Turrets Button\nclick Modules Button\nwait 0.6\n");
+    ASSERT_NE(OpenToggleWindow(), nullptr);
+    EXPECT_EQ(OpenToggleWindow()->GetGameObject().Name(), "Turrets Window");
+    EXPECT_EQ(World::Current().FindActiveObject(BlockPanelName), nullptr);
+    Play("click Modules Button\nwait 0.9\n"); // closes the turrets, then opens the modules
+    EXPECT_EQ(OpenToggleWindow()->GetGameObject().Name(), "Modules Window");
+    EXPECT_EQ(World::Current().FindActiveObject("Turrets Panel"), nullptr);
+    Play("click Close Button\nwait 0.5\nclick Shop Button\nwait 0.5\n");
+    EXPECT_EQ(OpenToggleWindow()->GetGameObject().Name(), "Shop Window");
+    ExpectLabelsFit("English");
+    Play("click Close Button\nwait 0.5\n");
+    EXPECT_EQ(OpenToggleWindow(), nullptr);
+    EXPECT_EQ(World::Current().FindActiveObject("Shop Window"), nullptr); // its backdrop is gone
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "services/Localization.h"
+#include "services/DataLocalization.h"
+#include "services/EditableLocalizationTmp.h"
+#include "services/ItemLanguage.h"
+#include "services/LocalizationTmp.h"
+#include "tests/services/ServicesFixture.h"
+
+#include "engine/Button.h"
+#include "engine/Graphic.h"
+
+#include <gtest/gtest.h>
+
+using Engine::GameObject;
+using Engine::SystemLanguage;
+using Idle::GameSpace::EditableLocalizationTmp;
+using Idle::GameSpace::Localization;
+using Idle::GameSpace::LocalizationTmp;
+
+namespace {
+
+class LocalizationTest : public ServicesTest {
+protected:
+    LocalizationTest() {
+        WriteResource(
+            "Localization/English.json",
+            R"({"Data": [{"Key": "Title", "Value": "Settings"}, {"Key": "Damage", "Value": "Damage"}]})");
+        WriteResource(
+            "Localization/Russian.json",
+            R"({"Data": [{"Key": "Title", "Value": "Настройки"}, {"Key": "Damage", "Value": "Урон"}]})");
+    }
+
+    // A label bound to key on an object of its own.
+    static Engine::TextLabel& AddLabel(const std::string& name, const std::string& key) {
+        GameObject& object = GameObject::CreateUi(name);
+        auto& label = object.AddComponent<Engine::TextLabel>();
+        object.AddComponent<LocalizationTmp>().SetKeyLocalization(key);
+        return label;
+    }
+
+    [[nodiscard]] int StoredLanguage() const { return preferences->GetInt("language", -1); }
+};
+
+TEST_F(LocalizationTest, FirstStartTakesRussianForRussianAndBelarusianDevicesElseEnglish) {
+    const struct {
+        const char* locale;
+        SystemLanguage chosen;
+        const char* title;
+    } cases[] = {
+        {"be_BY.UTF-8", SystemLanguage::Russian, "Настройки"},
+        {"ru_RU.UTF-8", SystemLanguage::Russian, "Настройки"},
+        {"de_DE.UTF-8", SystemLanguage::English, "Settings"},
+        {"C.UTF-8", SystemLanguage::English, "Settings"},
+    };
+    for (const auto& c : cases) {
+        const DeviceLocale device(c.locale);
+        preferences->DeleteAll();
+        GameObject& object = GameObject::Create("Fresh Service");
+        const Localization& service = object.AddComponent<Localization>();
+        EXPECT_EQ(service.Language(), c.chosen) << c.locale;
+        EXPECT_EQ(StoredLanguage(), static_cast<int>(c.chosen)) << c.locale;
+        EXPECT_EQ(service.GetValue("Title"), c.title) << c.locale;
+        Engine::Destroy(object);
+    }
+}
+
+TEST_F(LocalizationTest, ALaterStartUsesTheStoredLanguageWhateverTheDevice) {
+    const DeviceLocale device("ru_RU.UTF-8");
+    preferences->SetInt("language", static_cast<int>(SystemLanguage::English));
+    EXPECT_EQ(Localization::Instance()->Language(), SystemLanguage::English);
+    EXPECT_EQ(Localization::Instance()->GetValue("Title"), "Settings");
+}
+
+TEST_F(LocalizationTest, MissingKeysAndMissingTablesShowTheKey) {
+    Localization& service = *Localization::Instance();
+    EXPECT_EQ(service.GetValue("No Such Key"), "No Such Key");
+    Engine::TextLabel& label = AddLabel("Label", "Title");
+    service.SetLanguage(SystemLanguage::German); // no table
+    EXPECT_EQ(label.Text(), "Title");
+    EXPECT_EQ(StoredLanguage(), static_cast<int>(SystemLanguage::German));
+    service.SetLanguage(static_cast<SystemLanguage>(77)); // a number without a name: "Localization/77"
+    EXPECT_EQ(Localization::TablePath(static_cast<SystemLanguage>(77)), "Localization/77");
+    EXPECT_EQ(StoredLanguage(), 77);
+}
+
+TEST_F(LocalizationTest, ABrokenTableStopsTheChangeAndNamesTableAndKey) {
+    Localization& service = *Localization::Instance();
+    service.SetLanguage(SystemLanguage::English);
+    Engine::TextLabel& label = AddLabel("Label", "Title");
+    WriteResource("Localization/French.json", R"({"Data": [{"Key": "Title", "Value": "Paramètres"},
+        {"Key": "Title", "Value": "Encore"}, {"Key": "Damage", "Value": "Dégâts"}]})");
+    try {
+        service.SetLanguage(SystemLanguage::French);
+        FAIL() << "a key held twice must stop the change";
+    } catch (const LocalizationTableError& e) {
+        EXPECT_EQ(e.Table(), "Localization/French");
+        EXPECT_EQ(e.Key(), "Title");
+        EXPECT_NE(std::string(e.what()).find("Localization/French"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"Title\""), std::string::npos) << e.what();
+    }
+    // The language is set, the entries before the fault are in, nothing refreshed or stored.
+    EXPECT_EQ(service.Language(), SystemLanguage::French);
+    EXPECT_EQ(service.GetValue("Title"), "Paramètres");
+    EXPECT_EQ(service.GetValue("Damage"), "Damage");
+    EXPECT_EQ(label.Text(), "Settings");
+    EXPECT_EQ(StoredLanguage(), static_cast<int>(SystemLanguage::English));
+
+    const char* const notTables[] = {R"({"Data": [{"Key": "Title", "Value": )", R"([1, 2])",
+                                     R"({"Other": 1})", R"({"Data": [{"Key": "Title", "Value": 3}]})",
+                                     R"({"Data": [{"Value": "x"}]})"};
+    for (const char* text : notTables) {
+        WriteResource("Localization/Spanish.json", text);
+        EXPECT_THROW(service.SetLanguage(SystemLanguage::Spanish), LocalizationTableError) << text;
+        EXPECT_EQ(StoredLanguage(), static_cast<int>(SystemLanguage::English)) << text;
+    }
+}
+
+TEST_F(LocalizationTest, AChangeRefreshesOnlyItemsOnActiveObjects) {
+    Localization& service = *Localization::Instance();
+    service.SetLanguage(SystemLanguage::English);
+    Engine::TextLabel& shown = AddLabel("Shown", "Title");
+    Engine::TextLabel& hidden = AddLabel("Hidden", "Title");
+    hidden.GetGameObject().SetActive(false);
+    service.SetLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(shown.Text(), "Настройки");
+    EXPECT_EQ(hidden.Text(), "Settings");
+    hidden.GetGameObject().SetActive(true); // brings itself up to date when enabled
+    EXPECT_EQ(hidden.Text(), "Настройки");
+    EXPECT_EQ(StoredLanguage(), static_cast<int>(SystemLanguage::Russian));
+}
+
+TEST_F(LocalizationTest, EditableTextJoinsAValueBeforeOrAfterTheLocalisedText) {
+    Localization::Instance()->SetLanguage(SystemLanguage::English);
+    GameObject& object = GameObject::CreateUi("Editable");
+    auto& label = object.AddComponent<Engine::TextLabel>();
+    auto& editable = object.AddComponent<EditableLocalizationTmp>();
+    int refreshes = 0;
+    editable.OnChangeLocaliazation.Add([&refreshes] { ++refreshes; });
+    editable.fields._keyLocalization = "Damage";
+    editable.ChangeLocalization();
+    editable.AddValue("50", EditableLocalizationTmp::PlacementType::End);
+    EXPECT_EQ(label.Text(), "Damage 50");
+    editable.AddValue("50", EditableLocalizationTmp::PlacementType::Start);
+    EXPECT_EQ(label.Text(), "50 Damage");
+    Localization::Instance()->SetLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(label.Text(), "Урон");
+    EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(LocalizationTest, LanguageButtonsSwitchOnlyToAnotherLanguage) {
+    Localization& service = *Localization::Instance();
+    service.SetLanguage(SystemLanguage::English);
+    Engine::TextLabel& label = AddLabel("Label", "Title");
+    GameObject& english = GameObject::CreateUi("Language English");
+    auto& englishButton = english.AddComponent<Engine::Button>();
+    english.AddComponent<ItemLanguage>().fields._language = SystemLanguage::English;
+    GameObject& russian = GameObject::CreateUi("Language Russian");
+    auto& russianButton = russian.AddComponent<Engine::Button>();
+    russian.AddComponent<ItemLanguage>().fields._language = SystemLanguage::Russian;
+
+    label.SetText("untouched");
+    englishButton.Click(); // the language shown: no reload, no refresh
+    EXPECT_EQ(label.Text(), "untouched");
+    russianButton.Click();
+    EXPECT_EQ(service.Language(), SystemLanguage::Russian);
+    EXPECT_EQ(label.Text(), "Настройки");
+    EXPECT_EQ(StoredLanguage(), static_cast<int>(SystemLanguage::Russian));
+
+    GameObject& bare = GameObject::CreateUi("No Button");
+    EXPECT_THROW(bare.AddComponent<ItemLanguage>(), std::runtime_error);
+}
+
+} // namespace
