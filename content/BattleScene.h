@@ -4,6 +4,7 @@
 #include "battle/EnemyHealth.h"
 #include "battle/EnemySpawner.h"
 #include "battle/TapDamageDealer.h"
+#include "battle/TapOnField.h"
 #include "engine/GameObject.h"
 
 namespace Idle::Content {
@@ -21,6 +22,7 @@ struct BattleField {
     Game::DamageDealer& damageDealer;
     Game::TapDamageDealer& tapDamageDealer;
     Game::EnemySpawner& spawner;
+    Game::TapOnField& tapOnField;
 };
 
 // Builds the battle field into the scene being built: the camera, the field with its collider and tap

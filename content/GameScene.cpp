@@ -1,12 +1,16 @@
 #include "content/GameScene.h"
 
+#include "battle/BattleSounds.h"
 #include "battle/GameLevel.h"
 #include "battle/LevelInformation.h"
 #include "content/BattleScene.h"
+#include "content/GameAudio.h"
 #include "content/GameWindows.h"
+#include "content/SaveButton.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
 #include "game/SaveClipboard.h"
+#include "ui/Reference.h"
 
 namespace Idle::Content {
 
@@ -22,15 +26,19 @@ void BuildGameScene(Engine::Scene& scene) {
     const Hud hud = BuildHud(hudCanvas.GetTransform(),
                              {&field.damageDealer, &field.tapDamageDealer, &field.health, &gameLevel});
     BuildGameWindows(hudCanvas.GetTransform(), hud);
+    const SaveButtonParts save = BuildSaveButton(VeskoLibrary::UI::Require(hud.top).GetTransform());
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
     auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
     levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
+    BuildGameAudio();
+    field.battle.AddComponent<Game::BattleSounds>().fields = {&field.tapOnField, &field.health,
+                                                              &levelInformation};
 
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject& gameObject = GameObject::Create(GameObjectName);
     auto& initializer = gameObject.AddComponent<Game::GameSceneInitializer>();
-    initializer.fields = {&gameLevel,       &field.spawner,   &levelInformation, &field.damageDealer,
-                          hud.coinsDisplay, hud.grolsDisplay, hud.gemsDisplay};
+    initializer.fields = {&gameLevel,       &field.spawner,  &levelInformation, &field.damageDealer, hud.coinsDisplay,
+                          hud.grolsDisplay, hud.gemsDisplay, save.button,       save.result};
     // The settings window's export and import buttons call it.
     gameObject.AddComponent<Game::SaveClipboard>().fields = {&initializer};
 }

@@ -9,8 +9,11 @@
 #include "engine/ScrollView.h"
 #include "game/SaveTransferButton.h"
 #include "services/ItemLanguage.h"
+#include "ui/AudioSettingsDisplay.h"
+#include "ui/AudioSettingsImageDisplay.h"
 #include "ui/MovableSideUiAxisY.h"
 #include "ui/Reference.h"
+#include "ui/SwitchImageSprite.h"
 
 #include <string>
 
@@ -41,9 +44,12 @@ constexpr float BarIcon = 72;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{900, 1100};
-constexpr Vector2 SettingsPanel{860, 880};
+constexpr Vector2 SettingsPanel{860, 1200};
 constexpr Vector2 LanguageButton{340, 120};
 constexpr float LanguageGap = 40;
+constexpr float AudioRowHeight = 120;
+constexpr Vector2 AudioToggle{200, 100};
+constexpr float AudioIcon = 80;
 
 // The title, close button and content area of a window's panel.
 Transform& AddFrame(GameObject& panel, const std::string& name, GameUI::WindowFields& fields,
@@ -191,6 +197,39 @@ void AddSaveRows(Transform& content) {
     question.SetActive(false);
 }
 
+// A row of the settings window: an icon and a caption at the left, a toggle at the right that
+// shows the switch's state by its sprite.
+VeskoLibrary::UI::SwitchImageSprite& AddAudioRow(Transform& content, const std::string& name,
+                                                 const char* icon, const std::string& key) {
+    GameObject& row = UiObject(name + " Row", content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, AudioRowHeight}});
+    SetPreferred(row, {-1, AudioRowHeight});
+    AddImage(UiObject(name + " Icon", row.GetTransform(),
+                      {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {AudioIcon, AudioIcon}}),
+             icon, White, false);
+    AddLocalizedLabel(
+        UiObject(
+            name + " Caption", row.GetTransform(),
+            {{0, 0}, {1, 1}, {0, 0.5f}, {AudioIcon + 50, 0}, {-(AudioIcon + 50 + AudioToggle.x + 40), 0}}),
+        44, White, TextAlignment::Left, key);
+    GameObject& toggle = UiObject(name + " Switch", row.GetTransform(),
+                                  {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, AudioToggle});
+    Engine::Image& image = AddImage(toggle, "Sprites/ToggleOn.svg", White, true);
+    auto& button = toggle.AddComponent<Engine::Button>();
+    auto& sprite = toggle.AddComponent<VeskoLibrary::UI::SwitchImageSprite>();
+    sprite.fields = {true, &image, {"Sprites/ToggleOn.svg"}, {"Sprites/ToggleOff.svg"}, &button};
+    return sprite;
+}
+
+// The music and sound switches, with the displays that flip them and show their states.
+void AddAudioSettings(GameObject& window, Transform& content) {
+    AddHeading(content, "Audio Caption", "Settings_Audio");
+    auto& sound = AddAudioRow(content, "Sound", "Sprites/IconSound.svg", "Settings_Sound");
+    auto& music = AddAudioRow(content, "Music", "Sprites/IconMusic.svg", "Settings_Music");
+    auto& display = window.AddComponent<GameSpace::AudioSettingsDisplay>();
+    display.fields = {sound.fields._button, music.fields._button};
+    window.AddComponent<GameSpace::AudioSettingsImageDisplay>().fields = {&display, &sound, &music};
+}
+
 GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
     Transform* content = nullptr;
     auto& window = AddCenteredWindow<GameUI::SettingsWindow>(parent, "Settings", "Window_Settings",
@@ -214,6 +253,7 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
                       "Language_English");
     AddLanguageButton(row.GetTransform(), LanguageRussianName, Engine::SystemLanguage::Russian,
                       "Language_Russian");
+    AddAudioSettings(window.GetGameObject(), *content);
     AddSaveRows(*content);
     return window;
 }

@@ -6,8 +6,8 @@
 
 namespace Idle::Content {
 
-// Build positions: the start (the logo screen's place), the game, and the engine demo.
-inline constexpr int StartSceneIndex = 0;
+// Build positions: the logo screen, the game, and the engine demo.
+inline constexpr int LogoSceneIndex = 0;
 inline constexpr int GameSceneIndex = 1;
 inline constexpr int DemoSceneIndex = 2;
 

@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "state/SessionSnapshots.h"
+#include "state/AndroidGPS.h"
 
 namespace Idle::Game {
 
@@ -38,7 +39,8 @@ void GameSceneInitializer::Awake() {
     // Subscribes only now, so that the start-up itself sends no level event.
     _levelProgressAnalytics = std::make_unique<Analytics::LevelProgressAnalytics>(_gameInfo->Level());
 
-    // The save button will be connected here.
+    if (Engine::Button* saveButton = fields._saveButton.Get())
+        _saveClick = saveButton->OnClick.Connect([this] { (void)SaveByPlayer(); });
 }
 
 void GameSceneInitializer::Update() {
@@ -54,8 +56,19 @@ void GameSceneInitializer::OnApplicationQuit() {
     Save();
 }
 
-void GameSceneInitializer::Save() {
-    if (_gameInfo) _gameInfo->SaveData();
+bool GameSceneInitializer::Save() {
+    return _gameInfo && _gameInfo->SaveData();
+}
+
+UI::SaveResult GameSceneInitializer::SaveByPlayer() {
+    // The cloud copy is sent in the background and answers nothing; what can be told is whether
+    // it was sent at all.
+    const UI::SaveResult result = !Save() ? UI::SaveResult::Failed
+                                  : VeskoLibrary::GPS::AndroidGPS::IsAuthenticated()
+                                      ? UI::SaveResult::Saved
+                                      : UI::SaveResult::SavedOnDevice;
+    if (UI::SaveResultDisplay* display = fields.saveResultDisplay.Get()) display->Show(result);
+    return result;
 }
 
 } // namespace Idle::Game

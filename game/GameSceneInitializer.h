@@ -5,11 +5,13 @@
 #include "battle/GameLevel.h"
 #include "battle/LevelInformation.h"
 #include "battle/LevelProgressAnalytics.h"
+#include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "state/GameInfo.h"
 #include "ui/CurrencyDisplay.h"
 #include "ui/CurrencyScnDisplay.h"
+#include "ui/SaveResultDisplay.h"
 
 #include <memory>
 
@@ -17,8 +19,9 @@ namespace Idle::Game {
 
 // The composition root of the game scene: its creation step builds the game state from the local
 // save and hands it to the battle in a fixed order, which shows the first enemy; it saves the state
-// when the application goes to the background and when it quits, and lets the state save itself on
-// its schedule while the game plays (GameInfo::Autosave).
+// when the application goes to the background, when it quits and when the player presses the save
+// button, which then shows whether the save reached the disk and the cloud; while the game plays,
+// the state also saves itself on its schedule (GameInfo::Autosave).
 class GameSceneInitializer final : public Engine::Component {
 public:
     struct Fields {
@@ -29,6 +32,8 @@ public:
         Engine::Handle<UI::CurrencyScnDisplay> coinsDisplay;
         Engine::Handle<UI::CurrencyScnDisplay> grolsDisplay;
         Engine::Handle<UI::CurrencyDisplay> gemsDisplay;
+        Engine::Handle<Engine::Button> _saveButton;              // saves when pressed
+        Engine::Handle<UI::SaveResultDisplay> saveResultDisplay; // tells the player how that went
     };
     Fields fields;
 
@@ -43,11 +48,15 @@ public:
     void OnApplicationPause(bool paused) override;
     // Saves.
     void OnApplicationQuit() override;
+    // What the save button does: saves locally and to the cloud, and shows the result.
+    UI::SaveResult SaveByPlayer();
 
 private:
-    void Save();
+    // False when the local store could not be written.
+    bool Save();
 
     std::unique_ptr<Idle::Game::GameInfo> _gameInfo;
+    Engine::ScopedConnection _saveClick; // lets go of the save button with this component
     // Declared after the state it follows, so that it lets go of the level record first.
     std::unique_ptr<Analytics::LevelProgressAnalytics> _levelProgressAnalytics;
 };

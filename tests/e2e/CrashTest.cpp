@@ -58,7 +58,7 @@ protected:
 TEST_F(Crash, KilledAtRandomMomentsTheGameAlwaysComesBackWithItsLastSaveOrTheOneBefore) {
     const auto data = Folder("data");
     // A long script, so that every run is killed before it ends; saves every 0.05 s of play.
-    std::string script = "wait 0.3\n";
+    std::string script = "wait 2\n";
     for (int i = 0; i < 4000; ++i) script += "tap 270 480\nwait 0.05\n";
     script += "wait 86400\n";
     const auto input = temp.Write("crash.input", script);
@@ -102,7 +102,7 @@ TEST_F(Crash, KilledAtRandomMomentsTheGameAlwaysComesBackWithItsLastSaveOrTheOne
 
     // The game starts once more from the last save, and leaves no temporary file of the killed runs.
     ASSERT_TRUE(lastSeen);
-    ASSERT_EQ(Run(data, "wait 0.2\n"), 0);
+    ASSERT_EQ(Run(data, "wait 3\n"), 0);
     EXPECT_GE(Report()["highestLevelReached"].get<int>(), lastSeen->Level.MaxPassedLevel + 1);
     EXPECT_FALSE(Writing(data));
 }

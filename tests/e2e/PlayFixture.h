@@ -19,7 +19,7 @@
 
 // Taps the middle of the field count times, 0.1 s apart, once the game scene is up.
 inline std::string Taps(int count) {
-    std::string script = "wait 0.5\n";
+    std::string script = "wait 2\n"; // the logo gives way to the game
     for (int i = 0; i < count; ++i) script += "tap 270 480\nwait 0.1\n";
     return script;
 }

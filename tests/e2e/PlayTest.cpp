@@ -48,7 +48,7 @@ TEST_F(Play, NewGameTapsUpSomeLevelsAndTheNextRunGoesOnWhereQuittingSavedIt) {
     ASSERT_TRUE(cloudSave) << "the quit's cloud copy was not written";
     EXPECT_EQ(cloudSave->DateSaved, local->DateSaved);
 
-    ASSERT_EQ(Run(data, "wait 1\n", cloud), 0);
+    ASSERT_EQ(Run(data, "wait 2\n", cloud), 0);
     const json second = Report();
     EXPECT_EQ(second["level"], level);
     EXPECT_EQ(second["highestLevelReached"], level);
@@ -70,7 +70,7 @@ TEST_F(Play, FromASaveAtLevel99TheFrontierKillBringsTheBossOfLevel100) {
     EXPECT_GT(ValueOf(fight["enemyHealth"]), BossHealthAt100() - 2700);
 
     // The next start stands at the boss level again, before any tap.
-    ASSERT_EQ(Run(data, "wait 1\n"), 0);
+    ASSERT_EQ(Run(data, "wait 2\n"), 0);
     const json again = Report();
     EXPECT_EQ(again["enemy"], "BossAsteroid");
     EXPECT_NEAR(ValueOf(again["enemyHealth"]) / BossHealthAt100(), 1, 1e-9);
@@ -102,9 +102,9 @@ TEST_F(Play, ACloudCopyWrittenAtQuitIsWhereAnotherInstallStarts) {
     ASSERT_EQ(Run(Folder("phone"), Taps(60), {"--cloud-dir", cloud.string()}), 0);
     const int level = Report()["level"];
     ASSERT_GT(level, 1);
-    ASSERT_EQ(Run(Folder("tablet"), "wait 1\n", {"--cloud-dir", cloud.string()}), 0);
+    ASSERT_EQ(Run(Folder("tablet"), "wait 2\n", {"--cloud-dir", cloud.string()}), 0);
     EXPECT_EQ(Report()["level"], level);
-    ASSERT_EQ(Run(Folder("offline tablet"), "wait 1\n", {"--cloud-dir", cloud.string(), "--offline"}), 0);
+    ASSERT_EQ(Run(Folder("offline tablet"), "wait 2\n", {"--cloud-dir", cloud.string(), "--offline"}), 0);
     EXPECT_EQ(Report()["level"], 1); // without the cloud, a new game
 }
 

@@ -32,7 +32,7 @@ TEST_F(SaveFile, ExportThenImportOnAnotherDataFolderReproducesTheGame) {
     ASSERT_TRUE(LocalSave(laptop));
     EXPECT_EQ(ToJsonText(*LocalSave(laptop)), ToJsonText(*LocalSave(phone)));
 
-    ASSERT_EQ(Run(laptop, "wait 1\n"), 0);
+    ASSERT_EQ(Run(laptop, "wait 3\n"), 0);
     EXPECT_EQ(Report()["level"], level);
 }
 
@@ -57,7 +57,7 @@ TEST_F(SaveFile, ImportingOverAGameKeepsItInBackupsAndWritesTheCloudCopyToo) {
     EXPECT_TRUE(kept) << "the replaced game is not in backups/";
 
     // The next start plays the imported game, whichever copy it takes.
-    ASSERT_EQ(Run(data, "wait 1\n", cloud), 0);
+    ASSERT_EQ(Run(data, "wait 3\n", cloud), 0);
     EXPECT_EQ(Report()["level"], 80);
 }
 

@@ -73,7 +73,7 @@ protected:
         if (!Idle::Game::SavedGame().Save(document, false)) throw std::runtime_error("save not stored");
     }
 
-    // Starts the game from the start scene and runs frames until the game scene has come up; with
+    // Starts the game through the logo screen and runs frames until the game scene has come up; with
     // cloud, a client on the cloud folder answers through the application's posted actions.
     void StartGame(bool cloud = false) {
         auto headless = std::make_unique<Engine::HeadlessBackend>(
@@ -92,7 +92,7 @@ protected:
         app->SetBuildList(Idle::Content::BuildList());
         std::string error;
         if (!app->Open(error)) throw std::runtime_error(error);
-        for (int i = 0; i < 20 && !Initializer(); ++i) app->Frame();
+        for (int i = 0; i < 1000 && !Initializer(); ++i) app->Frame(); // through the logo
         if (!Initializer()) throw std::runtime_error("the game scene did not come up");
     }
 

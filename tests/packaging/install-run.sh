@@ -64,7 +64,7 @@ done
 # Played from another folder: the content is found beside the program, the game scene plays and
 # the save lands in the data folder.
 mkdir -p "$tmp/elsewhere"
-printf 'wait 0.5\ntap 270 480\ntap 270 480\nwait 1\nquit\n' >"$tmp/elsewhere/taps.input"
+printf 'wait 2\ntap 270 480\ntap 270 480\nwait 1\nquit\n' >"$tmp/elsewhere/taps.input"
 out=$(cd "$tmp/elsewhere" && "$game" --headless --input taps.input --data-dir "$tmp/data" --report report.json 2>&1)
 code=$?
 [ "$code" -eq 0 ] || fail "the installed game exited with $code: $out"

@@ -68,13 +68,46 @@ void SdlAudio::PlayOneShot(const std::string& clip, float volume) {
     if (!_open) return;
     Mix_Chunk* chunk = Clip(clip);
     if (!chunk) return;
-    int channel = Mix_GroupAvailable(1);
-    if (channel < 0) channel = Mix_GroupOldest(1);
+    const std::uint64_t now = SDL_GetTicks64();
+    const int channel = EffectChannelFor(clip, now);
     if (channel < 0) return;
     // The volume is set before the sound starts, so no first block plays at the old volume.
     Mix_HaltChannel(channel);
     Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    if (Mix_PlayChannel(channel, chunk, 0) < 0) return;
+    _voices[static_cast<std::size_t>(channel - SourceChannels)] = {clip, now};
+}
+
+int SdlAudio::VoicesOf(const std::string& clip) const {
+    if (!_open) return 0;
+    int voices = 0;
+    for (int channel = SourceChannels; channel < SourceChannels + EffectChannels; ++channel) {
+        const Voice& voice = _voices[static_cast<std::size_t>(channel - SourceChannels)];
+        if (voice.clip == clip && Mix_Playing(channel) != 0) ++voices;
+    }
+    return voices;
+}
+
+// The channel for a new effect of this clip, or -1 when it repeats too soon.
+int SdlAudio::EffectChannelFor(const std::string& clip, std::uint64_t now) const {
+    int own = 0;
+    int oldestOwn = -1;
+    std::uint64_t oldestStart = 0;
+    std::uint64_t newestStart = 0;
+    for (int channel = SourceChannels; channel < SourceChannels + EffectChannels; ++channel) {
+        const Voice& voice = _voices[static_cast<std::size_t>(channel - SourceChannels)];
+        if (voice.clip != clip || Mix_Playing(channel) == 0) continue;
+        if (own == 0 || voice.startedAt < oldestStart) {
+            oldestOwn = channel;
+            oldestStart = voice.startedAt;
+        }
+        newestStart = std::max(newestStart, voice.startedAt);
+        ++own;
+    }
+    if (own > 0 && now - newestStart < RetriggerMilliseconds) return -1;
+    if (own >= MaxVoicesPerClip) return oldestOwn;
+    const int available = Mix_GroupAvailable(1);
+    return available >= 0 ? available : Mix_GroupOldest(1);
 }
 
 void SdlAudio::Stop(ObjectId source) {

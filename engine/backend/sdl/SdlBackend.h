@@ -73,6 +73,8 @@ public:
     [[nodiscard]] std::string RendererName() const;
     // Whether sound plays through a device.
     [[nodiscard]] bool HasSound() const { return _audio.IsOpen(); }
+    // The sound output, for a look at what plays.
+    [[nodiscard]] const SdlAudio& Audio() const { return _audio; }
     // Where the game's screen lies in the window.
     [[nodiscard]] const WindowLayout& Layout() const { return _input.Layout(); }
     // The window (nullptr before Open), for tests that resize it or send it events.

@@ -292,6 +292,23 @@ TEST_F(SdlTest, SoundsReachTheAudioDevice) {
     EXPECT_THAT(notes[0], testing::HasSubstr("cannot play the sound Audio/Missing.wav"));
 }
 
+TEST_F(SdlTest, AnEffectPlayedEveryFrameNeitherPilesUpNorRepeatsWithinMilliseconds) {
+    Open();
+    ASSERT_TRUE(Backend().HasSound()) << (notes.empty() ? "" : notes[0]);
+    auto& source = GameObject::Create("Sounds").AddComponent<Engine::AudioSource>();
+    const std::string clip = "Audio/Boss.wav"; // long enough to still play through the whole test
+    source.PlayOneShot({clip});
+    source.PlayOneShot({clip}); // the same instant: dropped
+    EXPECT_EQ(Backend().Audio().VoicesOf(clip), 1);
+    for (int i = 0; i < 12; ++i) {
+        SDL_Delay(Engine::SdlAudio::RetriggerMilliseconds + 5);
+        source.PlayOneShot({clip});
+    }
+    EXPECT_EQ(Backend().Audio().VoicesOf(clip), Engine::SdlAudio::MaxVoicesPerClip);
+    source.PlayOneShot({"Audio/Tap.wav"}); // another clip has limits of its own
+    EXPECT_EQ(Backend().Audio().VoicesOf("Audio/Tap.wav"), 1);
+}
+
 TEST(SdlBackend, SaysWhenThereIsNoDisplayBeforeTryingOne) {
     const EnvScope driver("SDL_VIDEODRIVER", "");
     const EnvScope x11("DISPLAY", "");
