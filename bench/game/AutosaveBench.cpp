@@ -2,6 +2,7 @@
 // of them, each flushing prefs.json to the disk) and without any. Time is the worst frame of each
 // ten seconds (the mean over the iterations); counters: the median frame and the worst of all. The
 // difference between the two is the hitch an autosave adds.
+#include "bench/BenchDataFolder.h"
 #include "content/Scenes.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
@@ -16,8 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -29,23 +28,6 @@
 namespace {
 
 constexpr int FramesPerIteration = 600; // ten seconds at 60 frames per second
-
-// A fresh data folder under the system's temporary folder (on the disk, where flushes cost).
-class DataFolder {
-public:
-    DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "idle-game-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        _path = pattern;
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-    ~DataFolder() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 // The game on a new install, its game scene up, saving every `interval` seconds of play.
 class RunningGame {
@@ -75,7 +57,7 @@ public:
     std::unique_ptr<Engine::Application> app;
 
 private:
-    DataFolder _folder;
+    BenchDataFolder _folder;
     Engine::Preferences _prefs;
 };
 
