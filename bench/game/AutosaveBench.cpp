@@ -41,10 +41,12 @@ public:
         app->SetBuildList(Idle::Content::BuildList());
         std::string error;
         if (!app->Open(error)) throw std::runtime_error(error);
-        for (int i = 0;
-             i < 20 && Engine::World::Current().FindObjectsOfType<Idle::Game::GameSceneInitializer>().empty();
-             ++i)
-            app->Frame();
+        // Through the logo screen, which gives way to the game after a few seconds.
+        const auto inGame = [] {
+            return !Engine::World::Current().FindObjectsOfType<Idle::Game::GameSceneInitializer>().empty();
+        };
+        for (int i = 0; i < 1000 && !inGame(); ++i) app->Frame();
+        if (!inGame()) throw std::runtime_error("the game scene did not come up");
     }
     RunningGame(const RunningGame&) = delete;
     RunningGame& operator=(const RunningGame&) = delete;
