@@ -85,12 +85,13 @@ TEST_F(Crash, KilledAtRandomMomentsTheGameAlwaysComesBackWithItsLastSaveOrTheOne
         const auto save = LocalSave(data);
         if (!lastSeen && !save) continue; // killed before its first save ever
         ++statesChecked;
-        if (!save || !NotOlder(*save, *lastSeen)) {
+        // Before any save was seen there is nothing it could be older than.
+        if (!save || (lastSeen && !NotOlder(*save, *lastSeen))) {
             ++losses;
             ADD_FAILURE() << "after kill " << kill << " the save is "
                           << (save ? "older than one seen before the kill" : "gone or unreadable") << ": "
                           << (save ? Idle::Game::Data::ToJsonText(*save) : "") << " after "
-                          << Idle::Game::Data::ToJsonText(*lastSeen);
+                          << (lastSeen ? Idle::Game::Data::ToJsonText(*lastSeen) : "none");
             continue;
         }
         lastSeen = save;
