@@ -6,6 +6,7 @@
 
 #include <charconv>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -29,6 +30,19 @@ double AutosaveSeconds(const std::string& text) {
     return seconds;
 }
 
+double ParseFillRate(const std::string& text) {
+    std::size_t used = 0;
+    double rate = -1;
+    try {
+        rate = std::stod(text, &used);
+    } catch (const std::logic_error&) {
+        used = 0;
+    }
+    if (used != text.size() || !std::isfinite(rate) || rate < 0 || rate > 1)
+        throw Engine::UsageError("--ads-fill-rate needs a number from 0 to 1, not \"" + text + "\"");
+    return rate;
+}
+
 } // namespace
 
 GameOptions GameOptions::Extract(std::vector<std::string>& arguments) {
@@ -48,6 +62,10 @@ GameOptions GameOptions::Extract(std::vector<std::string>& arguments) {
         const std::string& arg = arguments[i];
         if (arg == "--offline") {
             options.offline = true;
+        } else if (arg == "--ads-fill-rate") {
+            if (i + 1 >= arguments.size())
+                throw Engine::UsageError("--ads-fill-rate needs a number from 0 to 1");
+            options.adsFillRate = ParseFillRate(arguments[++i]);
         } else if (const auto it = withValue.find(arg); it != withValue.end()) {
             // A value that looks like a flag is a forgotten value ("./--name" names such a file).
             if (i + 1 >= arguments.size() || arguments[i + 1].empty() || arguments[i + 1].starts_with("--"))
@@ -72,7 +90,8 @@ std::string GameOptions::Usage() {
            "  --autosave SECONDS  seconds of play between saves of the local copy (default 30)\n"
            "  --export-save FILE  write the saved game to FILE as plain JSON (- for standard output), exit\n"
            "  --import-save FILE  check the saved game in FILE and make it the game's, keeping the\n"
-           "                      current one under backups/ in the data folder, exit\n";
+           "                      current one under backups/ in the data folder, exit\n"
+           "  --ads-fill-rate R   share of the house ads' loads that bring a video, from 0 to 1\n";
 }
 
 } // namespace Idle::App

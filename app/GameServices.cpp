@@ -3,6 +3,7 @@
 #include "battle/AnalyticsSerivce.h"
 #include "engine/AtomicFile.h"
 #include "engine/Resources.h"
+#include "services/HouseAdsSettings.h"
 #include "state/AesEncryption.h"
 #include "state/AndroidGPS.h"
 #include "state/CloudClientFactory.h"
@@ -64,9 +65,11 @@ GameServices::GameServices(const std::filesystem::path& dataFolder, const GameOp
     _previousPreferences = Engine::Preferences::Install(_preferences.get());
     Game::SaveNotices::SetSink(
         [&errors](const std::string& notice) { errors << "idle-asteroids: " << notice << "\n"; });
+    VeskoLibrary::Ads::HouseAdsSettings::OverrideFillRate(options.adsFillRate);
 }
 
 GameServices::~GameServices() {
+    VeskoLibrary::Ads::HouseAdsSettings::OverrideFillRate(std::nullopt);
     Game::SaveNotices::SetSink(nullptr);
     if (_analyticsLog) AnalyticsSerivce::SetSink(nullptr);
     Engine::Preferences::Install(_previousPreferences);

@@ -30,8 +30,8 @@ private:
 };
 
 // What the game needs beside the engine for a run: the save cipher, the preferences store of the
-// data folder and the analytics sink. Installed while this object lives; make it before the
-// application and let it outlive the application.
+// data folder, the analytics sink and the house ads' fill rate. Installed while this object lives; make it
+// before the application and let it outlive the application.
 class GameServices final {
 public:
     // Locks the data folder against a second copy of the game, removes temporary files that a

@@ -7,6 +7,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/WallClock.h"
 #include "engine/World.h"
 #include "game/GameSceneInitializer.h"
 
@@ -29,6 +30,17 @@ T* FindFirst() {
     return found.empty() ? nullptr : found.front();
 }
 
+// The running boosters in list order, each with its whole seconds left (truncated).
+ordered_json Boosters(const Game::GameInfoBoosters& boosters) {
+    ordered_json list = ordered_json::array();
+    const Engine::DateTime now = Engine::WallClock::Current().Now();
+    for (const Game::BoosterSaveData& booster : boosters.ListBoosters()) {
+        const auto left = static_cast<std::int64_t>((booster.EndTime() - now).TotalSeconds());
+        list.push_back({{"type", std::string(Enums::NameOf(booster.Type()))}, {"secondsLeft", left}});
+    }
+    return list;
+}
+
 void AddState(ordered_json& report) {
     const auto* initializer = FindFirst<Game::GameSceneInitializer>();
     Game::GameInfo* state = initializer ? initializer->GameInfo() : nullptr;
@@ -38,6 +50,7 @@ void AddState(ordered_json& report) {
     report["gems"] = static_cast<int>(state->Gems().Value());
     report["maxModules"] = static_cast<int>(state->Armament().Modules.Max());
     report["savedLevel"] = static_cast<int>(state->Level().CurrentLevel());
+    report["boosters"] = Boosters(state->Boosters());
 }
 
 void AddBattle(ordered_json& report) {
@@ -62,7 +75,7 @@ ordered_json RunReport() {
     report["scene"] = scene.Name();
     report["gameTime"] = Engine::Time::GameTime();
     for (const char* key : {"level", "highestLevelReached", "savedLevel", "coins", "grols", "gems",
-                            "maxModules", "enemy", "boss", "enemyHealth"})
+                            "maxModules", "boosters", "enemy", "boss", "enemyHealth"})
         report[key] = nullptr;
     AddState(report);
     AddBattle(report);

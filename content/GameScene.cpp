@@ -4,6 +4,7 @@
 #include "battle/GameLevel.h"
 #include "battle/LevelInformation.h"
 #include "content/BattleScene.h"
+#include "content/BoosterContent.h"
 #include "content/GameAudio.h"
 #include "content/GameWindows.h"
 #include "content/SaveButton.h"
@@ -20,12 +21,14 @@ void BuildGameScene(Engine::Scene& scene) {
     (void)scene; // objects join the scene being built
     const BattleField field = BuildBattleField();
 
+    BuildAdvertisements();
     GameObject& levelObject = GameObject::Create(LevelObjectName);
     auto& gameLevel = levelObject.AddComponent<Game::GameLevel>();
     GameObject& hudCanvas = CreateHudCanvas();
     const Hud hud = BuildHud(hudCanvas.GetTransform(),
                              {&field.damageDealer, &field.tapDamageDealer, &field.health, &gameLevel});
-    BuildGameWindows(hudCanvas.GetTransform(), hud);
+    Game::UI::AdsRewardCoins& rewardButton = BuildRewardButton(hudCanvas.GetTransform());
+    const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
     const SaveButtonParts save = BuildSaveButton(VeskoLibrary::UI::Require(hud.top).GetTransform());
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
     auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
@@ -34,11 +37,14 @@ void BuildGameScene(Engine::Scene& scene) {
     field.battle.AddComponent<Game::BattleSounds>().fields = {&field.tapOnField, &field.health,
                                                               &levelInformation};
 
+    Game::BoosterActivator& boosterActivator = BuildBoosterActivator();
+
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject& gameObject = GameObject::Create(GameObjectName);
     auto& initializer = gameObject.AddComponent<Game::GameSceneInitializer>();
-    initializer.fields = {&gameLevel,       &field.spawner,  &levelInformation, &field.damageDealer, hud.coinsDisplay,
-                          hud.grolsDisplay, hud.gemsDisplay, save.button,       save.result};
+    initializer.fields = {&gameLevel,       &field.spawner,   &levelInformation, &field.damageDealer,
+                          hud.coinsDisplay, hud.grolsDisplay, hud.gemsDisplay,   save.button,
+                          save.result,      windows.shop,     &rewardButton,     &boosterActivator};
     // The settings window's export and import buttons call it.
     gameObject.AddComponent<Game::SaveClipboard>().fields = {&initializer};
 }

@@ -1,7 +1,7 @@
 #include "content/GameWindows.h"
 
+#include "content/BoosterContent.h"
 #include "content/LanguageButtonMark.h"
-#include "content/PopupWindow.h"
 #include "content/Widgets.h"
 #include "engine/Canvas.h"
 #include "engine/LayoutGroup.h"
@@ -43,7 +43,7 @@ constexpr float BarButtonInset = 8;
 constexpr float BarIcon = 72;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
-constexpr Vector2 ShopPanel{900, 1100};
+constexpr Vector2 ShopPanel{1000, 1480}; // ten offers in two columns
 constexpr Vector2 SettingsPanel{860, 1200};
 constexpr Vector2 LanguageButton{340, 120};
 constexpr float LanguageGap = 40;
@@ -302,9 +302,11 @@ GameWindows BuildGameWindows(Transform& hudCanvas, const Hud& hud) {
 
     GameObject& canvas = CreateHudCanvas(1, WindowsCanvasName);
     Transform* shopContent = nullptr;
-    windows.shop =
-        &AddCenteredWindow<PopupWindow>(canvas.GetTransform(), "Shop", "Window_Shop", ShopPanel, shopContent);
+    auto& shop = AddCenteredWindow<Game::UI::ShopWindow>(canvas.GetTransform(), "Shop", "Window_Shop",
+                                                         ShopPanel, shopContent);
     AddHeading(*shopContent, "Shop Caption", "Shop_Boosters");
+    BuildShopOffers(*shopContent, shop);
+    windows.shop = &shop;
     GameObject& popups = UiObject("Popups", canvas.GetTransform(), Fill());
     windows.settingsTemplate = &AddSettingsTemplate(popups.GetTransform());
     GameObject& block = UiObject(BlockPanelName, canvas.GetTransform(), Fill()); // last: above everything

@@ -8,6 +8,7 @@
 #include "ui/SettingsWindow.h"
 #include "ui/SlidingWindow.h"
 #include "ui/WindowsStorage.h"
+#include "upgrades/ShopWindow.h"
 
 namespace Idle::Content {
 
@@ -39,7 +40,7 @@ struct GameWindows {
     Engine::Handle<Engine::Transform> turretRows;
     Engine::Handle<Engine::Transform> moduleRows;
     Engine::Handle<Engine::Transform> catalystRows;
-    Engine::Handle<Game::UI::CenteredWindow> shop;
+    Engine::Handle<Game::UI::ShopWindow> shop;
     Engine::Handle<Game::UI::SettingsWindow> settingsTemplate; // copied at each press of Settings
     Engine::Handle<Game::UI::WindowsStorage> storage;
     Engine::Handle<Game::UI::RetractableDisplayingWindow> bar;

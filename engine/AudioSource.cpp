@@ -4,6 +4,11 @@
 
 namespace Engine {
 
+void AudioListener::SetPaused(bool paused) {
+    _paused = paused;
+    if (Application::Exists()) Application::Current().GetBackend().SetAudioPaused(paused);
+}
+
 void AudioSource::Play() {
     if (!fields.clip.IsSet()) return;
     Application::Current().GetBackend().PlayClip(Id(), fields.clip.path, fields.loop, fields.volume);

@@ -16,6 +16,19 @@ struct AudioClip {
 
 // Plays clips through the backend: one clip of its own (music, usually looping) and one-shot
 // effects that may overlap.
+class AudioSource;
+
+// All sound of the game at once: paused while something plays over the game muted (a video).
+class AudioListener {
+public:
+    // Pauses or resumes every sound through the running application's backend.
+    static void SetPaused(bool paused);
+    [[nodiscard]] static bool Paused() { return _paused; }
+
+private:
+    inline static bool _paused = false;
+};
+
 class AudioSource final : public Component {
 public:
     struct Fields {

@@ -96,6 +96,9 @@ public:
     virtual void PlayOneShot(ObjectId source, const std::string& clip, float volume) = 0;
     // Stops what a source plays (its one-shots may finish).
     virtual void StopSource(ObjectId source) = 0;
+    // Pauses every sound (true) or lets it go on where it stopped (false); one-shots started
+    // while paused are dropped.
+    virtual void SetAudioPaused(bool paused) { (void)paused; }
 };
 
 } // namespace Engine

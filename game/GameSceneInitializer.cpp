@@ -4,12 +4,13 @@
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "state/SessionSnapshots.h"
+#include "services/Advertisements.h"
 #include "state/AndroidGPS.h"
 
 namespace Idle::Game {
 
 void GameSceneInitializer::Awake() {
-    // The rewarded-ads front will start here, before any ad button can ask for a video.
+    StartAdvertisements();
 
     // The save this session starts from is kept aside first, so that the player can go back to it.
     const Data::JsonSavedData saved = SavedGame().GetData();
@@ -21,8 +22,9 @@ void GameSceneInitializer::Awake() {
     // enemy is shown. Until it exists, the passive damage has no rows.
     Require(fields.damageDealer, *this, "damageDealer").Init({});
 
-    // The module, catalyst and shop windows will be initialised here, in that order; the catalyst
+    // The module and catalyst windows will be initialised here, before the shop; the catalyst
     // window applies the saved tap and turret boosts.
+    InitShopWindow();
 
     Require(fields.coinsDisplay, *this, "coinsDisplay").Init(_gameInfo->Coins());
     Require(fields.grolsDisplay, *this, "grolsDisplay").Init(_gameInfo->Grols());
@@ -34,7 +36,7 @@ void GameSceneInitializer::Awake() {
     Require(fields.enemySpawner, *this, "enemySpawner").Init();
     Require(fields.level, *this, "level").Init(_gameInfo->Level());
 
-    // The ad-reward coin button and the booster activator will receive the boosters here.
+    InitBoosters();
 
     // Subscribes only now, so that the start-up itself sends no level event.
     _levelProgressAnalytics = std::make_unique<Analytics::LevelProgressAnalytics>(_gameInfo->Level());
@@ -46,6 +48,19 @@ void GameSceneInitializer::Awake() {
 void GameSceneInitializer::Update() {
     if (_gameInfo && !Engine::Application::Current().IsPaused())
         _gameInfo->Autosave(Engine::Time::DeltaTime());
+}
+
+void GameSceneInitializer::StartAdvertisements() {
+    if (auto* ads = VeskoLibrary::Ads::Advertisements::Instance()) ads->Init();
+}
+
+void GameSceneInitializer::InitShopWindow() {
+    Require(fields.shopWindow, *this, "shopWindow").Init(*_gameInfo);
+}
+
+void GameSceneInitializer::InitBoosters() {
+    Require(fields.adsRewardCoins, *this, "adsRewardCoins").Init(_gameInfo->Boosters());
+    Require(fields.boosterActivator, *this, "boosterActivator").Init(_gameInfo->Boosters());
 }
 
 void GameSceneInitializer::OnApplicationPause(bool paused) {

@@ -12,6 +12,9 @@
 #include "ui/CurrencyDisplay.h"
 #include "ui/CurrencyScnDisplay.h"
 #include "ui/SaveResultDisplay.h"
+#include "upgrades/AdsRewardCoins.h"
+#include "upgrades/BoosterActivator.h"
+#include "upgrades/ShopWindow.h"
 
 #include <memory>
 
@@ -34,6 +37,10 @@ public:
         Engine::Handle<UI::CurrencyDisplay> gemsDisplay;
         Engine::Handle<Engine::Button> _saveButton;              // saves when pressed
         Engine::Handle<UI::SaveResultDisplay> saveResultDisplay; // tells the player how that went
+        // Boosters and the shop.
+        Engine::Handle<UI::ShopWindow> shopWindow;
+        Engine::Handle<UI::AdsRewardCoins> adsRewardCoins;
+        Engine::Handle<BoosterActivator> boosterActivator;
     };
     Fields fields;
 
@@ -54,6 +61,13 @@ public:
 private:
     // False when the local store could not be written.
     bool Save();
+
+    // The rewarded-ads front, before any ad button can ask for a video.
+    static void StartAdvertisements();
+    // The shop's offers receive the game state.
+    void InitShopWindow();
+    // The reward button finds its running booster; the activator starts removing expired ones.
+    void InitBoosters();
 
     std::unique_ptr<Idle::Game::GameInfo> _gameInfo;
     Engine::ScopedConnection _saveClick; // lets go of the save button with this component

@@ -138,3 +138,27 @@ TEST_F(Play, AHeadlessRunNeverStampsItsSavesLaterThanTheRealTimeNorWritesTheClou
     EXPECT_LE(local->DateSaved, realNow);
     EXPECT_FALSE(std::filesystem::exists(data / "cloud")) << "no cloud copy without --cloud-dir";
 }
+
+TEST_F(Play, AVideoWatchedFromTheRewardButtonRunsTenMinutesAndTheNextStartKeepsCountingIt) {
+    const auto data = Folder("data");
+    Run(data, "wait 5\nclick Ads Reward Button\nwait 15.5\n", {"--ads-fill-rate", "1"}); // after the logo
+    const json watched = Report();
+    ASSERT_EQ(watched["boosters"].size(), 1u) << watched.dump();
+    EXPECT_EQ(watched["boosters"][0]["type"], "AdsCoins");
+    EXPECT_EQ(watched["boosters"][0]["secondsLeft"], 599);
+
+    // The end time is on the wall clock, saved as a file time: the next start counts on toward it.
+    // Each headless run's clock starts at the real time, which the first run's 20.5 virtual
+    // seconds ran ahead of, so nearly all of the ten minutes (and those seconds) are left.
+    Run(data, "wait 3\n"); // past the logo screen
+    const json again = Report();
+    ASSERT_EQ(again["boosters"].size(), 1u) << again.dump();
+    EXPECT_EQ(again["boosters"][0]["type"], "AdsCoins");
+    EXPECT_GT(again["boosters"][0]["secondsLeft"].get<int>(), 590);
+    EXPECT_LE(again["boosters"][0]["secondsLeft"].get<int>(), 600 + 21);
+}
+
+TEST_F(Play, WithoutAVideoToShowTheRewardButtonGrantsNothing) {
+    Run(Folder("data"), "wait 5\nclick Ads Reward Button\nwait 20\n", {"--ads-fill-rate", "0"});
+    EXPECT_EQ(Report()["boosters"], json::array());
+}

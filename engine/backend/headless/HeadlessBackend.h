@@ -65,6 +65,9 @@ public:
     void PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) override;
     void PlayOneShot(ObjectId source, const std::string& clip, float volume) override;
     void StopSource(ObjectId source) override;
+    void SetAudioPaused(bool paused) override { _audioPaused = paused; }
+    // Whether sound is paused now.
+    [[nodiscard]] bool AudioPaused() const { return _audioPaused; }
 
 private:
     // The most the virtual clock moves past its start.
@@ -81,6 +84,7 @@ private:
     std::uint64_t _rendered = 0;
     int _targetFrameRate = 0;
     int _vSyncCount = 0;
+    bool _audioPaused = false;
 };
 
 } // namespace Engine

@@ -62,10 +62,20 @@ void SdlAudio::Play(ObjectId source, const std::string& clip, bool loop, float v
     if (!chunk) return;
     Mix_Volume(channel, MixVolume(volume));
     Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (_paused) Mix_Pause(channel);
+}
+
+void SdlAudio::SetPaused(bool paused) {
+    _paused = paused;
+    if (!_open) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 void SdlAudio::PlayOneShot(const std::string& clip, float volume) {
-    if (!_open) return;
+    if (!_open || _paused) return;
     Mix_Chunk* chunk = Clip(clip);
     if (!chunk) return;
     const std::uint64_t now = SDL_GetTicks64();

@@ -42,6 +42,9 @@ public:
     void PlayOneShot(const std::string& clip, float volume);
     // Stops what a source's own channel plays.
     void Stop(ObjectId source);
+    // Pauses every channel, or resumes them; while paused, sources start paused and one-shots
+    // are dropped.
+    void SetPaused(bool paused);
 
     // Channels set aside for sources and shared by effects.
     static constexpr int SourceChannels = 8;
@@ -69,6 +72,7 @@ private:
     NoteSink _notes;
     bool _open = false;
     bool _subsystemStarted = false;
+    bool _paused = false;
     std::unordered_map<std::string, Mix_Chunk*> _clips;
     std::unordered_map<std::uint64_t, int> _sourceChannels;
     std::set<std::string> _missing;

@@ -66,6 +66,7 @@ public:
     void PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) override;
     void PlayOneShot(ObjectId source, const std::string& clip, float volume) override;
     void StopSource(ObjectId source) override;
+    void SetAudioPaused(bool paused) override { _audio.SetPaused(paused); }
     // SDL_ttf's measures once the window is open; the metric model before.
     TextMeasure& TextMetrics() override;
 

@@ -1,0 +1,40 @@
+#include "services/ConcreteRewardedAd.h"
+
+namespace VeskoLibrary::Ads {
+
+ConcreteRewardedAd::ConcreteRewardedAd(IUnitIdAdsSdk& sdk, std::string rewardId)
+    : _rewardId(std::move(rewardId)), _sdk(&sdk) {
+    CreateAndLoadAd();
+}
+
+void ConcreteRewardedAd::CreateAndLoadAd() {
+    _typeLoadingAds = ::TypeLoadingAds::Loading;
+    _replacedAd = std::move(rewardedAd);
+    rewardedAd = _sdk->CreateRewardedAd(_rewardId);
+    rewardedAd->OnAdClosed.Add(this, &ConcreteRewardedAd::HandleRewardedAdClosed);
+    rewardedAd->OnUserEarnedReward.Add(this, &ConcreteRewardedAd::HandleUserEarnedReward);
+    rewardedAd->OnAdFailedToLoad.Add(this, &ConcreteRewardedAd::HandleRewardedAdFailedToLoad);
+    rewardedAd->OnAdLoaded.Add(this, &ConcreteRewardedAd::HandleRewardedAdLoaded);
+    rewardedAd->LoadAd(AdRequest{});
+}
+
+bool ConcreteRewardedAd::IsReadyAds() {
+    if (rewardedAd && rewardedAd->IsLoaded()) return true;
+    if (_typeLoadingAds == ::TypeLoadingAds::Error) CreateAndLoadAd();
+    return false;
+}
+
+void ConcreteRewardedAd::Show(std::function<void()> giveReward) {
+    OnGiveReward = std::move(giveReward);
+    if (IsReadyAds()) rewardedAd->Show();
+}
+
+void ConcreteRewardedAd::HandleRewardedAdClosed() {
+    CreateAndLoadAd();
+}
+
+void ConcreteRewardedAd::HandleUserEarnedReward() {
+    if (OnGiveReward) OnGiveReward();
+}
+
+} // namespace VeskoLibrary::Ads

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "services/TypeLoadingAds.h"
+#include "services/UnitIdAdsSdk.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace VeskoLibrary::Ads {
+
+// One video slot of the unit-id network: it loads a video at once, loads the next one as soon
+// as a video is closed, and retries a failed load when asked whether it is ready.
+class ConcreteRewardedAd final {
+public:
+    // Starts loading at once. The SDK must outlive the slot.
+    ConcreteRewardedAd(IUnitIdAdsSdk& sdk, std::string rewardId);
+    ConcreteRewardedAd(const ConcreteRewardedAd&) = delete;
+    ConcreteRewardedAd& operator=(const ConcreteRewardedAd&) = delete;
+
+    [[nodiscard]] ::TypeLoadingAds TypeLoadingAds() const { return _typeLoadingAds; }
+    // Whether a loaded video waits; a slot whose load failed starts a new one and answers false.
+    [[nodiscard]] bool IsReadyAds();
+    // Keeps giveReward for the reward notification and plays the video if one is ready.
+    void Show(std::function<void()> giveReward);
+
+private:
+    void CreateAndLoadAd();
+    void HandleRewardedAdClosed();
+    void HandleUserEarnedReward();
+    void HandleRewardedAdFailedToLoad() { _typeLoadingAds = ::TypeLoadingAds::Error; }
+    void HandleRewardedAdLoaded() { _typeLoadingAds = ::TypeLoadingAds::Ready; }
+
+    ::TypeLoadingAds _typeLoadingAds = ::TypeLoadingAds::Loading;
+    std::unique_ptr<IRewardedVideo> rewardedAd;
+    // The video replaced last: a new load starts inside the old video's closed notification, so
+    // the old one must outlive that notification.
+    std::unique_ptr<IRewardedVideo> _replacedAd;
+    std::function<void()> OnGiveReward;
+    std::string _rewardId;
+    IUnitIdAdsSdk* _sdk;
+};
+
+} // namespace VeskoLibrary::Ads

@@ -1,0 +1,121 @@
+#include "upgrades/Timer.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::DateTime;
+using Engine::TimeSpan;
+using Idle::Game::Timer;
+
+// A timer on a live object of a running application with 0.1 s frames (the wall clock moves with
+// them), and what it has reported.
+class TimerTest : public ::testing::Test {
+protected:
+    TimerTest() {
+        auto headless = std::make_unique<Engine::HeadlessBackend>(0.1);
+        backend = headless.get();
+        app = std::make_unique<Engine::Application>(std::move(headless));
+        app->SetBuildList({{"Test", [this](Engine::Scene&) {
+                                timer = &Engine::GameObject::Create("Timer").AddComponent<Timer>();
+                            }}});
+        std::string error;
+        if (!app->Open(error)) throw std::runtime_error(error);
+        timer->OnTickTimer.Add([this](const std::string& text) { ticks.push_back(text); });
+        timer->OnEndTime.Add([this] { ++ends; });
+    }
+
+    [[nodiscard]] DateTime In(double seconds) const {
+        return Engine::WallClock::Current().Now() + TimeSpan::FromSeconds(seconds);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) app->Frame();
+    }
+
+    std::unique_ptr<Engine::Application> app;
+    Engine::HeadlessBackend* backend = nullptr;
+    Timer* timer = nullptr;
+    std::vector<std::string> ticks;
+    int ends = 0;
+};
+
+TEST(TimerText, HoursFromAnHourOnElseMinutesWithTwoDigitsAfterThem) {
+    const struct {
+        int seconds;
+        const char* text;
+    } cases[] = {{7325, "2h 02m"}, {3600, "1h 00m"}, {3599, "59m 59s"}, {599, "9m 59s"},
+                 {65, "1m 05s"},   {5, "0m 05s"},    {1, "0m 01s"},     {360000, "100h 00m"}};
+    for (const auto& c : cases) EXPECT_EQ(Timer::ToString(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(TimerTest, AnEndTimeInThePastEndsInsideStartTimerWithoutATick) {
+    timer->StartTimer(In(-60));
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(ticks.empty());
+    timer->Stop(); // the countdown has finished: nothing to stop
+    Frames(3);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TimerTest, LessThanOneWholeSecondLeftCountsAsTheEnd) {
+    timer->StartTimer(In(0.9));
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(ticks.empty());
+}
+
+TEST_F(TimerTest, TicksEveryFrameAndEndsOnceWhenTheLastSecondRunsOut) {
+    timer->StartTimer(In(1.25));
+    EXPECT_EQ(ticks, std::vector<std::string>{"0m 01s"}); // the first step runs at once
+    Frames(2);
+    EXPECT_GE(ticks.size(), 2u);
+    Frames(5);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ticks.back(), "0m 01s");
+    Frames(5);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TimerTest, ASecondStartReplacesTheCountdownAndOnlyOneEndFollows) {
+    timer->StartTimer(In(1.5));
+    timer->StartTimer(In(3.5));
+    Frames(50);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ticks.front(), "0m 01s");
+    EXPECT_EQ(ticks[1], "0m 03s");
+}
+
+TEST_F(TimerTest, AnEndBeyondTheRangeOfAnIntCountsAsTheLargestCount) {
+    timer->StartTimer(Engine::DateTime::FromParts(9999, 12, 31)); // a save may hold such an end
+    EXPECT_EQ(ticks, std::vector<std::string>{"596523h 14m"});
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(TimerTest, StopThenStartRestartsCleanly) {
+    timer->StartTimer(In(2.5));
+    timer->Stop();
+    Frames(30);
+    EXPECT_EQ(ends, 0);
+    ticks.clear();
+    timer->StartTimer(In(1.5));
+    EXPECT_EQ(ticks, std::vector<std::string>{"0m 01s"});
+    Frames(20);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TimerTest, ACountdownStartedBeforeTheTimerIsEnabledStartsWhenItIs) {
+    timer->SetEnabled(false);
+    timer->StartTimer(In(600));
+    EXPECT_TRUE(ticks.empty());
+    timer->SetEnabled(true);
+    EXPECT_EQ(ticks, std::vector<std::string>{"10m 00s"});
+}
+
+} // namespace

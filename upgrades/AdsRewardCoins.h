@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/Graphic.h"
+#include "services/ILocalizationItem.h"
+#include "state/GameInfoBoosters.h"
+#include "ui/SwitchTwoObject.h"
+#include "upgrades/Timer.h"
+
+#include <string>
+
+namespace Idle::Game::UI {
+
+// The reward button of the main screen: a rewarded video watched to its end grants coins ×2 for
+// ten minutes. While that booster runs, the button gives way to its countdown. Without a video
+// ready the button cannot be pressed and its caption says so.
+class AdsRewardCoins final : public Engine::Component, public ILocalizationItem {
+public:
+    struct Fields {
+        Engine::Handle<VeskoLibrary::UI::SwitchTwoObject> _switchTwoObject; // button, or countdown
+        Engine::Handle<Timer> _timer;                                       // on an object that stays active
+        Engine::Handle<Engine::TextLabel> _tmpTimer;                        // the time left
+        Engine::Handle<Engine::Button> _activateBoostButton;
+        Engine::Handle<Engine::TextLabel> _tmpStatus; // "watch a video" or "no video yet"; may be unset
+        std::string _keyReady = "Reward_Watch";
+        std::string _keyNotReady = "Reward_NoVideo";
+    };
+    Fields fields;
+
+    // Follows the button and the timer.
+    void Awake() override;
+    void OnDestroy() override;
+    // Keeps the boosters and shows the running AdsCoins booster, if any.
+    void Init(GameInfoBoosters& boosters);
+    // Lets the button be pressed only while a video is ready, and says which.
+    void Update() override;
+    // Shows the caption again in the new language.
+    void ChangeLocalization() override { _shownReady = -1; }
+
+protected:
+    void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    void CheckActiveBooster();
+    void ActivateBoostButton();
+    void GetReward();
+    void OnTickTimer(std::string value);
+    void OnEndTimer();
+
+    GameInfoBoosters* _boosters = nullptr;
+    // The running AdsCoins booster; read only right after it is set (the list may drop it).
+    const BoosterSaveData* _boosterSaveData = nullptr;
+    Engine::HandlerId _click = 0;
+    int _shownReady = -1; // the readiness the caption shows: -1 none yet, 0 no, 1 yes
+};
+
+} // namespace Idle::Game::UI

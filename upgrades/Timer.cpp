@@ -1,0 +1,64 @@
+#include "upgrades/Timer.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace Idle::Game {
+
+void Timer::StartTimer(Engine::DateTime dateEnd) {
+    if (routineTimer.IsSet()) StopRoutine(routineTimer);
+    if (!IsActiveAndEnabled()) {
+        _waitingEnd = dateEnd; // a routine cannot run on a disabled component
+        return;
+    }
+    _waitingEnd.reset();
+    routineTimer = StartRoutine(TickTimer(dateEnd));
+}
+
+void Timer::Stop() {
+    _waitingEnd.reset();
+    if (routineTimer.IsSet()) StopRoutine(routineTimer);
+}
+
+void Timer::OnEnable() {
+    if (const std::optional<Engine::DateTime> end = _waitingEnd) StartTimer(*end);
+}
+
+Engine::Routine Timer::TickTimer(Engine::DateTime dateEnd) {
+    for (;;) {
+        const int seconds = WholeSecondsUntil(dateEnd);
+        if (seconds <= 0) {
+            routineTimer = {}; // before the raise, so that a handler may start a new countdown
+            if (OnEndTime.HasListeners()) OnEndTime.Raise();
+            co_return;
+        }
+        if (OnTickTimer.HasListeners()) OnTickTimer.Raise(ToString(seconds));
+        co_await Engine::NextFrame{};
+    }
+}
+
+int Timer::WholeSecondsUntil(Engine::DateTime dateEnd) {
+    // Truncated toward zero: with 0.9 s left the count reads 0 and ends. An end beyond the range
+    // of int (a save may hold one up to the year 9999) counts as the largest.
+    const double left = (dateEnd - Engine::WallClock::Current().Now()).TotalSeconds();
+    if (left >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(left);
+}
+
+std::string Timer::ToString(int seconds) {
+    return seconds >= 3600 ? GetHours(seconds) : GetMinutes(seconds);
+}
+
+std::string Timer::GetHours(int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%dh %02dm", seconds / 3600, seconds % 3600 / 60);
+    return text;
+}
+
+std::string Timer::GetMinutes(int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%dm %02ds", seconds / 60, seconds % 60);
+    return text;
+}
+
+} // namespace Idle::Game
