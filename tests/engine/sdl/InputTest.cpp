@@ -6,6 +6,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/Clipboard.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
 #include "engine/LayoutGroup.h"
@@ -342,4 +343,12 @@ TEST(QuitSignals, ThreeSignalsTheGameDoesNotTakeEndTheProcess) {
             std::exit(0);
         },
         testing::KilledBySignal(SIGTERM), "still running");
+}
+
+TEST_F(SdlTest, TheClipboardCarriesUtf8TextBothWays) {
+    Open();
+    ASSERT_TRUE(Engine::Clipboard::SetText("сохранение: eyJhIjoxfQ=="));
+    EXPECT_EQ(Engine::Clipboard::Text(), "сохранение: eyJhIjoxfQ==");
+    ASSERT_TRUE(Engine::Clipboard::SetText(""));
+    EXPECT_EQ(Engine::Clipboard::Text(), "");
 }
