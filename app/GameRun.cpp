@@ -1,7 +1,7 @@
 #include "app/GameRun.h"
 
-#include "app/GameIdentity.h"
 #include "app/ContentCheck.h"
+#include "app/GameIdentity.h"
 #include "app/GameServices.h"
 #include "app/RunReport.h"
 #include "content/Scenes.h"
@@ -13,6 +13,7 @@
 #include "engine/WallClock.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "state/SaveSchedule.h"
 
 #include <functional>
 #include <memory>
@@ -122,6 +123,7 @@ int Play(Engine::Application& app, CloudConnection& cloud, Engine::RunLimits lim
 int RunGame(const Engine::RunOptions& options, const GameOptions& game, std::ostream& errors) {
     if (const int refused = CheckOptions(options, errors)) return refused;
     if (const int refused = UseContentFolder(options, errors)) return refused;
+    if (game.autosave) Game::SaveSchedule::SetRunInterval(*game.autosave);
     std::optional<Engine::InputScript> script;
     try {
         if (options.inputScript) script = Engine::InputScript::Load(*options.inputScript);

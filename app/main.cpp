@@ -1,6 +1,7 @@
 #include "app/GameIdentity.h"
 #include "app/GameOptions.h"
 #include "app/GameRun.h"
+#include "app/SaveCommands.h"
 #include "engine/RunOptions.h"
 
 #include <iostream>
@@ -28,5 +29,7 @@ int main(int argc, char** argv) {
         std::cout << app.title << " " << app.version << "\n";
         return 0;
     }
+    if (game.exportSave || game.importSave)
+        return Idle::App::RunSaveCommand(options, game, std::cout, std::cerr);
     return Idle::App::RunGame(options, game, std::cerr);
 }

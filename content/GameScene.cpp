@@ -14,6 +14,7 @@
 #include "content/UpgradeWindows.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
+#include "game/SaveClipboard.h"
 #include "ui/Reference.h"
 
 namespace Idle::Content {
@@ -48,10 +49,14 @@ void BuildGameScene(Engine::Scene& scene) {
     Game::BoosterActivator& boosterActivator = BuildBoosterActivator();
 
     // Last, so that every other component of the scene has been created when the start-up runs.
-    GameObject::Create(GameObjectName).AddComponent<Game::GameSceneInitializer>().fields = {
-        &gameLevel,       &field.spawner,     &levelInformation, windows.turrets, windows.modules,
-        windows.catalysts, hud.coinsDisplay,  hud.grolsDisplay,  hud.gemsDisplay, save.button,
-        save.result,       windows.shop,      &rewardButton,     &boosterActivator};
+    GameObject& gameObject = GameObject::Create(GameObjectName);
+    auto& initializer = gameObject.AddComponent<Game::GameSceneInitializer>();
+    initializer.fields = {&gameLevel,      &field.spawner,    &levelInformation, windows.turrets,
+                          windows.modules, windows.catalysts, hud.coinsDisplay,  hud.grolsDisplay,
+                          hud.gemsDisplay, save.button,       save.result,       windows.shop,
+                          &rewardButton,   &boosterActivator};
+    // The settings window's export and import buttons call it.
+    gameObject.AddComponent<Game::SaveClipboard>().fields = {&initializer};
 }
 
 } // namespace Idle::Content

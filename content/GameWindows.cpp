@@ -7,6 +7,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/RectMask.h"
 #include "engine/ScrollView.h"
+#include "game/SaveTransferButton.h"
 #include "services/ItemLanguage.h"
 #include "ui/AudioSettingsDisplay.h"
 #include "ui/AudioSettingsImageDisplay.h"
@@ -43,7 +44,7 @@ constexpr float BarIcon = 72;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{1000, 1480}; // ten offers in two columns
-constexpr Vector2 SettingsPanel{860, 1270}; // the languages, the sound and music, then the key list
+constexpr Vector2 SettingsPanel{860, 1720}; // the languages, sound and music, saves, then the key list
 constexpr float KeyRow = 52;
 constexpr float KeyColumn = 300; // the keys' column; what they do takes the rest of the row
 constexpr Vector2 LanguageButton{340, 120};
@@ -183,6 +184,58 @@ void AddLanguageButton(Transform& row, const char* name, Engine::SystemLanguage 
     label.fields.font = BoldFont;
 }
 
+Engine::Button& AddSaveButton(Transform& row, const char* name, const std::string& key,
+                              Game::SaveTransferButton::Action action, GameObject& confirmation) {
+    GameObject& object = UiObject(name, row, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, LanguageButton});
+    SetPreferred(object, LanguageButton);
+    AddImage(object, "Sprites/ButtonNormal.svg", White, true);
+    auto& button = object.AddComponent<Engine::Button>();
+    object.AddComponent<Game::SaveTransferButton>().fields = {action, &confirmation};
+    AddLocalizedLabel(UiObject(std::string(name) + " Label", object.GetTransform(), Fill(10)), 40, White,
+                      TextAlignment::Center, key)
+        .fields.font = BoldFont;
+    return button;
+}
+
+// A centred row of buttons of the language buttons' size.
+GameObject& AddButtonRow(Transform& content, const char* name, int buttons) {
+    GameObject& row = UiObject(name, content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, LanguageButton.y}});
+    SetPreferred(row, {-1, LanguageButton.y});
+    auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
+    layout.fields.spacing = LanguageGap;
+    const float width =
+        static_cast<float>(buttons) * LanguageButton.x + static_cast<float>(buttons - 1) * LanguageGap;
+    const float side = (SettingsPanel.x - 2 * FrameInset - width) / 2;
+    layout.fields.padding = {side, side, 0, 0}; // the buttons centred
+    layout.fields.childAlignment = Engine::LayoutAlignment::Center;
+    layout.fields.fitToChildren = false;
+    return row;
+}
+
+// Export and import of the saved game through the clipboard; an import asks before it replaces.
+void AddSaveRows(Transform& content) {
+    AddHeading(content, "Save Caption", "Settings_Save");
+    GameObject& buttons = AddButtonRow(content, "Save Buttons", 2);
+    // The question and its button, shown once the clipboard holds a saved game.
+    GameObject& question =
+        UiObject("Import Confirmation", content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 200}});
+    SetPreferred(question, {-1, 200});
+    auto& stack = question.AddComponent<Engine::VerticalLayoutGroup>();
+    stack.fields.spacing = 20;
+    stack.fields.fitToChildren = false;
+    GameObject& text =
+        UiObject("Import Question", question.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 60}});
+    SetPreferred(text, {-1, 60});
+    AddLocalizedLabel(text, 34, White, TextAlignment::Center, "Settings_ImportQuestion");
+    GameObject& confirm = AddButtonRow(question.GetTransform(), "Import Confirmation Buttons", 1);
+    using Action = Game::SaveTransferButton::Action;
+    AddSaveButton(buttons.GetTransform(), ExportButtonName, "Settings_Export", Action::Export, question);
+    AddSaveButton(buttons.GetTransform(), ImportButtonName, "Settings_Import", Action::Import, question);
+    AddSaveButton(confirm.GetTransform(), ConfirmImportButtonName, "Settings_ConfirmImport",
+                  Action::ConfirmImport, question);
+    question.SetActive(false);
+}
+
 // A row of the settings window: an icon and a caption at the left, a toggle at the right that
 // shows the switch's state by its sprite.
 VeskoLibrary::UI::SwitchImageSprite& AddAudioRow(Transform& content, const std::string& name,
@@ -240,6 +293,7 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
     AddLanguageButton(row.GetTransform(), LanguageRussianName, Engine::SystemLanguage::Russian,
                       "Language_Russian");
     AddAudioSettings(window.GetGameObject(), *content);
+    AddSaveRows(*content);
     AddKeyList(*content);
     return window;
 }

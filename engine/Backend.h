@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,11 @@ public:
         static MetricTextMeasure metric;
         return metric;
     }
+
+    // Puts text on the system clipboard (UTF-8); false when the platform refuses it.
+    virtual bool SetClipboardText(const std::string& text) = 0;
+    // The clipboard's text (empty when it holds none); none when it cannot be read.
+    [[nodiscard]] virtual std::optional<std::string> ClipboardText() = 0;
 
     // Plays a clip on an audio source, looping or once, replacing what that source played.
     virtual void PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) = 0;

@@ -73,7 +73,9 @@ void Preferences::DeleteAll() {
     _values = nlohmann::json::object();
 }
 
-bool Preferences::Save() {
+Preferences::~Preferences() = default;
+
+bool Preferences::Serialize(std::string& text) {
     _lastError.clear();
     const std::filesystem::path folder = _file.parent_path();
     std::error_code ec;
@@ -83,18 +85,40 @@ bool Preferences::Save() {
         return false;
     }
     try {
-        const std::string text = _values.dump(1, '\t') + "\n";
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-        // Only the player reads their preferences: the save lives here.
-        WriteFileAtomically(_file, std::span<const std::uint8_t>(bytes, text.size()), 0600);
+        text = _values.dump(1, '\t') + "\n";
     } catch (const nlohmann::json::exception& e) { // cannot happen after the checks; kept as a guard
         _lastError = std::string("cannot write the preferences as JSON: ") + e.what();
         return false;
+    }
+    return true;
+}
+
+// Only the player reads their preferences: the save lives here.
+constexpr unsigned FileMode = 0600;
+
+bool Preferences::Save() {
+    // A background save still under way must not land after this one.
+    if (_writer) _writer->Finish();
+    std::string text;
+    if (!Serialize(text)) return false;
+    try {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+        WriteFileAtomically(_file, std::span<const std::uint8_t>(bytes, text.size()), FileMode);
     } catch (const std::system_error& e) {
         _lastError = e.what();
         return false;
     }
     return true;
+}
+
+bool Preferences::SaveInBackground() {
+    const std::string failed = _writer ? _writer->TakeError() : std::string();
+    std::string text;
+    if (!Serialize(text)) return false;
+    if (!_writer) _writer = std::make_unique<BackgroundWriter>();
+    _writer->Write(_file, std::vector<std::uint8_t>(text.begin(), text.end()), FileMode);
+    _lastError = failed;
+    return failed.empty();
 }
 
 void Preferences::Load() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/BackgroundWriter.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +32,10 @@ public:
     // PreferencesError, touching nothing, when the file is not a regular file (a FIFO, a device)
     // or is larger than MaxFileBytes.
     explicit Preferences(std::filesystem::path file);
+    // Carries out a background save still under way.
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
 
     // The integer under key, or defaultValue when the key is absent or holds a string.
     [[nodiscard]] int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -50,6 +57,14 @@ public:
     // Writes the store to its file (temporary file, flush, rename). Returns false when the file
     // could not be replaced; the old file is then untouched and LastError() says why.
     bool Save();
+    // Saves as Save does, but the file is written and flushed on a thread of its own (an autosave
+    // during play must not stall a frame); a later Save waits for it first. Returns false, with
+    // LastError() saying why, when an earlier background save failed.
+    bool SaveInBackground();
+    // Waits until a background save under way is on the disk.
+    void WaitForBackgroundSave() {
+        if (_writer) _writer->Finish();
+    }
     // Why the last Save or the read at start failed; empty when it did not.
     [[nodiscard]] const std::string& LastError() const { return _lastError; }
     // Where a damaged file found at start was moved; empty when none was.
@@ -64,12 +79,15 @@ public:
 
 private:
     void Load();
+    // The file's text; false (with LastError) when the folder cannot be made or it is not JSON.
+    bool Serialize(std::string& text);
     void KeepDamagedCopy(const std::string& reason);
 
     std::filesystem::path _file;
     nlohmann::json _values = nlohmann::json::object(); // sorted keys keep the file stable
     std::string _lastError;
     std::filesystem::path _damagedCopy;
+    std::unique_ptr<BackgroundWriter> _writer; // made by the first background save
 };
 
 // The player's data folder of this name: $XDG_DATA_HOME/NAME, else ~/.local/share/NAME.

@@ -1,6 +1,9 @@
 #include "game/GameSceneInitializer.h"
 
 #include "battle/SceneReference.h"
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "state/SessionSnapshots.h"
 #include "services/Advertisements.h"
 #include "state/AndroidGPS.h"
 
@@ -9,7 +12,10 @@ namespace Idle::Game {
 void GameSceneInitializer::Awake() {
     StartAdvertisements();
 
-    _gameInfo = std::make_unique<Idle::Game::GameInfo>();
+    // The save this session starts from is kept aside first, so that the player can go back to it.
+    const Data::JsonSavedData saved = SavedGame().GetData();
+    SessionSnapshots::Keep(saved);
+    _gameInfo = std::make_unique<Idle::Game::GameInfo>(saved);
 
     // The turret window builds one row per turret and hands the rows to the passive damage before
     // filling them, so the damage per second is known before the first enemy is shown; the catalyst
@@ -37,6 +43,11 @@ void GameSceneInitializer::Awake() {
 
     if (Engine::Button* saveButton = fields._saveButton.Get())
         _saveClick = saveButton->OnClick.Connect([this] { (void)SaveByPlayer(); });
+}
+
+void GameSceneInitializer::Update() {
+    if (_gameInfo && !Engine::Application::Current().IsPaused())
+        _gameInfo->Autosave(Engine::Time::DeltaTime());
 }
 
 void GameSceneInitializer::StartAdvertisements() {

@@ -25,7 +25,8 @@ namespace Idle::Game {
 // The composition root of the game scene: its creation step builds the game state from the local
 // save and hands it to the battle in a fixed order, which shows the first enemy; it saves the state
 // when the application goes to the background, when it quits and when the player presses the save
-// button, which then shows whether the save reached the disk and the cloud.
+// button, which then shows whether the save reached the disk and the cloud; while the game plays,
+// the state also saves itself on its schedule (GameInfo::Autosave).
 class GameSceneInitializer final : public Engine::Component {
 public:
     struct Fields {
@@ -52,6 +53,8 @@ public:
 
     // The start-up. It catches nothing: a failing step stops it, and the later steps do not run.
     void Awake() override;
+    // Counts the frame's play time toward the autosave; not while in the background.
+    void Update() override;
     // Saves when sent to the background; coming back does nothing.
     void OnApplicationPause(bool paused) override;
     // Saves.

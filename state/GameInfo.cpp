@@ -24,8 +24,22 @@ Data::JsonSavedData GameInfo::GetJsonData() const {
 }
 
 bool GameInfo::SaveData() {
+    if (_stopped) return false;
     Data::JsonSavedData document = GetJsonData();
-    return _savedGame.Save(document, true);
+    const bool saved = _savedGame.Save(document, true);
+    _schedule.Saved(true);
+    return saved;
+}
+
+void GameInfo::Autosave(double seconds) {
+    const SaveSchedule::Due due = _schedule.Advance(seconds);
+    if (_stopped || due == SaveSchedule::Due::Nothing) return;
+    const bool withCloud = due == SaveSchedule::Due::LocalAndCloud;
+    Data::JsonSavedData document = GetJsonData();
+    // The file is flushed off the frame; a pause or quit save waits for it.
+    _savedGame.Save(document, withCloud, true);
+    // A failed save waits for the next interval too: trying again every frame would stall play.
+    _schedule.Saved(withCloud);
 }
 
 } // namespace Idle::Game

@@ -7,6 +7,7 @@
 #include "state/GameInfoCatalysts.h"
 #include "state/JsonSavedData.h"
 #include "state/Level.h"
+#include "state/SaveSchedule.h"
 #include "state/SavedGame.h"
 
 #include <cstdint>
@@ -47,6 +48,17 @@ public:
     // could not be written to disk (see SavedGame::Save).
     bool SaveData();
 
+    // Lets seconds of play pass and saves when the save schedule says so: the local copy every
+    // 30 s of play (or the run's interval) and after RequestSave, the cloud copy with it at most
+    // every 5 minutes. Nothing after StopSaving.
+    void Autosave(double seconds);
+    // Asks for a save of the local copy at the next Autosave, as after a purchase that cost more
+    // than a few seconds' income, so that a crash cannot take it back.
+    void RequestSave() { _schedule.Request(); }
+    // Saves nothing more (SaveData and Autosave do nothing): another game replaced this one in the
+    // store and the scene is about to be rebuilt from it.
+    void StopSaving() { _stopped = true; }
+
 private:
     Idle::Game::Level _level;
     CurrencyScn _coins;
@@ -56,7 +68,9 @@ private:
     GameInfoCatalysts _catalysts;
     GameInfoBoosters _boosters;
     SavedGame _savedGame;
+    SaveSchedule _schedule;
     std::int64_t _dateCreated;
+    bool _stopped = false;
 };
 
 } // namespace Idle::Game

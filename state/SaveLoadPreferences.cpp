@@ -8,10 +8,10 @@
 
 namespace Idle::Game {
 
-bool SaveLoadPreferences::SavingData(const std::string& key, const std::string& value) {
+bool SaveLoadPreferences::SavingData(const std::string& key, const std::string& value, bool inBackground) {
     Engine::Preferences& store = Engine::Preferences::Current();
     store.SetString(key, AesEncryption::Encrypt(value));
-    return store.Save();
+    return inBackground ? store.SaveInBackground() : store.Save();
 }
 
 std::filesystem::path SaveLoadPreferences::DataFolder() {

@@ -16,9 +16,11 @@ class SaveLoadPreferences final {
 public:
     SaveLoadPreferences() = delete;
 
-    // Enciphers value, stores it under key and writes the store to disk at once. False when the
-    // file could not be replaced (the entry is then held in memory only).
-    static bool SavingData(const std::string& key, const std::string& value);
+    // Enciphers value, stores it under key and writes the store to disk at once, or on the store's
+    // writer thread when inBackground (an autosave: no frame waits for the disk). False when the
+    // file could not be replaced (the entry is then held in memory only); in the background, when
+    // an earlier background write failed.
+    static bool SavingData(const std::string& key, const std::string& value, bool inBackground = false);
 
     // The record under key; isLoad tells whether a stored record was returned. An entry that does
     // not decipher or parse is kept aside, removed, and the empty record returned (isLoad false).

@@ -37,12 +37,15 @@ std::int64_t RealFileTime() {
     return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100 + UnixEpochTicks;
 }
 
-// Now, never later than the real time: a headless run's virtual clock may run hours ahead, and a
-// save stamped in the future would beat every real device's saves at their next start.
-std::int64_t StampNow() {
+} // namespace
+
+// A save stamped in the future would beat every real device's saves at their next start.
+std::int64_t SavedGame::StampNow() {
     const Engine::WallClock& clock = Engine::WallClock::Current();
     return std::min(clock.ToFileTime(clock.Now()), RealFileTime());
 }
+
+namespace {
 
 std::string SavedAt(const Data::JsonSavedData& document) {
     if (document.DateSaved == 0) return "never saved";
@@ -163,7 +166,7 @@ std::optional<Data::JsonSavedData> SavedGame::StoredData() const {
     return document;
 }
 
-bool SavedGame::Save(Data::JsonSavedData& savedData, bool isFull) const {
+bool SavedGame::Save(Data::JsonSavedData& savedData, bool isFull, bool inBackground) const {
     savedData.DateSaved = StampNow();
     std::string text;
     try {
@@ -175,7 +178,7 @@ bool SavedGame::Save(Data::JsonSavedData& savedData, bool isFull) const {
         HeldWinner() = savedData; // nothing on disk may change yet
         return false;
     }
-    const bool stored = SaveLoadPreferences::SavingData(SaveKey, text);
+    const bool stored = SaveLoadPreferences::SavingData(SaveKey, text, inBackground);
     if (isFull) AndroidGPS::WriteSaveData(SaveKey, std::vector<std::uint8_t>(text.begin(), text.end()));
     return stored;
 }

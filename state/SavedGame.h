@@ -2,6 +2,7 @@
 
 #include "state/JsonSavedData.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,11 +32,16 @@ public:
     // Stamps DateSaved with now (never later than the real time), writes the document to the local
     // store and, when isFull, to the cloud. False when the local store could not be written to
     // disk, the document holds a value that cannot be saved, or copies held back still cannot be
-    // kept (then nothing is written anywhere).
-    bool Save(Data::JsonSavedData& savedData, bool isFull) const;
+    // kept (then nothing is written anywhere). inBackground writes the local file on the store's
+    // writer thread (SaveLoadPreferences::SavingData), for saves made during play.
+    bool Save(Data::JsonSavedData& savedData, bool isFull, bool inBackground = false) const;
 
     // The document of a new game: created now, never saved, 250 gems, a module maximum of 25.
     [[nodiscard]] static Data::JsonSavedData CreateStartSavedData();
+
+    // Now as a file time for save stamps: the game's clock, never later than the machine's real
+    // time (a headless run's virtual clock may run hours ahead).
+    [[nodiscard]] static std::int64_t StampNow();
 
     // Where local games that lost to the cloud copy of another game are kept.
     [[nodiscard]] static std::filesystem::path BackupFolder();

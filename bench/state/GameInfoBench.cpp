@@ -1,6 +1,7 @@
 // Saving and loading the whole game state. The "Disk" runs include the flush of prefs.json to the
 // disk (fsync of the file and its folder); the "Memory" runs write the same files to a tmpfs
 // folder, where the flush costs next to nothing, so the difference is the disk's own flush.
+#include "bench/BenchDataFolder.h"
 #include "engine/Preferences.h"
 #include "state/AesEncryption.h"
 #include "state/AndroidGPS.h"
@@ -27,25 +28,6 @@ std::filesystem::path ContentFolder() {
     const char* content = std::getenv("IDLE_CONTENT_DIR");
     return content != nullptr ? content : IDLE_SOURCE_CONTENT_DIR;
 }
-
-// A data folder of its own, removed afterwards; under /dev/shm when inMemory.
-class DataFolder {
-public:
-    explicit DataFolder(bool inMemory) {
-        const std::filesystem::path base = inMemory ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "idle-state-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed in " + base.string());
-        _path = pattern;
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-    ~DataFolder() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 // One install: preferences store, cipher and a signed-in cloud client on its own frame queue.
 class Install {
@@ -81,7 +63,7 @@ public:
     }
 
 private:
-    DataFolder _folder;
+    BenchDataFolder _folder;
     Engine::Preferences _prefs;
     std::vector<std::function<void()>> _pending;
 };

@@ -1,10 +1,4 @@
-#include "tests/e2e/GameProcess.h"
-
-#include "engine/Preferences.h"
-#include "state/AesEncryption.h"
-#include "state/SaveDocument.h"
-#include "state/SavedGame.h"
-#include "tests/state/TestFiles.h"
+#include "tests/e2e/PlayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +16,6 @@ using nlohmann::json;
 
 namespace {
 
-// Taps the middle of the field count times, 0.1 s apart, once the logo has given way to the game.
-std::string Taps(int count) {
-    std::string script = "wait 2\n";
-    for (int i = 0; i < count; ++i) script += "tap 270 480\nwait 0.1\n";
-    return script;
-}
-
 double ValueOf(const json& bigNumber) {
     return bigNumber.at("_mantissa").get<double>() * std::pow(10.0, bigNumber.at("_order").get<int>());
 }
@@ -40,71 +27,6 @@ double BossHealthAt100() {
 }
 
 } // namespace
-
-// Runs of the real executable, headless, seeded, each on data folders of its own.
-class Play : public ::testing::Test {
-protected:
-    // Runs the game with a script on a data folder; the exit code.
-    int Run(const std::filesystem::path& data, const std::string& script,
-            std::vector<std::string> more = {}) {
-        more.insert(more.begin(), {"--seed", std::to_string(seed)});
-        const auto input = temp.Write("run" + std::to_string(++_runs) + ".input", script + "quit\n");
-        std::vector<std::string> arguments{"--headless",   "--data-dir", data.string(),        "--input",
-                                           input.string(), "--report",   ReportFile().string()};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        const int code = GameProcess::Run(arguments, ErrorFile());
-        EXPECT_EQ(code, 0) << ReadText(ErrorFile());
-        return code;
-    }
-
-    std::filesystem::path Folder(const std::string& name) const {
-        const auto folder = temp.Path() / name;
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-    std::filesystem::path ReportFile() const { return temp.Path() / "report.json"; }
-    std::filesystem::path ErrorFile() const { return temp.Path() / "errors.txt"; }
-    json Report() const { return json::parse(ReadText(ReportFile())); }
-
-    // The local save of a data folder, read through the game's own store and cipher.
-    static std::optional<JsonSavedData> LocalSave(const std::filesystem::path& data) {
-        AesEncryption::Configure(ContentDir() / CipherSettings::RelativePath);
-        const Engine::Preferences store(data / Engine::Preferences::FileName);
-        if (!store.HasKey(SavedGame::SaveKey)) return std::nullopt;
-        const auto text = AesEncryption::Decrypt(store.GetString(SavedGame::SaveKey));
-        if (!text) return std::nullopt;
-        return Idle::Game::Data::FromJsonText<JsonSavedData>(*text);
-    }
-
-    // Stores a game at a level as the local save of a data folder, as an earlier run would have.
-    static void StoreLocalGame(const std::filesystem::path& data, int level) {
-        AesEncryption::Configure(ContentDir() / CipherSettings::RelativePath);
-        Engine::Preferences store(data / Engine::Preferences::FileName);
-        Engine::Preferences* previous = Engine::Preferences::Install(&store);
-        auto document = SavedGame::CreateStartSavedData();
-        document.Level = {level - 1, level};
-        const bool saved = SavedGame().Save(document, false);
-        Engine::Preferences::Install(previous);
-        ASSERT_TRUE(saved);
-    }
-
-    // The cloud saved game's document in a cloud folder, or none.
-    static std::optional<JsonSavedData> CloudSave(const std::filesystem::path& cloud) {
-        if (!std::filesystem::exists(cloud)) return std::nullopt;
-        for (const auto& entry : std::filesystem::directory_iterator(cloud)) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with("GeneralSavedGame.") && name.ends_with(".data"))
-                return Idle::Game::Data::FromJsonText<JsonSavedData>(ReadText(entry.path()));
-        }
-        return std::nullopt;
-    }
-
-    TempFolder temp;
-    int seed = 17;
-
-private:
-    int _runs = 0;
-};
 
 TEST_F(Play, NewGameTapsUpSomeLevelsAndTheNextRunGoesOnWhereQuittingSavedIt) {
     const auto data = Folder("data");

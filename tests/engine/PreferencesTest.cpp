@@ -153,3 +153,36 @@ TEST(Preferences, DataFolderFollowsXdgDataHome) {
         unsetenv("XDG_DATA_HOME");
     }
 }
+
+TEST(PreferencesBackground, ABackgroundSaveReachesTheFileAndALaterSaveLandsAfterIt) {
+    TempFolder temp;
+    const auto file = temp.Path() / "prefs.json";
+    {
+        Engine::Preferences store(file);
+        for (int i = 0; i < 50; ++i) {
+            store.SetInt("n", i);
+            EXPECT_TRUE(store.SaveInBackground());
+        }
+        store.WaitForBackgroundSave();
+        EXPECT_EQ(Engine::Preferences(file).GetInt("n"), 49);
+        store.SetInt("n", 100);
+        EXPECT_TRUE(store.SaveInBackground());
+        store.SetInt("n", 101);
+        EXPECT_TRUE(store.Save()); // waits for the background one, so it is not overwritten by it
+        EXPECT_EQ(Engine::Preferences(file).GetInt("n"), 101);
+        store.SetInt("n", 102);
+        EXPECT_TRUE(store.SaveInBackground());
+    } // the store's end carries out the write under way
+    EXPECT_EQ(Engine::Preferences(file).GetInt("n"), 102);
+}
+
+TEST(PreferencesBackground, AFailedBackgroundSaveIsToldAtTheNextOne) {
+    TempFolder temp;
+    const auto folder = temp.Path() / "data";
+    Engine::Preferences store(folder / "prefs.json");
+    std::filesystem::create_directories(folder / "prefs.json"); // a folder where the file should be
+    EXPECT_TRUE(store.SaveInBackground());
+    store.WaitForBackgroundSave();
+    EXPECT_FALSE(store.SaveInBackground());
+    EXPECT_NE(store.LastError().find("prefs.json"), std::string::npos) << store.LastError();
+}

@@ -17,6 +17,7 @@
 #include "state/FolderCloudClient.h"
 #include "state/SaveDocument.h"
 #include "state/SavedGame.h"
+#include "state/SavedGameFolder.h"
 #include "tests/state/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,22 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+// The cloud saved game's version (one more per commit) and document, or none.
+struct CloudCopy {
+    std::uint64_t version = 0;
+    std::optional<Idle::Game::Data::JsonSavedData> document;
+};
+
+inline CloudCopy ReadCloud(const std::filesystem::path& folder) {
+    const VeskoLibrary::GPS::SavedGameFolder games(folder);
+    const auto lock = games.TryLock(Idle::Game::SavedGame::SaveKey);
+    if (!lock) throw std::runtime_error("cloud game held");
+    const auto game = games.Load(*lock);
+    if (!game) return {};
+    const std::string text(game->bytes.begin(), game->bytes.end());
+    return {game->metadata.version, Idle::Game::Data::FromJsonText<Idle::Game::Data::JsonSavedData>(text)};
+}
 
 // One install of the game on a fresh data folder, with the shipped content: the preferences store,
 // the cipher, and the real scene list on the headless backend at 60 frames per second, its virtual
@@ -121,6 +138,7 @@ protected:
 
     // The local save as the file on disk holds it, or none.
     std::optional<Idle::Game::Data::JsonSavedData> LocalSaveOnDisk() const {
+        prefs->WaitForBackgroundSave();
         const Engine::Preferences onDisk(prefs->File());
         if (!onDisk.HasKey(Idle::Game::SavedGame::SaveKey)) return std::nullopt;
         const auto text = AesEncryption::Decrypt(onDisk.GetString(Idle::Game::SavedGame::SaveKey));

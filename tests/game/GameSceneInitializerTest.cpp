@@ -1,32 +1,11 @@
 #include "tests/game/GameFixture.h"
 
 #include "engine/InputScript.h"
-#include "state/SavedGameFolder.h"
 
 #include <cmath>
 #include <cstdint>
 
 using Idle::Game::SavedGame;
-
-namespace {
-
-// The cloud saved game's version (one more per commit) and document, or none.
-struct CloudCopy {
-    std::uint64_t version = 0;
-    std::optional<Idle::Game::Data::JsonSavedData> document;
-};
-
-CloudCopy ReadCloud(const std::filesystem::path& folder) {
-    const VeskoLibrary::GPS::SavedGameFolder games(folder);
-    const auto lock = games.TryLock(SavedGame::SaveKey);
-    if (!lock) throw std::runtime_error("cloud game held");
-    const auto game = games.Load(*lock);
-    if (!game) return {};
-    const std::string text(game->bytes.begin(), game->bytes.end());
-    return {game->metadata.version, Idle::Game::Data::FromJsonText<Idle::Game::Data::JsonSavedData>(text)};
-}
-
-} // namespace
 
 class StartUp : public GameFixture {
 protected:

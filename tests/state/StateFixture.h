@@ -100,6 +100,7 @@ protected:
 
     // The deciphered local entry as the file on disk holds it (a fresh store reads the file).
     std::optional<std::string> LocalTextOnDisk() const {
+        prefs->WaitForBackgroundSave();
         const Engine::Preferences onDisk(prefs->File());
         if (!onDisk.HasKey(Key)) return std::nullopt;
         return AesEncryption::Decrypt(onDisk.GetString(Key));

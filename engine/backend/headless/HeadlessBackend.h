@@ -22,8 +22,8 @@ struct AudioCall {
 
 // The backend for tests, simulation and benchmarks: no window, input from a script, a virtual
 // wall clock that advances by a fixed frame duration each frame, audio accepted silently and
-// recorded. Frames run as fast as the machine allows. It has no pixels: screenshot commands of a
-// script are skipped with a note.
+// recorded, a clipboard of its own in memory. Frames run as fast as the machine allows. It has no pixels:
+// screenshot commands of a script are skipped with a note.
 class HeadlessBackend final : public Backend {
 public:
     // A backend whose frames last `frameDuration` seconds and whose clock starts at `start`
@@ -57,6 +57,11 @@ public:
     bool ReadPixels(PixelImage& image) override;
     double WaitForNextFrame(int targetFrameRate, int vSyncCount) override;
     WallClock* Clock() override { return &_clock; }
+    bool SetClipboardText(const std::string& text) override {
+        _clipboard = text;
+        return true;
+    }
+    [[nodiscard]] std::optional<std::string> ClipboardText() override { return _clipboard; }
     void PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) override;
     void PlayOneShot(ObjectId source, const std::string& clip, float volume) override;
     void StopSource(ObjectId source) override;
@@ -75,6 +80,7 @@ private:
     ScriptPlayer _player;
     NoteSink _notes;
     std::vector<AudioCall> _audio;
+    std::string _clipboard;
     std::uint64_t _rendered = 0;
     int _targetFrameRate = 0;
     int _vSyncCount = 0;

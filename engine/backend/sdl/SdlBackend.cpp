@@ -227,6 +227,20 @@ bool SdlBackend::Capture(PixelImage& image) {
                                 image.width * 4) == 0;
 }
 
+bool SdlBackend::SetClipboardText(const std::string& text) {
+    if (!_sdlStarted) return false;
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+std::optional<std::string> SdlBackend::ClipboardText() {
+    if (!_sdlStarted) return std::nullopt;
+    char* text = SDL_GetClipboardText(); // empty, not null, when the clipboard has no text
+    if (text == nullptr) return std::nullopt;
+    std::string copy(text);
+    SDL_free(text);
+    return copy;
+}
+
 bool SdlBackend::ReadPixels(PixelImage& image) {
     if (_settings.keepLastFrame) {
         image = _lastFrame;

@@ -60,6 +60,9 @@ public:
     // the last Present.
     bool ReadPixels(PixelImage& image) override;
     double WaitForNextFrame(int targetFrameRate, int vSyncCount) override;
+    // SDL's clipboard (the desktop's, once the window is open).
+    bool SetClipboardText(const std::string& text) override;
+    [[nodiscard]] std::optional<std::string> ClipboardText() override;
     void PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) override;
     void PlayOneShot(ObjectId source, const std::string& clip, float volume) override;
     void StopSource(ObjectId source) override;

@@ -6,6 +6,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/Clipboard.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
 #include "engine/LayoutGroup.h"
@@ -371,4 +372,12 @@ TEST_F(SdlTest, AHeldKeyRepeatsOnlyInTheFramesOfTheSystemsRepeats) {
     frame(SDL_KEYUP, false);
     frame(SDL_KEYDOWN, true); // a stray repeat of a key no longer held
     EXPECT_EQ(seen, (std::vector<Seen>{{true, false}, {false, true}, {}, {false, true}, {}, {}}));
+}
+
+TEST_F(SdlTest, TheClipboardCarriesUtf8TextBothWays) {
+    Open();
+    ASSERT_TRUE(Engine::Clipboard::SetText("сохранение: eyJhIjoxfQ=="));
+    EXPECT_EQ(Engine::Clipboard::Text(), "сохранение: eyJhIjoxfQ==");
+    ASSERT_TRUE(Engine::Clipboard::SetText(""));
+    EXPECT_EQ(Engine::Clipboard::Text(), "");
 }

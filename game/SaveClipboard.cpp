@@ -1,0 +1,82 @@
+#include "game/SaveClipboard.h"
+
+#include "battle/SceneReference.h"
+#include "engine/Clipboard.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "state/SaveDocument.h"
+#include "state/SaveNotices.h"
+#include "state/SaveTransfer.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Idle::Game {
+namespace {
+
+std::string LevelOf(const Data::JsonSavedData& document) {
+    return "level " + std::to_string(std::max(document.Level.CurrentLevel, 1));
+}
+
+} // namespace
+
+bool SaveClipboard::Export() {
+    GameInfo* info = Require(fields.initializer, *this, "initializer").GameInfo();
+    try {
+        if (info == nullptr || !info->SaveData())
+            throw SaveTransferError("the game could not be saved first");
+        const std::string text = SaveTransfer::ExportText();
+        if (!Engine::Clipboard::SetText(SaveTransfer::ToClipboardText(text)))
+            throw SaveTransferError("the clipboard refused it");
+        SaveNotices::Report("the saved game (" + LevelOf(*Data::FromJsonText<Data::JsonSavedData>(text)) +
+                                ") was copied to the clipboard",
+                            "Saved game copied to the clipboard");
+        return true;
+    } catch (const SaveTransferError& e) {
+        SaveNotices::Report(std::string("the saved game was not copied to the clipboard: ") + e.what(),
+                            "Saved game not copied to the clipboard");
+        return false;
+    }
+}
+
+bool SaveClipboard::Import() {
+    _pending.reset();
+    const auto text = Engine::Clipboard::Text();
+    try {
+        if (!text) throw SaveTransferError("cannot be read");
+        _pending = SaveTransfer::FromClipboardText(*text);
+        return true;
+    } catch (const SaveTransferError& e) {
+        SaveNotices::Report(std::string("nothing was imported: the clipboard ") + e.what(),
+                            "The clipboard holds no saved game: nothing changed");
+        return false;
+    }
+}
+
+bool SaveClipboard::ConfirmImport() {
+    if (!_pending) return false;
+    GameInfo* info = Require(fields.initializer, *this, "initializer").GameInfo();
+    const Data::JsonSavedData document = *std::exchange(_pending, std::nullopt);
+    if (info != nullptr) {
+        // The game as played now is what the backup of the replaced game must hold.
+        info->RequestSave();
+        info->Autosave(0);
+    }
+    try {
+        const auto kept = SaveTransfer::Import(document, true);
+        // From here on the game on the field is the replaced one: it must never save over the import.
+        if (info != nullptr) info->StopSaving();
+        SaveNotices::Report("the saved game from the clipboard (" + LevelOf(document) +
+                                ") replaced the game" +
+                                (kept.empty() ? "" : ", which was kept in " + kept.string()),
+                            "Saved game imported from the clipboard");
+    } catch (const SaveTransferError& e) {
+        SaveNotices::Report(std::string("the saved game from the clipboard was not imported: ") + e.what(),
+                            "Import failed: the game goes on unchanged");
+        return false;
+    }
+    Engine::SceneManager::LoadScene(GetGameObject().GetScene().BuildIndex());
+    return true;
+}
+
+} // namespace Idle::Game

@@ -1,0 +1,152 @@
+#include "state/SaveTransfer.h"
+#include "state/SaveDocument.h"
+
+#include "tests/state/StateFixture.h"
+
+#include <string>
+
+using Idle::Game::SavedGame;
+using Idle::Game::SaveTransfer;
+using Idle::Game::SaveTransferError;
+using Idle::Game::Data::JsonSavedData;
+using Idle::Game::Data::ToJsonText;
+
+namespace {
+
+JsonSavedData GameAtLevel(int level) {
+    JsonSavedData document = SavedGame::CreateStartSavedData();
+    document.Level = {level - 1, level};
+    document.Coins = {1.5, 12};
+    document.Armament.ListItemWeapon.push_back({"Turret1", 7, 3});
+    return document;
+}
+
+// The message of the refusal, or "accepted".
+std::string Refusal(const std::string& text) {
+    try {
+        (void)SaveTransfer::CheckImport(text);
+        return "accepted";
+    } catch (const SaveTransferError& e) {
+        return e.what();
+    }
+}
+
+} // namespace
+
+class SaveTransferTest : public StateFixture {
+protected:
+    void Store(JsonSavedData document) const { ASSERT_TRUE(SavedGame().Save(document, false)); }
+};
+
+TEST_F(SaveTransferTest, ExportThenImportOnAnotherDataFolderGivesTheSameDocument) {
+    Store(GameAtLevel(42));
+    const std::string exported = SaveTransfer::ExportText();
+    EXPECT_EQ(exported, *LocalTextOnDisk());
+
+    ResetInstall();
+    SaveTransfer::Import(SaveTransfer::CheckImport(exported), false);
+    EXPECT_EQ(*LocalTextOnDisk(), exported);
+    EXPECT_EQ(SaveTransfer::ExportText(), exported);
+}
+
+TEST_F(SaveTransferTest, ExportRefusesAMissingOrUnreadableSaveAndLeavesTheStoreAlone) {
+    EXPECT_THROW((void)SaveTransfer::ExportText(), SaveTransferError);
+    prefs->SetString(Key, "not base64 at all");
+    try {
+        (void)SaveTransfer::ExportText();
+        FAIL() << "exported an unreadable save";
+    } catch (const SaveTransferError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot be read"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(prefs->GetString(Key), "not base64 at all");
+    EXPECT_TRUE(FilesIn("damaged").empty());
+}
+
+TEST_F(SaveTransferTest, BadFilesAreRefusedWithTheirProblemNamed) {
+    std::string good = ToJsonText(GameAtLevel(3));
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {"empty", "", "is empty"},
+        {"blank", " \n\t", "is empty"},
+        {"truncated", good.substr(0, good.size() / 2), "is not JSON text"},
+        {"not JSON", "GeneralSavedGame=abc", "is not JSON text"},
+        {"Base64 of a save", "eyJEYXRlQ3JlYXRlZCI6MX0=", "is not JSON text"},
+        {"not UTF-8", replaced("Turret1", "Turret\xff"), "UTF-8"},
+        {"an array", "[1, 2]", "it holds a list, not an object"},
+        {"another JSON object", R"({"name": "settings"})", "it has no \""},
+        {"a key missing", replaced(R"("Gems":250,)", ""), "it has no \"Gems\""},
+        {"a nested key missing", replaced(R"("CurrentLevel":3)", R"("Other":3)"),
+         "it has no \"Level.CurrentLevel\""},
+        {"a key of an item missing", replaced(R"("CountModules":3)", R"("X":3)"),
+         "it has no \"Armament.ListItemWeapon[0].CountModules\""},
+        {"negative gems", replaced("250", "-5"), "\"Gems\" has a value"},
+        {"a text for a number", replaced(R"("UpgradeNumber":7)", R"("UpgradeNumber":"7")"),
+         "\"Armament.ListItemWeapon[0].UpgradeNumber\" has a value"},
+        {"a level beyond reach", replaced(R"("CurrentLevel":3)", R"("CurrentLevel":2000000000)"),
+         "\"Level.CurrentLevel\" has a value"},
+        {"null balance", replaced(R"("Coins":{"Mantissa":1.5,"Order":12})", R"("Coins":null)"),
+         "\"Coins\" has a value"},
+        {"a huge order", replaced(R"("Order":12)", R"("Order":1e300)"), "\"Coins.Order\" has a value"},
+        {"too large", std::string(SaveTransfer::MaxDocumentBytes + 1, ' '), "larger than 3 MiB"},
+    };
+    for (const auto& c : cases) {
+        const std::string said = Refusal(c.text);
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.name << ": " << said;
+    }
+    EXPECT_EQ(Refusal(good), "accepted");
+    EXPECT_EQ(Refusal("\xEF\xBB\xBF" + good + "\n"), "accepted"); // a byte-order mark, a final line break
+}
+
+TEST_F(SaveTransferTest, ImportKeepsTheGameItReplacesAndTheCloudCopyFollows) {
+    Store(GameAtLevel(10));
+    const std::string before = *LocalTextOnDisk();
+    ASSERT_TRUE(SignIn());
+    std::optional<std::string> opened;
+    VeskoLibrary::GPS::AndroidGPS::ReadSaveData(Key, [&](auto, auto) { opened = "answered"; });
+    frames.RunUntilIdle();
+    ASSERT_TRUE(opened);
+
+    const JsonSavedData imported = GameAtLevel(77);
+    const auto kept = SaveTransfer::Import(imported, true);
+    frames.RunUntilIdle();
+
+    EXPECT_EQ(kept.parent_path(), temp.Path() / "backups");
+    EXPECT_TRUE(kept.filename().string().starts_with(SaveTransfer::ReplacedStem)) << kept;
+    EXPECT_EQ(ReadText(kept), before);
+    EXPECT_EQ(*LocalTextOnDisk(), ToJsonText(imported));
+    ASSERT_TRUE(CloudGame());
+    EXPECT_EQ(Text(CloudGame()->bytes), ToJsonText(imported));
+}
+
+TEST_F(SaveTransferTest, AnImportStampedInTheFutureIsStampedNow) {
+    JsonSavedData document = GameAtLevel(5);
+    document.DateSaved = Idle::Game::Data::SaveDocumentLimits::MaxFileTime;
+    SaveTransfer::Import(document, false);
+    const auto stored = Idle::Game::Data::FromJsonText<JsonSavedData>(*LocalTextOnDisk());
+    EXPECT_LE(stored->DateSaved, Now());
+}
+
+TEST_F(SaveTransferTest, AnUnreadableSaveThatAnImportReplacesIsKeptAsStored) {
+    prefs->SetString(Key, "damaged entry");
+    ASSERT_TRUE(prefs->Save());
+    const auto kept = SaveTransfer::Import(GameAtLevel(5), false);
+    EXPECT_EQ(kept.parent_path(), temp.Path() / "damaged");
+    EXPECT_EQ(ReadText(kept), "damaged entry");
+}
+
+TEST_F(SaveTransferTest, AnImportWhoseBackupCannotBeWrittenChangesNothing) {
+    Store(GameAtLevel(10));
+    const std::string before = *LocalTextOnDisk();
+    std::ofstream(temp.Path() / "backups") << "a file where the folder should be";
+    EXPECT_THROW(SaveTransfer::Import(GameAtLevel(77), false), SaveTransferError);
+    EXPECT_EQ(*LocalTextOnDisk(), before);
+    EXPECT_EQ(*AesEncryption::Decrypt(prefs->GetString(Key)), before);
+}
