@@ -44,7 +44,7 @@ constexpr float BarIcon = 72;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{1000, 1480}; // ten offers in two columns
-constexpr Vector2 SettingsPanel{860, 1720}; // the languages, sound and music, saves, then the key list
+constexpr Vector2 SettingsPanel{860, 1500}; // the languages, sound and music, saves, then the key list
 constexpr float KeyRow = 52;
 constexpr float KeyColumn = 300; // the keys' column; what they do takes the rest of the row
 constexpr Vector2 LanguageButton{340, 120};
