@@ -17,7 +17,9 @@ void EnemyHealth::Init(int level, double additionalCoef, bool isBoss) {
     } else if (difference < 0) {
         _currentHealth = _currentHealth / ScientificNotation::Pow(_coefEnemyHealth, -difference);
     }
-    SetValue(_currentHealth * additionalCoef * (isBoss ? BossFactor : 1.0));
+    // Before the write, so that OnChange's handlers already see the new enemy's full health.
+    _fullHealth = _currentHealth * additionalCoef * (isBoss ? BossFactor : 1.0);
+    SetValue(_fullHealth);
     OnInitialized.Raise(_value);
     StartShowDelay(Engine::Time::GameTime() + ShowDelay);
 }

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] ScientificNotation CurrentHealth() const { return _currentHealth; }
     // The remaining health of the present enemy.
     [[nodiscard]] ScientificNotation Value() const override { return _value; }
+    // The health the present enemy was shown with (zero before the first Init).
+    [[nodiscard]] ScientificNotation FullHealth() const { return _fullHealth; }
     // Whether damage is being ignored (no enemy yet, a dead one, or a show delay that has not passed).
     [[nodiscard]] bool IsDeath() const { return _isDeath; }
 
@@ -53,6 +55,7 @@ private:
 
     ScientificNotation _currentHealth = BaseHealth;
     ScientificNotation _value;
+    ScientificNotation _fullHealth;
     ScientificNotation _coefEnemyHealth = CoefEnemyHealth;
     SecureInt _currentLevel;
     bool _isDeath = true;

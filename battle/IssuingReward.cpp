@@ -35,7 +35,9 @@ void IssuingReward::Pay(const Data::DropFromEnemy& drop, int level) {
     switch (drop.RewardType) {
     case RewardType::Coins: {
         const double multiplier = _gameInfo.Boosters().Multiplier();
-        _gameInfo.Coins().Add((_currentCoins * drop.Amount * multiplier).ToInt());
+        const ScientificNotation amount = (_currentCoins * drop.Amount * multiplier).ToInt();
+        _gameInfo.Coins().Add(amount);
+        OnPaid.Raise(RewardType::Coins, amount);
         break;
     }
     case RewardType::Grols:
@@ -50,12 +52,14 @@ void IssuingReward::Pay(const Data::DropFromEnemy& drop, int level) {
 void IssuingReward::PayGrols(int level) {
     const ScientificNotation amount =
         ScientificNotation(BaseGrols) * ScientificNotation::Pow(CoefGrols, level / 100);
-    _gameInfo.Grols().Add(amount.ToInt());
+    const ScientificNotation paid = amount.ToInt();
+    _gameInfo.Grols().Add(paid);
     const Level& record = _gameInfo.Level();
     if (record.CurrentLevel() > record.MaxPassedLevel()) {
         Modules& modules = _gameInfo.Armament().Modules;
         modules.SetMax(modules.Max() + ModulesPerGrols);
     }
+    OnPaid.Raise(RewardType::Grols, paid);
 }
 
 } // namespace Idle::Game

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "battle/EnemyData.h"
+#include "battle/RewardType.h"
 #include "core/ScientificNotation.h"
 #include "core/SecureInt.h"
+#include "engine/Event.h"
 #include "state/GameInfo.h"
 
 #include <vector>
@@ -21,6 +23,9 @@ public:
     static constexpr double CoefGrols = 1.15;
     // Module places added with every grol payout.
     static constexpr int ModulesPerGrols = 15;
+
+    // Raised after each payout with its kind and the amount added to the balance.
+    Engine::Event<RewardType, ScientificNotation> OnPaid;
 
     // Pays into gameInfo, which must outlive this object.
     explicit IssuingReward(GameInfo& gameInfo);

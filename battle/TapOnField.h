@@ -6,6 +6,8 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+#include <cstdint>
+
 namespace Idle::Game {
 
 // Turns a press on the play field into a tap: at most one per frame, on the frame the pointer went
@@ -25,9 +27,15 @@ public:
     void Awake() override;
     // Raises OnTap for a press of this frame that lands on the field.
     void Update() override;
+    // A tap at a screen point (pixels, origin lower left) as a press there would make: refused (false)
+    // over an interface widget, off the field, or when this frame has had its tap already.
+    bool TapAt(Engine::Vector2 screenPoint);
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    std::uint64_t _lastTapFrame = UINT64_MAX; // the frame of the last accepted tap
 };
 
 } // namespace Idle::Game

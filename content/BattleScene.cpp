@@ -148,7 +148,7 @@ BattleField BuildBattleField() {
     battle.AddComponent<Game::TapParticleCreator>().fields = {&tapEffects, &tapOnField};
     auto& spawner = battle.AddComponent<Game::EnemySpawner>();
     spawner.fields = {&enemyPool, &enemyParent.GetTransform()};
-    return {battle, health, damageDealer, tapDamageDealer, spawner, tapOnField};
+    return {battle, camera, health, damageDealer, tapDamageDealer, spawner, tapOnField};
 }
 
 } // namespace Idle::Content

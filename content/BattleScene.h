@@ -5,6 +5,7 @@
 #include "battle/EnemySpawner.h"
 #include "battle/TapDamageDealer.h"
 #include "battle/TapOnField.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 
 namespace Idle::Content {
@@ -18,6 +19,7 @@ inline constexpr const char* TapEffectsName = "Tap Effects";
 // The parts of the battle field that the scene around it wires up.
 struct BattleField {
     Engine::GameObject& battle; // holds the health, the damage and the spawner
+    Engine::Camera& camera;
     Game::EnemyHealth& health;
     Game::DamageDealer& damageDealer;
     Game::TapDamageDealer& tapDamageDealer;

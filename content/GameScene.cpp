@@ -2,11 +2,14 @@
 
 #include "battle/BattleSounds.h"
 #include "battle/GameLevel.h"
+#include "battle/KeyboardTap.h"
 #include "battle/LevelInformation.h"
 #include "content/BattleScene.h"
 #include "content/BoosterContent.h"
+#include "content/Feedback.h"
 #include "content/GameAudio.h"
 #include "content/GameWindows.h"
+#include "content/Keyboard.h"
 #include "content/SaveButton.h"
 #include "content/UpgradeWindows.h"
 #include "engine/GameObject.h"
@@ -29,12 +32,16 @@ void BuildGameScene(Engine::Scene& scene) {
     const Hud hud = BuildHud(hudCanvas.GetTransform(),
                              {&field.damageDealer, &field.tapDamageDealer, &field.health, &gameLevel});
     Game::UI::AdsRewardCoins& rewardButton = BuildRewardButton(hudCanvas.GetTransform());
+    auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
+    levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
+    // Over the heads-up display and under the windows.
+    BuildFeedback(hudCanvas.GetTransform(), {field, hud, levelInformation, gameLevel});
     const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
     BuildUpgradeWindows(windows, field);
     const SaveButtonParts save = BuildSaveButton(VeskoLibrary::UI::Require(hud.top).GetTransform());
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
-    auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
-    levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
+    AddKeyboardShortcuts(levelObject, hud, windows); // after the upgrade windows, whose multiplier it sets
+    field.battle.AddComponent<Game::KeyboardTap>().fields = {&field.tapOnField, &levelInformation};
     BuildGameAudio();
     field.battle.AddComponent<Game::BattleSounds>().fields = {&field.tapOnField, &field.health,
                                                               &levelInformation};

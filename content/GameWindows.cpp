@@ -44,7 +44,9 @@ constexpr float BarIcon = 72;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
 constexpr Vector2 ShopPanel{1000, 1480}; // ten offers in two columns
-constexpr Vector2 SettingsPanel{860, 1200};
+constexpr Vector2 SettingsPanel{860, 1500}; // the languages, sound and music, saves, then the key list
+constexpr float KeyRow = 52;
+constexpr float KeyColumn = 300; // the keys' column; what they do takes the rest of the row
 constexpr Vector2 LanguageButton{340, 120};
 constexpr float LanguageGap = 40;
 constexpr float AudioRowHeight = 120;
@@ -129,6 +131,42 @@ void AddHeading(Transform& content, const std::string& name, const std::string& 
     GameObject& heading = UiObject(name, content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 60}});
     SetPreferred(heading, {-1, 60});
     AddLocalizedLabel(heading, 40, Caption, TextAlignment::Center, key);
+}
+
+// The keyboard's keys and what they do, one row each, under a heading.
+void AddKeyList(Transform& content) {
+    AddHeading(content, "Keys Caption", "Settings_Keys");
+    const struct {
+        const char* keys; // localised when it holds a word
+        const char* action;
+    } rows[] = {{"Keys_TapKeys", "Keys_Tap"},      {"\u2190 \u2192", "Keys_Levels"},
+                {"T", "Window_Turrets"},           {"M", "Window_Modules"},
+                {"C", "Window_Catalysts"},         {"S", "Window_Shop"},
+                {"1 \u2013 6", "Keys_Multiplier"}, {"Esc", "Keys_Escape"}};
+    const float height = KeyRow * static_cast<float>(std::size(rows));
+    GameObject& list = UiObject("Key List", content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, height}});
+    SetPreferred(list, {-1, height});
+    list.AddComponent<Engine::VerticalLayoutGroup>().fields.fitToChildren = false;
+    for (const auto& row : rows) {
+        const std::string name = std::string("Key ") + row.action;
+        GameObject& line =
+            UiObject(name + " Row", list.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, KeyRow}});
+        SetPreferred(line, {-1, KeyRow});
+        auto& columns = line.AddComponent<Engine::HorizontalLayoutGroup>();
+        columns.fields.spacing = 30;
+        columns.fields.fitToChildren = false;
+        GameObject& keys =
+            UiObject(name + " Keys", line.GetTransform(), {{0, 0}, {0, 1}, {0, 0.5f}, {}, {KeyColumn, 0}});
+        SetPreferred(keys, {KeyColumn, KeyRow});
+        const std::string keysText = row.keys;
+        Engine::TextLabel& keysLabel =
+            keysText.starts_with("Keys_") ? AddLocalizedLabel(keys, 28, White, TextAlignment::Right, keysText)
+                                          : AddLabel(keys, 28, White, TextAlignment::Right, keysText);
+        keysLabel.fields.font = BoldFont;
+        GameObject& action = UiObject(name, line.GetTransform(), {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}});
+        SetPreferred(action, {0, KeyRow}, 1);
+        AddLocalizedLabel(action, 28, Caption, TextAlignment::Left, row.action);
+    }
 }
 
 void AddLanguageButton(Transform& row, const char* name, Engine::SystemLanguage language,
@@ -256,6 +294,7 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
                       "Language_Russian");
     AddAudioSettings(window.GetGameObject(), *content);
     AddSaveRows(*content);
+    AddKeyList(*content);
     return window;
 }
 

@@ -44,12 +44,12 @@ constexpr Color NoticeText{1, 0.8f, 0.45f, 1};
 
 // One third of the top bar: an icon and the balance beside it.
 Engine::TextLabel& AddCurrency(Transform& bar, const std::string& name, int slot, const std::string& sprite,
-                               Color textColor) {
+                               Color textColor, Engine::Image*& iconImage) {
     const float left = static_cast<float>(slot) / 3;
     GameObject& cell = UiObject(name, bar, {{left, 0}, {left + 1.0f / 3, 1}, {0.5f, 0.5f}, {}, {}});
     GameObject& icon = UiObject(name + " Icon", cell.GetTransform(),
                                 {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 0}, {CurrencyIcon, CurrencyIcon}});
-    AddImage(icon, sprite, White, false);
+    iconImage = &AddImage(icon, sprite, White, false);
     // From just right of the icon to the cell's right edge, with small margins.
     GameObject& value = UiObject(name + " Value", cell.GetTransform(),
                                  {{0, 0}, {1, 1}, {0.5f, 0.5f}, {(100 - 6) / 2.0f, 0}, {-(100 + 6), -20}});
@@ -89,13 +89,14 @@ LevelParts AddLevel(Transform& top, const HudSources& sources) {
     return parts;
 }
 
-GameUI::EnemyHealthDisplay& AddHealth(Transform& top, const HudSources& sources) {
+GameUI::EnemyHealthDisplay& AddHealth(Transform& top, const HudSources& sources, Hud& hud) {
     GameObject& frame =
         UiObject("Enemy Health", top, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -HealthTop}, HealthFrame});
-    AddImage(frame, "Sprites/HealthBarFrame.svg", White, false);
+    hud.healthFrame = &AddImage(frame, "Sprites/HealthBarFrame.svg", White, false);
     GameObject& fill = UiObject("Health Bar Fill", frame.GetTransform(),
                                 {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * HealthInset, -2 * HealthInset}});
     Engine::Image& fillImage = AddImage(fill, "Sprites/HealthBarFill.svg", White, false);
+    hud.healthFill = &fillImage;
     // Drawn after the bar, so on top of it.
     GameObject& text = UiObject("Health Value", frame.GetTransform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}});
     Engine::TextLabel& label = AddLabel(text, 34, White, TextAlignment::Center);
@@ -168,10 +169,13 @@ Hud BuildHud(Transform& canvas, const HudSources& sources) {
                       {"Grols", "Sprites/Grol.svg", GrolText},
                       {"Gems", "Sprites/Gem.svg", GemText}};
     Engine::TextLabel* values[3] = {};
+    Engine::Image* icons[3] = {};
     for (int slot = 0; slot < 3; ++slot) {
         const auto& c = currencies[slot];
-        values[slot] = &AddCurrency(bar.GetTransform(), c.name, slot, c.sprite, c.color);
+        values[slot] = &AddCurrency(bar.GetTransform(), c.name, slot, c.sprite, c.color, icons[slot]);
     }
+    hud.coinsIcon = icons[0];
+    hud.grolsIcon = icons[1];
     auto& coins = values[0]->GetGameObject().AddComponent<GameUI::CurrencyScnDisplay>();
     coins.fields._tmpValue = values[0];
     auto& grols = values[1]->GetGameObject().AddComponent<GameUI::CurrencyScnDisplay>();
@@ -186,7 +190,7 @@ Hud BuildHud(Transform& canvas, const HudSources& sources) {
     hud.previousLevelButton = level.previous;
     hud.nextLevelButton = level.next;
     hud.levelDisplay = level.display;
-    hud.enemyHealthDisplay = &AddHealth(top.GetTransform(), sources);
+    hud.enemyHealthDisplay = &AddHealth(top.GetTransform(), sources, hud);
 
     GameObject& bottom =
         UiObject(HudBottomName, canvas,

@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "state/GameInfo.h"
@@ -59,6 +60,10 @@ struct Hud {
     Engine::Handle<Engine::Button> previousLevelButton;              // for GameLevel's _previousLevelButton
     Engine::Handle<Engine::Button> nextLevelButton;                  // for GameLevel's _nextLevelButton
     Engine::Handle<Idle::Game::UI::EnemyHealthDisplay> enemyHealthDisplay;   // with the bar's ProgressBarScn
+    Engine::Handle<Engine::Image> healthFrame;                               // the bar's frame
+    Engine::Handle<Engine::Image> healthFill;                                // and its fill
+    Engine::Handle<Engine::Image> coinsIcon;                                 // the top bar's coin icon
+    Engine::Handle<Engine::Image> grolsIcon;                                 // and its grol icon
     Engine::Handle<Idle::Game::UI::DamageDealerDisplay> damageDisplay;       // the "DPS" value
     Engine::Handle<Idle::Game::UI::TapDamageDealerDisplay> tapDamageDisplay; // the "Tap" value
     Engine::Handle<Idle::Game::UI::SaveNoticeDisplay> saveNoticeDisplay;     // kept copies, held saves

@@ -8,6 +8,7 @@ void Input::BeginFrame() {
     _wheel = {};
     _keysDown.clear();
     _keysUp.clear();
+    _keysRepeated.clear();
 }
 
 void Input::PressPointer(Vector2 position) {
@@ -29,6 +30,10 @@ void Input::PressKey(const std::string& key) {
 
 void Input::ReleaseKey(const std::string& key) {
     if (_keysHeld.erase(key) > 0) _keysUp.insert(key);
+}
+
+void Input::RepeatKey(const std::string& key) {
+    if (_keysHeld.contains(key)) _keysRepeated.insert(key);
 }
 
 void Input::Reset() {

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] static bool GetKey(const std::string& key) { return _keysHeld.contains(key); }
     // Whether a key went up in this frame.
     [[nodiscard]] static bool GetKeyUp(const std::string& key) { return _keysUp.contains(key); }
+    // Whether a held key repeated in this frame, at the system's key repeat rate.
+    [[nodiscard]] static bool GetKeyRepeat(const std::string& key) { return _keysRepeated.contains(key); }
 
     // Backend side: starts a frame (clears the down and up edges of the last one).
     static void BeginFrame();
@@ -41,6 +43,8 @@ public:
     // Backend side: a key went down or up.
     static void PressKey(const std::string& key);
     static void ReleaseKey(const std::string& key);
+    // Backend side: a held key repeated (ignored for a key that is not held).
+    static void RepeatKey(const std::string& key);
     // Forgets all input (a new run).
     static void Reset();
 
@@ -53,6 +57,7 @@ private:
     static inline std::set<std::string> _keysDown;
     static inline std::set<std::string> _keysHeld;
     static inline std::set<std::string> _keysUp;
+    static inline std::set<std::string> _keysRepeated;
 };
 
 } // namespace Engine

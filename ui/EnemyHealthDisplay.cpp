@@ -22,6 +22,14 @@ ScientificNotation EnemyHealthDisplay::ShownHealth(ScientificNotation value) {
     return ScientificNotation(std::ceil(health * (1 - 1e-12)));
 }
 
+std::string EnemyHealthDisplay::HealthText(ScientificNotation value, ScientificNotation full) {
+    if (full.IsZero()) return ShownHealth(value).ToString();
+    std::string text = ShownHealth(value).ToString();
+    text += " / ";
+    text += ShownHealth(full).ToString();
+    return text;
+}
+
 void EnemyHealthDisplay::OnEnable() {
     EnemyHealth& enemyHealth = Require(fields._enemyHealth);
     Initialize(enemyHealth.Value());
@@ -52,7 +60,9 @@ void EnemyHealthDisplay::Render(ScientificNotation value) {
     ProgressBarScn& bar = Require(fields._progressBar);
     Engine::TextLabel& label = Require(fields._tmpValue);
     bar.ChangeDisplay(value);
-    label.SetText(ShownHealth(value).ToString());
+    // The full health comes from the health itself: a display enabled mid-fight still knows it.
+    const EnemyHealth* health = fields._enemyHealth.Get();
+    label.SetText(HealthText(value, health ? health->FullHealth() : ScientificNotation()));
 }
 
 } // namespace Idle::Game::UI

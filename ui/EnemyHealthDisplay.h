@@ -7,10 +7,13 @@
 #include "engine/Graphic.h"
 #include "ui/ProgressBarScn.h"
 
+#include <string>
+
 namespace Idle::Game::UI {
 
-// Shows the enemy's remaining health as text (rounded up to whole points, so a living enemy never
-// reads 0) and as a bar that a new enemy fills; follows the health exactly while enabled.
+// Shows the enemy's remaining health as text, "remaining / full" (both rounded up to whole points, so
+// a living enemy never reads 0), and as a bar that a new enemy fills; follows the health exactly
+// while enabled.
 class EnemyHealthDisplay final : public Engine::Component {
 public:
     struct Fields {
@@ -28,6 +31,8 @@ public:
     // The remaining health as the text shows it: rounded up to whole points, so that a living enemy
     // never reads 0.
     static ScientificNotation ShownHealth(ScientificNotation value);
+    // The label's text for a remaining and a full health: "7 / 11" (the remaining alone before any enemy).
+    static std::string HealthText(ScientificNotation value, ScientificNotation full);
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

@@ -17,6 +17,12 @@ void Multiplier::NextMultiplier() {
     SetValue(_multilierArray[_indexMultiplier]);
 }
 
+void Multiplier::Choose(std::size_t index) {
+    if (index >= _multilierArray.size()) return;
+    _indexMultiplier = index;
+    SetValue(_multilierArray[index]);
+}
+
 void Multiplier::SetValue(int value) {
     _value = value;
     OnChange.Raise(value);

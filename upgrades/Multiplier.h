@@ -5,6 +5,7 @@
 #include "engine/Event.h"
 
 #include <array>
+#include <cstddef>
 
 namespace Idle::Game::UI {
 
@@ -21,6 +22,11 @@ public:
     Engine::Event<int> OnChange;
 
     [[nodiscard]] int Value() const { return _value; }
+    // The number of quantities in the cycle.
+    static constexpr std::size_t Count() { return _multilierArray.size(); }
+    // Sets the quantity at index of the cycle (0 for 1, ..., 5 for 100), as the keys 1 to 6 do; the
+    // button steps on from there. An index outside the cycle changes nothing.
+    void Choose(std::size_t index);
 
     // Follows the button's clicks from creation until destruction.
     void Awake() override;

@@ -1,3 +1,4 @@
+#include "bench/engine/WindowBenchSupport.h"
 #include "content/ListPreview.h"
 #include "content/Scenes.h"
 #include "content/TextPreview.h"
@@ -47,14 +48,7 @@ std::unique_ptr<Engine::Application> OpenDemo(Engine::SdlBackend*& backend, std:
 void Tap(double& nextTap) {
     if (Engine::Time::GameTime() < nextTap) return;
     nextTap = Engine::Time::GameTime() + 0.15;
-    SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = 270;
-    event.button.y = 480;
-    SDL_PushEvent(&event);
-    event.type = SDL_MOUSEBUTTONUP;
-    SDL_PushEvent(&event);
+    WindowBench::PushClick(270, 480);
 }
 
 // Opens scenes for a benchmark, or marks it skipped with the reason.
@@ -78,17 +72,11 @@ std::vector<double> Milliseconds(benchmark::State& state, Step step) {
     return ms;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
+using WindowBench::Median;
 
 // The median frame time against the 2 ms goal, and the renderer measured.
 void ReportFrames(benchmark::State& state, const std::vector<double>& ms, const Engine::SdlBackend& backend) {
-    state.counters["median_ms"] = Median(ms);
-    state.counters["goal_ms"] = 2;
-    state.counters["ratio"] = Median(ms) / 2;
-    state.SetLabel(backend.RendererName());
+    WindowBench::ReportFrames(state, ms, backend.RendererName());
 }
 
 // One whole frame of the demo (input, update, tweens, draw list, drawing, present), with the

@@ -89,13 +89,11 @@ TEST_F(GameScene, HeadsUpDisplayShowsTheStateAndFollowsATapOnTheEnemy) {
     EXPECT_EQ(label("Gems Value"), "250");
     EXPECT_EQ(label("Level Value"), "1");
     Seconds(0.5);
-    EXPECT_EQ(label("Health Value"),
-              Idle::Game::UI::EnemyHealthDisplay::ShownHealth(Health().Value()).ToString());
+    EXPECT_EQ(label("Health Value"), "11 / 11"); // 10.43, rounded up
     const auto& fill = *World::Current().FindActiveObject("Health Bar Fill")->GetComponent<Engine::Image>();
     EXPECT_EQ(fill.FillAmount(), 1);
     Play(TapOnEnemy());
-    EXPECT_EQ(label("Health Value"),
-              Idle::Game::UI::EnemyHealthDisplay::ShownHealth(Health().Value()).ToString());
+    EXPECT_EQ(label("Health Value"), "10 / 11");
     EXPECT_LT(fill.FillAmount(), 1);
     EXPECT_EQ(label("DPS Value"), "0");
     EXPECT_EQ(label("Tap Value"), "1");

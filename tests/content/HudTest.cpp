@@ -61,8 +61,12 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 // The longest text each label is laid out for; labels not listed keep their authored text.
 const std::map<std::string, std::string> LongestTexts = {
-    {"Coins Value", "99.999aa"}, {"Grols Value", "99.999aa"},  {"Gems Value", "99999"},
-    {"Level Value", "99999"},    {"Health Value", "99.999bq"}, {"DPS Value", "99.999bq"},
+    {"Coins Value", "99.999aa"},
+    {"Grols Value", "99.999aa"},
+    {"Gems Value", "99999"},
+    {"Level Value", "99999"},
+    {"Health Value", "99.999bq / 99.999bq"},
+    {"DPS Value", "99.999bq"},
     {"Tap Value", "99.999bq"},
 };
 
@@ -255,7 +259,7 @@ TEST_F(HudLayout, PreviewShowsTheSampleValuesAndTheArrowsStepTheLevel) {
     EXPECT_EQ(Label("Tap Value").Text(), "16"); // 1 + 1 % of 1,520
     auto& health = *World::Current().FindObjectsOfType<Idle::Game::EnemyHealth>().front();
     EXPECT_EQ(Label("Health Value").Text(),
-              Idle::Game::UI::EnemyHealthDisplay::ShownHealth(health.Value()).ToString());
+              Idle::Game::UI::EnemyHealthDisplay::HealthText(health.Value(), health.FullHealth()));
     EXPECT_NEAR(Named("Health Bar Fill").GetComponent<Engine::Image>()->FillAmount(), 2.0f / 3, 0.02f);
 
     const auto& previous = *Named(PreviousLevelButtonName).GetComponent<Engine::Image>();

@@ -201,11 +201,12 @@ TEST_F(Displays, HealthDisplayFollowsTheHealthOnlyWhileEnabled) {
         display, *label,
         [&](int step) {
             health->Init(step, 1, false);
-            return ScientificNotation(std::ceil(10 * std::pow(1.043, step))).ToString();
+            const std::string full = ScientificNotation(std::ceil(10 * std::pow(1.043, step))).ToString();
+            return full + " / " + full;
         },
         [&](int step) {
             health->OnChange.Raise(ScientificNotation(step));
-            return Text(step);
+            return Text(step) + " / " + EnemyHealthDisplay::ShownHealth(health->FullHealth()).ToString();
         });
     // Disabling detached both handlers: nothing but the test's own follows the health now.
     EXPECT_FALSE(health->OnInitialized.HasListeners());
@@ -249,7 +250,7 @@ TEST_F(Displays, HealthBarFillsForEachNewEnemyAndEmptiesAtZero) {
     display.SetEnabled(true);     // Initialize, then Render, with the present health
     ExpectSame(bar.MaxValue(), full20);
     EXPECT_EQ(barImage.FillAmount(), 1);
-    EXPECT_EQ(label->Text(), "24"); // 23.2, rounded up
+    EXPECT_EQ(label->Text(), "24 / 24"); // 23.2, rounded up
 
     health->GetDamage(full20 * 0.5);
     Frames(10);
@@ -259,7 +260,7 @@ TEST_F(Displays, HealthBarFillsForEachNewEnemyAndEmptiesAtZero) {
     ShowEnemy(3);
     ExpectSame(bar.MaxValue(), health->Value());
     EXPECT_EQ(barImage.FillAmount(), 1);
-    EXPECT_EQ(label->Text(), "12"); // 11.35
+    EXPECT_EQ(label->Text(), "12 / 12"); // 11.35
     // A stronger enemy (a step up) fills it as well.
     health->GetDamage(health->Value() * 0.9);
     ShowEnemy(40);
@@ -274,7 +275,7 @@ TEST_F(Displays, HealthBarFillsForEachNewEnemyAndEmptiesAtZero) {
     EXPECT_EQ(label->Text(), shown);
 
     health->GetDamage(health->Value()); // the kill
-    EXPECT_EQ(label->Text(), "0");
+    EXPECT_EQ(label->Text(), "0 / 54"); // of 53.6
     Frames(10);
     EXPECT_EQ(barImage.FillAmount(), 0);
 }

@@ -143,9 +143,12 @@ void SdlInput::HandleWindow(const SDL_WindowEvent& event, BackendEvents& events)
 }
 
 void SdlInput::HandleKey(const SDL_KeyboardEvent& event) {
-    if (event.repeat) return;
     const std::string name = KeyName(event.keysym.sym);
     if (name.empty()) return;
+    if (event.repeat) {
+        if (event.type == SDL_KEYDOWN) Input::RepeatKey(name);
+        return;
+    }
     if (event.type == SDL_KEYDOWN) {
         Input::PressKey(name);
         _keysDownThisFrame.push_back(name);

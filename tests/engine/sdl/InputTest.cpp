@@ -345,6 +345,35 @@ TEST(QuitSignals, ThreeSignalsTheGameDoesNotTakeEndTheProcess) {
         testing::KilledBySignal(SIGTERM), "still running");
 }
 
+// Holding a key: down once, then one repeat in each frame the system repeats it, none after release.
+TEST_F(SdlTest, AHeldKeyRepeatsOnlyInTheFramesOfTheSystemsRepeats) {
+    Open();
+    struct Seen {
+        bool down = false;
+        bool repeat = false;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    const auto frame = [&](Uint32 type, bool repeat) {
+        if (type != 0) {
+            SDL_Event key{};
+            key.type = type;
+            key.key.repeat = repeat ? 1 : 0;
+            key.key.keysym.sym = SDLK_SPACE;
+            SDL_PushEvent(&key);
+        }
+        app->Frame();
+        seen.push_back({Engine::Input::GetKeyDown("space"), Engine::Input::GetKeyRepeat("space")});
+    };
+    frame(SDL_KEYDOWN, false);
+    frame(SDL_KEYDOWN, true);
+    frame(0, false);
+    frame(SDL_KEYDOWN, true);
+    frame(SDL_KEYUP, false);
+    frame(SDL_KEYDOWN, true); // a stray repeat of a key no longer held
+    EXPECT_EQ(seen, (std::vector<Seen>{{true, false}, {false, true}, {}, {false, true}, {}, {}}));
+}
+
 TEST_F(SdlTest, TheClipboardCarriesUtf8TextBothWays) {
     Open();
     ASSERT_TRUE(Engine::Clipboard::SetText("сохранение: eyJhIjoxfQ=="));

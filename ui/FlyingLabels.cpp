@@ -1,0 +1,30 @@
+#include "ui/FlyingLabels.h"
+
+#include <algorithm>
+
+namespace Idle::Game::UI {
+
+FlyingLabel& FlyingLabels::Launch(VeskoLibrary::Pooling::PoolContainer& pool, const std::string& text,
+                                  const Flight& flight) {
+    DropLanded();
+    while (_alive.size() >= _maxAlive && !_alive.empty()) {
+        _alive.front()->Return();
+        _alive.pop_front();
+    }
+    FlyingLabel& label = pool.GetItem<FlyingLabel>();
+    label.Launch(text, flight);
+    _alive.emplace_back(&label);
+    return label;
+}
+
+std::size_t FlyingLabels::AliveCount() {
+    DropLanded();
+    return _alive.size();
+}
+
+void FlyingLabels::DropLanded() {
+    std::erase_if(_alive,
+                  [](const Engine::Handle<FlyingLabel>& label) { return !label || !label->IsFlying(); });
+}
+
+} // namespace Idle::Game::UI

@@ -1,0 +1,79 @@
+#include "ui/KillFeedback.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "ui/Reference.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Idle::Game::UI {
+
+using VeskoLibrary::UI::Require;
+
+void KillFeedback::OnEnable() {
+    _kills = Require(fields.enemyHealth).OnDestroy.Connect(this, &KillFeedback::Play);
+}
+
+void KillFeedback::OnDisable() {
+    _kills.Disconnect();
+    Stop();
+}
+
+void KillFeedback::Play() {
+    const LevelInformation* flow = fields.levelInformation.Get();
+    const bool boss = flow && flow->IsBoss();
+    // A kill during a shake keeps the rest position taken by the first one.
+    if (!_playing) {
+        if (Engine::Transform* camera = fields.camera.Get()) _cameraRest = camera->Position();
+    }
+    _playing = true;
+    _strength = boss ? fields.bossFactor : 1;
+    _left = fields.seconds * _strength;
+    if (Engine::Image* flash = fields.flash.Get()) flash->GetGameObject().SetActive(true);
+    ShowFrame(_left);
+}
+
+void KillFeedback::Update() {
+    if (!_playing) return;
+    _left -= Engine::Time::DeltaTime();
+    if (_left <= 0) {
+        Stop();
+        return;
+    }
+    ShowFrame(_left);
+}
+
+void KillFeedback::ShowFrame(float remaining) {
+    const float share = remaining / (fields.seconds * _strength); // 1 at the kill, 0 at the end
+    if (Engine::Transform* camera = fields.camera.Get()) {
+        // A fixed pattern rather than random jitter, so that seeded runs replay exactly.
+        const float phase = remaining * 70;
+        const float reach = fields.amplitude * _strength * share;
+        camera->SetPosition({_cameraRest.x + reach * std::sin(phase),
+                             _cameraRest.y + reach * std::cos(phase * 1.3f), _cameraRest.z});
+    }
+    if (Engine::Image* flash = fields.flash.Get()) {
+        Engine::Color color = flash->GetColor();
+        color.a = fields.flashAlpha * std::min(_strength, 1.5f) * share * share;
+        flash->SetColor(color);
+    }
+}
+
+void KillFeedback::Stop() {
+    if (_playing) {
+        if (Engine::Transform* camera = fields.camera.Get()) camera->SetPosition(_cameraRest);
+    }
+    if (Engine::Image* flash = fields.flash.Get()) flash->GetGameObject().SetActive(false);
+    _playing = false;
+    _left = 0;
+}
+
+void KillFeedback::OnCloned(const Engine::CloneMap& map) {
+    map.Remap(fields.enemyHealth);
+    map.Remap(fields.levelInformation);
+    map.Remap(fields.camera);
+    map.Remap(fields.flash);
+}
+
+} // namespace Idle::Game::UI

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "battle/EnemyHealth.h"
+#include "battle/LevelInformation.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Graphic.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+namespace Idle::Game::UI {
+
+// A kill is felt: the camera shakes briefly and a flash lights the screen and fades, both stronger
+// for a boss. Between kills nothing is touched and nothing is drawn.
+class KillFeedback final : public Engine::Component {
+public:
+    struct Fields {
+        Engine::Handle<EnemyHealth> enemyHealth;
+        Engine::Handle<LevelInformation> levelInformation; // tells a boss
+        Engine::Handle<Engine::Transform> camera;          // shaken
+        Engine::Handle<Engine::Image> flash;               // a full-screen image, inactive between kills
+        float amplitude = 0.12f;                           // world units
+        float seconds = 0.3f;
+        float flashAlpha = 0.3f;
+        float bossFactor = 2; // a boss's shake and flash
+    };
+    Fields fields;
+
+    // Whether a shake or flash is under way.
+    [[nodiscard]] bool IsPlaying() const { return _playing; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+protected:
+    void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    void Play();
+    void Stop();
+    void ShowFrame(float remaining);
+
+    Engine::ScopedConnection _kills;
+    Engine::Vector3 _cameraRest;
+    bool _playing = false;
+    float _left = 0;     // seconds
+    float _strength = 1; // 1, or the boss factor
+};
+
+} // namespace Idle::Game::UI
