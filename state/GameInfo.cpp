@@ -32,6 +32,7 @@ bool GameInfo::SaveData() {
 }
 
 void GameInfo::Autosave(double seconds) {
+    _purchases.Advance(seconds);
     const SaveSchedule::Due due = _schedule.Advance(seconds);
     if (_stopped || due == SaveSchedule::Due::Nothing) return;
     const bool withCloud = due == SaveSchedule::Due::LocalAndCloud;

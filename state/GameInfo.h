@@ -7,6 +7,7 @@
 #include "state/GameInfoCatalysts.h"
 #include "state/JsonSavedData.h"
 #include "state/Level.h"
+#include "state/PurchaseSaveWatch.h"
 #include "state/SaveSchedule.h"
 #include "state/SavedGame.h"
 
@@ -52,8 +53,8 @@ public:
     // 30 s of play (or the run's interval) and after RequestSave, the cloud copy with it at most
     // every 5 minutes. Nothing after StopSaving.
     void Autosave(double seconds);
-    // Asks for a save of the local copy at the next Autosave, as after a purchase that cost more
-    // than a few seconds' income, so that a crash cannot take it back.
+    // Asks for a save of the local copy at the next Autosave (a purchase of more than a few seconds'
+    // income asks by itself, see PurchaseSaveWatch).
     void RequestSave() { _schedule.Request(); }
     // Saves nothing more (SaveData and Autosave do nothing): another game replaced this one in the
     // store and the scene is about to be rebuilt from it.
@@ -69,6 +70,8 @@ private:
     GameInfoBoosters _boosters;
     SavedGame _savedGame;
     SaveSchedule _schedule;
+    // After the balances and the schedule it follows, so that it lets go of them first.
+    PurchaseSaveWatch _purchases{_coins, _grols, _gems, _schedule};
     std::int64_t _dateCreated;
     bool _stopped = false;
 };
