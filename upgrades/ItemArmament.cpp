@@ -6,6 +6,7 @@
 #include "services/Audio.h"
 #include "services/Localization.h"
 #include "ui/Reference.h"
+#include "upgrades/RowButton.h"
 #include "upgrades/RowText.h"
 
 namespace Idle::Game::UI {
@@ -15,7 +16,7 @@ using VeskoLibrary::UI::Require;
 void ItemArmament::Init(ArmamentSavedData& armamentSavedData,
                         std::shared_ptr<const Data::ArmamentData> armamentData, CurrencyScn& coins,
                         ItemArmament* nextItemArmament, Multiplier& multiplier) {
-    _click = UpgradeButton().OnClick.Connect([this] { Upgrade(); });
+    _click = ButtonOf(fields._switchColorButtonUpgrade).OnClick.Connect([this] { Upgrade(); });
     _armamentSavedData = &armamentSavedData;
     _armamentData = std::move(armamentData);
     _coins = &coins;
@@ -67,10 +68,6 @@ void ItemArmament::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields._tmpLevel);
     map.Remap(fields._tmpPriceUpgrade);
     map.Remap(fields._switchColorButtonUpgrade);
-}
-
-Engine::Button& ItemArmament::UpgradeButton() const {
-    return Require(Require(fields._switchColorButtonUpgrade).fields._button);
 }
 
 void ItemArmament::Upgrade() {

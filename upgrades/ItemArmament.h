@@ -68,7 +68,6 @@ private:
     void ChangeCoins(ScientificNotation value);
     void RenderDamage(const std::string& damage);
     void SendFirstUpgrade() const;
-    [[nodiscard]] Engine::Button& UpgradeButton() const;
 
     ArmamentSavedData* _armamentSavedData = nullptr;
     std::shared_ptr<const Data::ArmamentData> _armamentData;

@@ -3,20 +3,12 @@
 #include "core/Culture.h"
 #include "services/Audio.h"
 #include "ui/Reference.h"
+#include "upgrades/RowButton.h"
 #include "upgrades/RowText.h"
 
 namespace Idle::Game::UI {
 
 using VeskoLibrary::UI::Require;
-
-namespace {
-
-Engine::Button* ButtonOf(const Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity>& sw) {
-    auto* found = sw.Get();
-    return found ? found->fields._button.Get() : nullptr;
-}
-
-} // namespace
 
 double ItemCatalyst::BoostPercent() const {
     if (!_catalystData) return 0;
@@ -26,9 +18,7 @@ double ItemCatalyst::BoostPercent() const {
 
 void ItemCatalyst::Init(CatalystSavedData& catalystSavedData,
                         std::shared_ptr<const Data::CatalystData> catalystData, CurrencyScn& grols) {
-    Engine::Button* button = ButtonOf(_fields->_switchColorButtonUpgrade);
-    if (!button) VeskoLibrary::UI::RefuseMissingReference();
-    _click = button->OnClick.Connect([this] { Upgrade(); });
+    _click = ButtonOf(_fields->_switchColorButtonUpgrade).OnClick.Connect([this] { Upgrade(); });
     _catalystSavedData = &catalystSavedData;
     _catalystData = std::move(catalystData);
     _grols = &grols;
@@ -37,8 +27,7 @@ void ItemCatalyst::Init(CatalystSavedData& catalystSavedData,
     const int level = catalystSavedData.UpgradeNumber();
     _upgradeCostNextLevel =
         _catalystData->StartPriceUpgrade * ScientificNotation::Pow(_catalystData->CoefCostUpgrade, level);
-    _currentUpgradeCost = _upgradeCostNextLevel;
-    RecalculatePriceUpgrade(1);
+    RecalculatePriceUpgrade();
     RecalculateBoost();
 }
 
@@ -67,13 +56,13 @@ void ItemCatalyst::Upgrade() {
     GameSpace::Sounds::Play(TypeSound::Purchase);
     _catalystSavedData->SetUpgradeNumber(_catalystSavedData->UpgradeNumber() + 1);
     _upgradeCostNextLevel = _upgradeCostNextLevel * _catalystData->CoefCostUpgrade;
-    RecalculatePriceUpgrade(1);
+    RecalculatePriceUpgrade();
     RecalculateBoost();
 }
 
-void ItemCatalyst::RecalculatePriceUpgrade(int multiplier) {
-    _currentUpgradeCost =
-        SumOfRisingPrices(_upgradeCostNextLevel, _catalystData->CoefCostUpgrade, multiplier);
+// A catalyst is bought one level at a time: the price is the next level's, whole.
+void ItemCatalyst::RecalculatePriceUpgrade() {
+    _currentUpgradeCost = _upgradeCostNextLevel.ToInt();
     Require(_fields->_tmpPriceUpgrade).SetText(_currentUpgradeCost.ToString());
     ChangeGrols(_grols->Value());
 }

@@ -57,7 +57,7 @@ protected:
 
 private:
     void Upgrade();
-    void RecalculatePriceUpgrade(int multiplier);
+    void RecalculatePriceUpgrade();
     void RecalculateBoost();
     void RenderInfo(const std::string& boost);
     void ChangeGrols(ScientificNotation value);

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "services/Audio.h"
 #include "ui/Reference.h"
+#include "upgrades/RowButton.h"
 #include "upgrades/RowText.h"
 
 #include <string>
@@ -10,14 +11,6 @@
 namespace Idle::Game::UI {
 
 using VeskoLibrary::UI::Require;
-
-namespace {
-
-Engine::Button& ButtonOf(const Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity>& sw) {
-    return Require(Require(sw).fields._button);
-}
-
-} // namespace
 
 void ItemModule::Init(ArmamentSavedData& armamentSavedData,
                       const std::shared_ptr<const Data::ArmamentData>& armamentData, CurrencyScn& grols,

@@ -6,6 +6,7 @@
 #include "upgrades/ItemArmament.h"
 #include "upgrades/ItemCatalyst.h"
 #include "upgrades/ItemModule.h"
+#include "upgrades/RowButton.h"
 #include "upgrades/RowText.h"
 
 namespace Idle::Game::UI {
@@ -13,9 +14,7 @@ namespace Idle::Game::UI {
 namespace {
 
 void NameButton(const Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity>& sw, std::string name) {
-    VeskoLibrary::UI::Require(VeskoLibrary::UI::Require(sw).fields._button)
-        .GetGameObject()
-        .SetName(std::move(name));
+    ButtonOf(sw).GetGameObject().SetName(std::move(name));
 }
 
 } // namespace
