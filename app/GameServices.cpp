@@ -1,5 +1,6 @@
 #include "app/GameServices.h"
 
+#include "app/GameIdentity.h"
 #include "battle/AnalyticsSerivce.h"
 #include "engine/AtomicFile.h"
 #include "engine/Resources.h"
@@ -53,7 +54,7 @@ GameServices::GameServices(const std::filesystem::path& dataFolder, const GameOp
         throw GameServicesError(std::string("preferences: ") + e.what(), 1);
     }
     if (!_preferences->LastError().empty())
-        errors << "idle-asteroids: preferences: " << _preferences->LastError() << "\n";
+        errors << Identity().program << ": preferences: " << _preferences->LastError() << "\n";
     if (options.analyticsLog) {
         try {
             _analyticsLog.emplace(*options.analyticsLog);
@@ -64,7 +65,7 @@ GameServices::GameServices(const std::filesystem::path& dataFolder, const GameOp
     }
     _previousPreferences = Engine::Preferences::Install(_preferences.get());
     Game::SaveNotices::SetSink(
-        [&errors](const std::string& notice) { errors << "idle-asteroids: " << notice << "\n"; });
+        [&errors](const std::string& notice) { errors << Identity().program << ": " << notice << "\n"; });
     VeskoLibrary::Ads::HouseAdsSettings::OverrideFillRate(options.adsFillRate);
 }
 
@@ -80,11 +81,11 @@ bool GameServices::Close(std::ostream& errors) {
     _closed = true;
     bool kept = true;
     if (!_preferences->Save()) {
-        errors << "idle-asteroids: preferences not saved: " << _preferences->LastError() << "\n";
+        errors << Identity().program << ": preferences not saved: " << _preferences->LastError() << "\n";
         kept = false;
     }
     if (_analyticsLog && _analyticsLog->Failed()) {
-        errors << "idle-asteroids: analytics log " << _analyticsLog->File().string()
+        errors << Identity().program << ": analytics log " << _analyticsLog->File().string()
                << ": some events could not be written\n";
         kept = false;
     }

@@ -60,7 +60,7 @@ endfunction()
 
 # idle_fuzzer(<name> SOURCES ... DEPS ...): one libFuzzer target (clang only), built with the
 # sanitizers so that a fault stops the run; scripts/fuzz runs every target it finds.
-set(IDLE_FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+set(IDLE_FUZZ_FLAGS -fsanitize=fuzzer ${IDLE_SANITIZER_FLAGS})
 function(idle_fuzzer name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})

@@ -1,4 +1,5 @@
 #include "bench/engine/WindowBenchSupport.h"
+#include "bench/BenchDataFolder.h"
 #include "content/Scenes.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
@@ -22,7 +23,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,30 +30,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Engine::World;
 
-// A data folder of its own, removed afterwards.
-class DataFolder {
-public:
-    DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "idle-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) _path = pattern;
-    }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 // The game as a player starts it, offline, in the window backend at 540 x 960 unpaced, on SDL's
 // dummy video driver with the software renderer unless SDL_VIDEODRIVER and SDL_RENDER_DRIVER say
 // otherwise; the save stands at level 199, whose enemy lasts for tens of thousands of taps.
 struct RunningGame {
-    DataFolder data;
+    BenchDataFolder data;
     std::unique_ptr<Engine::Preferences> prefs;
     std::unique_ptr<Engine::Application> app;
     Engine::SdlBackend* backend = nullptr;
