@@ -26,8 +26,6 @@ public:
     [[nodiscard]] SecureInt Value() const override { return _value; }
     // The frontier: the highest level reached, the level to be passed next (0 before Init).
     [[nodiscard]] SecureInt MaxLevelPassed() const { return _maxLevelPassed; }
-    // Whether the level being viewed is the frontier.
-    [[nodiscard]] bool IsAtFrontier() const { return _value == _maxLevelPassed; }
 
     // Takes the saved record (which must outlive this component) and views its current level, which
     // spawns the first enemy; then sets the buttons.

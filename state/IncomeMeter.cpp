@@ -11,10 +11,13 @@ void IncomeMeter::Advance(double seconds) {
     _inCurrent += seconds;
     // A long pause clears every slot at once instead of stepping through it slot by slot.
     const double passed = std::floor(_inCurrent);
-    if (passed >= static_cast<double>(Window)) _slots.fill({});
-    for (std::size_t i = 0; i < std::min(static_cast<std::size_t>(passed), Window); ++i) {
-        _current = (_current + 1) % Window;
-        _slots[_current] = {};
+    if (passed >= static_cast<double>(Window)) {
+        _slots.fill({});
+    } else {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(passed); ++i) {
+            _current = (_current + 1) % Window;
+            _slots[_current] = {};
+        }
     }
     _inCurrent -= passed;
 }

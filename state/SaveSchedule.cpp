@@ -45,8 +45,4 @@ void SaveSchedule::SetRunInterval(double seconds) {
     RunIntervalSetting() = Checked(seconds);
 }
 
-double SaveSchedule::RunInterval() {
-    return RunIntervalSetting();
-}
-
 } // namespace Idle::Game

@@ -35,7 +35,6 @@ public:
     // The interval of schedules made from now on (--autosave); throws std::invalid_argument
     // below MinInterval or when not finite.
     static void SetRunInterval(double seconds);
-    [[nodiscard]] static double RunInterval();
 
 private:
     double _interval;

@@ -3,19 +3,11 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 
 #include <algorithm>
 
 namespace Idle::Game::UI {
-
-namespace {
-
-float EaseOut(float t) {
-    const float rest = 1 - t;
-    return 1 - rest * rest * rest;
-}
-
-} // namespace
 
 void FlyingLabel::Launch(const std::string& text, const Flight& flight) {
     if (Engine::TextLabel* label = fields.label.Get()) label->SetText(text);
@@ -41,7 +33,7 @@ void FlyingLabel::Update() {
 
 void FlyingLabel::Place(float progress) {
     if (Engine::RectTransform* rect = GetGameObject().GetRectTransform()) {
-        const float eased = EaseOut(progress);
+        const float eased = Engine::Evaluate(Engine::Ease::OutCubic, progress);
         rect->SetAnchoredPosition({_flight.from.x + (_flight.to.x - _flight.from.x) * eased,
                                    _flight.from.y + (_flight.to.y - _flight.from.y) * eased});
     }
