@@ -25,7 +25,7 @@ namespace GameUI = Idle::Game::UI;
 constexpr float TopHeight = 330;      // top bar, level and health, hanging from the top edge
 constexpr float TopBarHeight = 140;   // the currency counters
 constexpr float CurrencyIcon = 80;    // icon side
-constexpr float CurrencyFont = 40;    // fits "99.999aa" beside the icon in a third of a 966-unit width
+constexpr float CurrencyFont = 40;    // fits "99,999aa" beside the icon in a third of a 966-unit width
 constexpr float LevelTop = 150;       // distance of the level row from the top edge
 constexpr float LevelRowHeight = 100; // also the side of the arrow buttons
 constexpr float LevelRowWidth = 520;
@@ -185,6 +185,12 @@ Hud BuildHud(Transform& canvas, const HudSources& sources) {
     hud.coinsDisplay = &coins;
     hud.grolsDisplay = &grols;
     hud.gemsDisplay = &gems;
+
+    // Nothing drawn: the band that the save button, the level row and the settings button share,
+    // which the flying labels keep clear of.
+    GameObject& buttons = UiObject(
+        "Top Buttons", top.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -LevelTop}, {0, LevelRowHeight}});
+    hud.buttonRow = buttons.GetRectTransform();
 
     const LevelParts level = AddLevel(top.GetTransform(), sources);
     hud.previousLevelButton = level.previous;

@@ -48,7 +48,7 @@ public:
     // The value without the decimals below the units, where the mantissa's culture text shows more
     // decimals than the order (so only in cultures with a decimal comma).
     [[nodiscard]] ScientificNotation ToInt() const;
-    // The display text in the current culture: "12,346", "150K", "1.235K", "15.000bq", "1,500 e143".
+    // The display text in the current culture: "12,346", "150K", "1,235K", "15,000bq", "1,500 e143".
     [[nodiscard]] std::string ToString() const;
 
     // The order a suffix stands for: "K" 3 ... "bq" 141, "E+20" and "e20" 20. Throws

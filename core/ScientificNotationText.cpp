@@ -38,6 +38,19 @@ double RoundToPlaces(double x, int digits) {
     return std::nearbyint(x * scale) / scale;
 }
 
+// The "N3" text with the group separator where the decimal one would stand: the three decimals are
+// the thousands of the suffix unit, so 1.5 of the unit K reads "1,500K" (1,500 K), never "1.500K",
+// which would read as a thousandth of the value.
+void AppendThousands(std::string& text, const Culture& culture, double units) {
+    const std::size_t start = text.size();
+    culture.AppendNumber(text, units, 3);
+    const std::string_view decimal = culture.DecimalSeparator();
+    const std::size_t at = text.size() - 3 - decimal.size();
+    if (text.size() - start < decimal.size() + 3 || text.compare(at, decimal.size(), decimal) != 0)
+        return; // "NaN" or infinity of a damaged value: no decimals to regroup
+    text.replace(at, decimal.size(), culture.GroupSeparator());
+}
+
 } // namespace
 
 std::string ScientificNotation::ToString() const {
@@ -54,9 +67,9 @@ std::string ScientificNotation::ToString() const {
         if (k == 2)
             culture.AppendNumber(text, _mantissa * 100, 0);
         else if (k == 0)
-            culture.AppendNumber(text, _mantissa, 3);
+            AppendThousands(text, culture, _mantissa);
         else
-            culture.AppendNumber(text, _mantissa * 10, 3);
+            AppendThousands(text, culture, _mantissa * 10);
         text += _prefix[static_cast<std::size_t>(index)];
         return text;
     }

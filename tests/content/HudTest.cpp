@@ -61,13 +61,13 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 // The longest text each label is laid out for; labels not listed keep their authored text.
 const std::map<std::string, std::string> LongestTexts = {
-    {"Coins Value", "99.999aa"},
-    {"Grols Value", "99.999aa"},
+    {"Coins Value", "99,999aa"},
+    {"Grols Value", "99,999aa"},
     {"Gems Value", "99999"},
     {"Level Value", "99999"},
-    {"Health Value", "99.999bq / 99.999bq"},
-    {"DPS Value", "99.999bq"},
-    {"Tap Value", "99.999bq"},
+    {"Health Value", "99,999bq / 99,999bq"},
+    {"DPS Value", "99,999bq"},
+    {"Tap Value", "99,999bq"},
 };
 
 // The languages the labels are checked in.
@@ -251,7 +251,7 @@ TEST_F(HudLayout, SpritesExistInTheContentFolder) {
 TEST_F(HudLayout, PreviewShowsTheSampleValuesAndTheArrowsStepTheLevel) {
     Open(HudPreviewEntry());
     Frames(60); // past the sample hit and the bar's fall
-    EXPECT_EQ(Label("Coins Value").Text(), "1.234K");
+    EXPECT_EQ(Label("Coins Value").Text(), "1,234K");
     EXPECT_EQ(Label("Grols Value").Text(), "15");
     EXPECT_EQ(Label("Gems Value").Text(), "250");
     EXPECT_EQ(Label("Level Value").Text(), "12");

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 using Idle::NumberFormatError;
 using Idle::Game::ScientificNotation;
@@ -29,54 +30,73 @@ void ExpectMessage(const char* text, const char* message) {
     }
 }
 
+// The display text of one value in English, Russian and German; "_" stands for the culture's group
+// separator and "," for its decimal separator, so one row checks all three cultures.
 struct TextCase {
     double value;
-    std::string text;
+    const char* text;
 };
+
+std::string InCulture(std::string_view pattern, std::string_view group, std::string_view decimal) {
+    std::string out;
+    for (char c : pattern) {
+        if (c == '_')
+            out += group;
+        else if (c == ',')
+            out += decimal;
+        else
+            out += c;
+    }
+    return out;
+}
 
 } // namespace
 
-TEST(ScientificNotationText, SuffixFormsWithCommaGroupingAndDecimalPoint) {
-    CultureScope culture("en-US");
+// The three decimals of the suffix forms are the thousands of the unit, so they follow a group
+// separator: 1.5e6 reads 1,500K (1,500 K), never 1.500K, a number a thousand times smaller.
+TEST(ScientificNotationText, SuffixFormsReadAsTheirValueInEveryCulture) {
     const TextCase cases[] = {
         {0, "0"},
+        {0.05, "0"},
         {7, "7"},
-        {12345.6, "12,346"},
-        {99999, "99,999"},
+        {12345.6, "12_346"},
+        {99999, "99_999"},
+        {1e5, "100K"},
         {150000, "150K"},
-        {1.5e6, "1.500K"},
-        {1234567, "1.235K"},
-        {1.5e7, "15.000K"},
-        {12345678, "12.346K"},
+        {999999.6, "1_000K"}, // no carry into the next suffix
+        {1e6, "1_000K"},
+        {1.5e6, "1_500K"},
+        {1234567, "1_235K"},
+        {1e7, "10_000K"},
+        {1.5e7, "15_000K"},
+        {9.99999996e6, "10_000K"},
+        {12345678, "12_346K"},
+        {1e8, "100M"},
         {1.5e8, "150M"},
         {123456789, "123M"},
-        {1.234e9, "1.234M"},
-        {1.23e16, "12.300T"},
+        {1.234e9, "1_234M"},
+        {1.5e9, "1_500M"},
+        {1.367e12, "1_367B"},
+        {1.23e16, "12_300T"},
         {1.5e17, "150aa"},
         {1.5e143, "150bq"},
-        {1.5e145, "15.000bq"},
-        {1.5e146, "1,500 e143"},
-        {2.5e200, "2,500 e197"},
-        {999999.6, "1,000K"}, // no carry into the next suffix
-        {0.05, "0"},
+        {1e145, "10_000bq"},
+        {1.5e145, "15_000bq"},
+        {1e146, "1_000 e143"},
+        {1.5e146, "1_500 e143"},
+        {2.5e200, "2_500 e197"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ScientificNotation(c.value).ToString(), c.text) << c.value;
-}
-
-TEST(ScientificNotationText, SuffixFormsWithDecimalComma) {
-    {
-        CultureScope culture("de-DE");
-        const TextCase cases[] = {
-            {12345.6, "12.346"}, {150000, "150K"},      {1234567, "1,235K"},
-            {1.5e7, "15,000K"},  {1.5e145, "15,000bq"}, {1.5e146, "1.500 e143"},
-        };
-        for (const auto& c : cases) EXPECT_EQ(ScientificNotation(c.value).ToString(), c.text) << c.value;
-    }
-    {
-        CultureScope culture("ru-RU");
-        EXPECT_EQ(ScientificNotation(12345.6).ToString(), "12" + kNbsp + "346");
-        EXPECT_EQ(ScientificNotation(1234567.0).ToString(), "1,235K");
-        EXPECT_EQ(ScientificNotation(1.5e146).ToString(), "1" + kNbsp + "500 e143");
+    const struct {
+        const char* name;
+        std::string group;
+        const char* decimal;
+    } cultures[] = {{"en-US", ",", "."}, {"ru-RU", kNbsp, ","}, {"de-DE", ".", ","}};
+    for (const auto& culture : cultures) {
+        CultureScope scope(culture.name);
+        for (const auto& c : cases) {
+            EXPECT_EQ(ScientificNotation(c.value).ToString(), InCulture(c.text, culture.group, culture.decimal))
+                << culture.name << " " << c.value;
+        }
     }
 }
 

@@ -293,7 +293,7 @@ TEST_F(Displays, CurrencyDisplaysFollowFromInitUntilDestroyedEnabledOrNot) {
     gemsDisplay.Init(gems);
     coinsDisplay.Init(coins);
     EXPECT_EQ(gemsLabel->Text(), "0");
-    EXPECT_EQ(coinsLabel->Text(), "1.234K");
+    EXPECT_EQ(coinsLabel->Text(), "1,234K");
 
     gems.Add(250); // the displays were never enabled
     coins.Add(ScientificNotation(5, 9));

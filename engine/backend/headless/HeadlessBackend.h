@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Backend.h"
+#include "engine/MonotonicClock.h"
 #include "engine/ScriptPlayer.h"
 #include "engine/WallClock.h"
 
@@ -23,8 +24,10 @@ struct AudioCall {
 };
 
 // The backend for tests, simulation and benchmarks: no window, input from a script, a virtual
-// wall clock that advances by a fixed frame duration each frame, audio accepted silently (its calls
-// counted, the recent ones kept, so that a long simulation does not grow), a clipboard of its own in memory. Frames run as fast as the machine allows. It has no pixels:
+// wall clock and a virtual monotonic clock that both advance by a fixed frame duration each frame
+// (a test may set the wall clock or its time zone in between, as a player would), audio accepted
+// silently (its calls counted, the recent ones kept, so that a long simulation does not grow), a
+// clipboard of its own in memory. Frames run as fast as the machine allows. It has no pixels:
 // screenshot commands of a script are skipped with a note.
 class HeadlessBackend final : public Backend {
 public:
@@ -42,6 +45,8 @@ public:
 
     // The virtual wall clock.
     [[nodiscard]] VirtualWallClock& GetClock() { return _clock; }
+    // The virtual monotonic clock.
+    [[nodiscard]] VirtualMonotonicClock& GetMonotonicClock() { return _monotonic; }
     // How many audio calls are kept: the most recent ones.
     static constexpr std::size_t RecentAudioCallsKept = 256;
     // The most recent audio calls (at most RecentAudioCallsKept), oldest first.
@@ -68,6 +73,7 @@ public:
     bool ReadPixels(PixelImage& image) override;
     double WaitForNextFrame(int targetFrameRate, int vSyncCount) override;
     WallClock* Clock() override { return &_clock; }
+    MonotonicClock* Monotonic() override { return &_monotonic; }
     bool SetClipboardText(const std::string& text) override {
         _clipboard = text;
         return true;
@@ -86,7 +92,8 @@ private:
 
     double _frameDuration;
     VirtualWallClock _clock;
-    DateTime _clockStart;
+    VirtualMonotonicClock _monotonic;
+    TimeSpan _elapsed; // how far the frames have moved both clocks
     std::uint64_t _framesWaited = 0;
     ScriptPlayer _player;
     NoteSink _notes;
