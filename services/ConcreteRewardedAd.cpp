@@ -11,10 +11,11 @@ void ConcreteRewardedAd::CreateAndLoadAd() {
     _typeLoadingAds = ::TypeLoadingAds::Loading;
     _replacedAd = std::move(rewardedAd);
     rewardedAd = _sdk->CreateRewardedAd(_rewardId);
-    rewardedAd->OnAdClosed.Add(this, &ConcreteRewardedAd::HandleRewardedAdClosed);
-    rewardedAd->OnUserEarnedReward.Add(this, &ConcreteRewardedAd::HandleUserEarnedReward);
-    rewardedAd->OnAdFailedToLoad.Add(this, &ConcreteRewardedAd::HandleRewardedAdFailedToLoad);
-    rewardedAd->OnAdLoaded.Add(this, &ConcreteRewardedAd::HandleRewardedAdLoaded);
+    // The new connections let go of the replaced video's notifications.
+    _connections = {rewardedAd->OnAdClosed.Connect(this, &ConcreteRewardedAd::HandleRewardedAdClosed),
+                    rewardedAd->OnUserEarnedReward.Connect(this, &ConcreteRewardedAd::HandleUserEarnedReward),
+                    rewardedAd->OnAdFailedToLoad.Connect(this, &ConcreteRewardedAd::HandleRewardedAdFailedToLoad),
+                    rewardedAd->OnAdLoaded.Connect(this, &ConcreteRewardedAd::HandleRewardedAdLoaded)};
     rewardedAd->LoadAd(AdRequest{});
 }
 

@@ -3,6 +3,7 @@
 #include "services/TypeLoadingAds.h"
 #include "services/UnitIdAdsSdk.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ private:
     // The video replaced last: a new load starts inside the old video's closed notification, so
     // the old one must outlive that notification.
     std::unique_ptr<IRewardedVideo> _replacedAd;
+    std::array<Engine::ScopedConnection, 4> _connections; // to rewardedAd's notifications
     std::function<void()> OnGiveReward;
     std::string _rewardId;
     IUnitIdAdsSdk* _sdk;
