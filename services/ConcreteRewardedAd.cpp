@@ -2,8 +2,9 @@
 
 namespace VeskoLibrary::Ads {
 
-ConcreteRewardedAd::ConcreteRewardedAd(IUnitIdAdsSdk& sdk, std::string rewardId)
-    : _rewardId(std::move(rewardId)), _sdk(&sdk) {
+ConcreteRewardedAd::ConcreteRewardedAd(IUnitIdAdsSdk& sdk, std::string rewardId,
+                                       std::function<void()> onStateChanged)
+    : _rewardId(std::move(rewardId)), _sdk(&sdk), _onStateChanged(std::move(onStateChanged)) {
     CreateAndLoadAd();
 }
 
@@ -32,6 +33,21 @@ void ConcreteRewardedAd::Show(std::function<void()> giveReward) {
 
 void ConcreteRewardedAd::HandleRewardedAdClosed() {
     CreateAndLoadAd();
+    StateChanged();
+}
+
+void ConcreteRewardedAd::HandleRewardedAdFailedToLoad() {
+    _typeLoadingAds = ::TypeLoadingAds::Error;
+    StateChanged();
+}
+
+void ConcreteRewardedAd::HandleRewardedAdLoaded() {
+    _typeLoadingAds = ::TypeLoadingAds::Ready;
+    StateChanged();
+}
+
+void ConcreteRewardedAd::StateChanged() const {
+    if (_onStateChanged) _onStateChanged();
 }
 
 void ConcreteRewardedAd::HandleUserEarnedReward() {

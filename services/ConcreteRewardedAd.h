@@ -14,8 +14,9 @@ namespace VeskoLibrary::Ads {
 // as a video is closed, and retries a failed load when asked whether it is ready.
 class ConcreteRewardedAd final {
 public:
-    // Starts loading at once. The SDK must outlive the slot.
-    ConcreteRewardedAd(IUnitIdAdsSdk& sdk, std::string rewardId);
+    // Starts loading at once; onStateChanged (if set) runs after the video loaded, failed or
+    // closed. The SDK must outlive the slot.
+    ConcreteRewardedAd(IUnitIdAdsSdk& sdk, std::string rewardId, std::function<void()> onStateChanged = {});
     ConcreteRewardedAd(const ConcreteRewardedAd&) = delete;
     ConcreteRewardedAd& operator=(const ConcreteRewardedAd&) = delete;
 
@@ -29,8 +30,9 @@ private:
     void CreateAndLoadAd();
     void HandleRewardedAdClosed();
     void HandleUserEarnedReward();
-    void HandleRewardedAdFailedToLoad() { _typeLoadingAds = ::TypeLoadingAds::Error; }
-    void HandleRewardedAdLoaded() { _typeLoadingAds = ::TypeLoadingAds::Ready; }
+    void HandleRewardedAdFailedToLoad();
+    void HandleRewardedAdLoaded();
+    void StateChanged() const;
 
     ::TypeLoadingAds _typeLoadingAds = ::TypeLoadingAds::Loading;
     std::unique_ptr<IRewardedVideo> rewardedAd;
@@ -41,6 +43,7 @@ private:
     std::function<void()> OnGiveReward;
     std::string _rewardId;
     IUnitIdAdsSdk* _sdk;
+    std::function<void()> _onStateChanged;
 };
 
 } // namespace VeskoLibrary::Ads
