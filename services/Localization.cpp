@@ -6,6 +6,8 @@
 #include "services/DataLocalization.h"
 #include "services/ILocalizationItem.h"
 
+#include <iostream>
+
 namespace Idle::GameSpace {
 
 namespace {
@@ -17,36 +19,72 @@ Engine::SystemLanguage FirstLanguage() {
     return russian ? Engine::SystemLanguage::Russian : Engine::SystemLanguage::English;
 }
 
+Localization::FaultHandler& FaultSink() {
+    static Localization::FaultHandler sink = [](const std::string& message) { std::cerr << message << "\n"; };
+    return sink;
+}
+
 } // namespace
+
+Localization::FaultHandler Localization::SetFaultSink(FaultHandler sink) {
+    FaultHandler previous = std::move(FaultSink());
+    FaultSink() = std::move(sink);
+    return previous;
+}
 
 void Localization::OnAwake() {
     Engine::Preferences& preferences = Engine::Preferences::Current();
     if (!preferences.HasKey(_keyLanguage))
         preferences.SetInt(_keyLanguage, static_cast<int>(FirstLanguage()));
-    SetLanguage(static_cast<LanguageType>(preferences.GetInt(_keyLanguage)));
+    if (SetLanguage(static_cast<LanguageType>(preferences.GetInt(_keyLanguage)))) return;
+    // The stored language cannot be shown: play in English, keeping the stored choice for a mended
+    // table. A faulty English table leaves every text showing its key.
+    _language = LanguageType::English;
+    if (auto table = ReadTable(LanguageType::English)) _listLocalizationValues = std::move(*table);
+    RefreshItems();
 }
 
 std::string Localization::TablePath(LanguageType language) {
     return "Localization/" + Engine::LanguageName(static_cast<std::int32_t>(language));
 }
 
-void Localization::SetLanguage(LanguageType language) {
+bool Localization::SetLanguage(LanguageType language) {
+    std::optional<Table> table = ReadTable(language);
+    if (!table) return false;
     _language = language;
-    _listLocalizationValues.clear();
-    LoadTable(language);
-    for (ILocalizationItem* item : Engine::FindObjectsOfType<ILocalizationItem>()) item->ChangeLocalization();
+    _listLocalizationValues = std::move(*table);
+    RefreshItems();
     Engine::Preferences::Current().SetInt(_keyLanguage, static_cast<int>(language));
+    return true;
 }
 
-void Localization::LoadTable(LanguageType language) {
+void Localization::RefreshItems() {
+    for (ILocalizationItem* item : Engine::FindObjectsOfType<ILocalizationItem>()) item->ChangeLocalization();
+}
+
+std::optional<Localization::Table> Localization::ReadTable(LanguageType language) const {
     const std::string path = TablePath(language);
-    const std::optional<std::string> text = Engine::Resources::LoadText(path);
-    if (!text) return;
-    for (DataItemLocalization& item : DataLocalization::Parse(*text, path).Data) {
-        if (_listLocalizationValues.contains(item.Key))
-            throw LocalizationTableError(path, item.Key, "the key appears twice");
-        _listLocalizationValues.emplace(std::move(item.Key), std::move(item.Value));
+    try {
+        return ParseTable(path);
+    } catch (const LocalizationTableError& e) {
+        const bool started = _language != static_cast<LanguageType>(0);
+        const LanguageType kept = started ? _language : LanguageType::English;
+        if (const FaultHandler& sink = FaultSink())
+            sink(std::string(e.what()) + "; the language stays " +
+                 Engine::LanguageName(static_cast<std::int32_t>(kept)));
+        return std::nullopt;
     }
+}
+
+Localization::Table Localization::ParseTable(const std::string& path) {
+    Table table;
+    const std::optional<std::string> text = Engine::Resources::LoadText(path);
+    if (!text) return table; // no table: every text shows its key
+    for (DataItemLocalization& item : DataLocalization::Parse(*text, path).Data) {
+        if (table.contains(item.Key)) throw LocalizationTableError(path, item.Key, "the key appears twice");
+        table.emplace(std::move(item.Key), std::move(item.Value));
+    }
+    return table;
 }
 
 std::string Localization::GetValue(const std::string& key) const {

@@ -20,7 +20,7 @@ void BoosterCountdown::Follow(const Parts& parts, std::function<void()> onPress,
     });
 }
 
-void BoosterCountdown::ShowCountdown(Engine::DateTime end) {
+void BoosterCountdown::ShowCountdown(Engine::MonotonicTime end) {
     Require(_parts.switcher).TrySwitch(false, false);
     Require(_parts.timer).StartTimer(end);
 }
@@ -31,7 +31,7 @@ void BoosterCountdown::ShowButton() {
 
 void BoosterCountdown::Grant(GameInfoBoosters& boosters, BoosterType type, Engine::TimeSpan duration,
                              const BoosterSaveData*& running) {
-    const Engine::DateTime end = Engine::WallClock::Current().Now() + duration;
+    const Engine::MonotonicTime end = Engine::MonotonicClock::Current().Now() + duration;
     running = &boosters.Add(BoosterSaveData(type, end));
     GameSpace::Sounds::Play(TypeSound::Booster);
     ShowCountdown(end);

@@ -3,7 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Event.h"
 #include "engine/Graphic.h"
-#include "engine/WallClock.h"
+#include "engine/MonotonicClock.h"
 #include "state/GameInfoBoosters.h"
 #include "ui/SwitchTwoObject.h"
 #include "upgrades/Timer.h"
@@ -27,7 +27,7 @@ public:
     // countdown the button shows again, then onEnd runs.
     void Follow(const Parts& parts, std::function<void()> onPress, std::function<void()> onEnd);
     // The countdown to end in the button's place.
-    void ShowCountdown(Engine::DateTime end);
+    void ShowCountdown(Engine::MonotonicTime end);
     // The button in place of the countdown.
     void ShowButton();
     // Adds a booster of type that runs for duration from now, points running at it, plays the
