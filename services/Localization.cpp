@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "services/DataLocalization.h"
 #include "services/ILocalizationItem.h"
+#include "services/LanguageCulture.h"
 
 namespace Idle::GameSpace {
 
@@ -23,7 +24,14 @@ void Localization::OnAwake() {
     Engine::Preferences& preferences = Engine::Preferences::Current();
     if (!preferences.HasKey(_keyLanguage))
         preferences.SetInt(_keyLanguage, static_cast<int>(FirstLanguage()));
+    if (preferences.HasKey(_keyNotation))
+        Game::SetDisplayNotation(Game::NotationFromNumber(preferences.GetInt(_keyNotation)));
     SetLanguage(static_cast<LanguageType>(preferences.GetInt(_keyLanguage)));
+}
+
+void Localization::OnDestroy() {
+    Culture::ResetDisplay();
+    Game::SetDisplayNotation(Game::Notation::Grouped);
 }
 
 std::string Localization::TablePath(LanguageType language) {
@@ -34,8 +42,19 @@ void Localization::SetLanguage(LanguageType language) {
     _language = language;
     _listLocalizationValues.clear();
     LoadTable(language);
-    for (ILocalizationItem* item : Engine::FindObjectsOfType<ILocalizationItem>()) item->ChangeLocalization();
+    Culture::SetDisplay(NumberCultureOf(language));
+    RefreshItems();
     Engine::Preferences::Current().SetInt(_keyLanguage, static_cast<int>(language));
+}
+
+void Localization::SetNotation(Game::Notation notation) {
+    Game::SetDisplayNotation(notation);
+    RefreshItems();
+    Engine::Preferences::Current().SetInt(_keyNotation, static_cast<int>(notation));
+}
+
+void Localization::RefreshItems() {
+    for (ILocalizationItem* item : Engine::FindObjectsOfType<ILocalizationItem>()) item->ChangeLocalization();
 }
 
 void Localization::LoadTable(LanguageType language) {

@@ -59,7 +59,6 @@ private:
     void Upgrade();
     void RecalculatePriceUpgrade();
     void RecalculateBoost();
-    void RenderInfo(const std::string& boost);
     void ChangeGrols(ScientificNotation value);
 
     ItemCatalystFields* _fields;
@@ -68,7 +67,6 @@ private:
     CurrencyScn* _grols = nullptr;
     ScientificNotation _currentUpgradeCost;
     ScientificNotation _upgradeCostNextLevel;
-    std::string _boostText;
     Engine::ScopedConnection _click;       // from Init until the row goes
     Engine::ScopedConnection _grolsChange; // while enabled
 };
