@@ -5,6 +5,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/Resources.h"
 #include "services/HouseAdsSettings.h"
+#include "services/Localization.h"
 #include "state/AesEncryption.h"
 #include "state/AndroidGPS.h"
 #include "state/CloudClientFactory.h"
@@ -66,12 +67,15 @@ GameServices::GameServices(const std::filesystem::path& dataFolder, const GameOp
     _previousPreferences = Engine::Preferences::Install(_preferences.get());
     Game::SaveNotices::SetSink(
         [&errors](const std::string& notice) { errors << Identity().program << ": " << notice << "\n"; });
+    _previousLocalizationSink = GameSpace::Localization::SetFaultSink(
+        [&errors](const std::string& fault) { errors << Identity().program << ": " << fault << "\n"; });
     VeskoLibrary::Ads::HouseAdsSettings::OverrideFillRate(options.adsFillRate);
 }
 
 GameServices::~GameServices() {
     VeskoLibrary::Ads::HouseAdsSettings::OverrideFillRate(std::nullopt);
     Game::SaveNotices::SetSink(nullptr);
+    GameSpace::Localization::SetFaultSink(std::move(_previousLocalizationSink));
     if (_analyticsLog) AnalyticsSerivce::SetSink(nullptr);
     Engine::Preferences::Install(_previousPreferences);
 }

@@ -4,6 +4,7 @@
 #include "battle/AnalyticsLogFile.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
+#include "services/Localization.h"
 #include "state/DataFolderLock.h"
 
 #include <chrono>
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<Game::DataFolderLock> _lock;
     std::unique_ptr<Engine::Preferences> _preferences;
     Engine::Preferences* _previousPreferences = nullptr;
+    Idle::GameSpace::Localization::FaultHandler _previousLocalizationSink;
     std::optional<Analytics::AnalyticsLogFile> _analyticsLog;
     bool _closed = false;
 };

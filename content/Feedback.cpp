@@ -144,6 +144,7 @@ void BuildFeedback(Transform& hudCanvas, const FeedbackSources& sources) {
     numbers.fields.enemyHealth = &sources.field.health;
     numbers.fields.pool = &AddPool(area, "Damage Numbers", AddDamageTemplate(templates.GetTransform()), 8);
     numbers.fields.area = layer.GetRectTransform();
+    numbers.fields.ceiling = sources.hud.buttonRow;
 
     auto& popups = layer.AddComponent<GameUI::RewardPopups>();
     popups.fields.levelInformation = &sources.levelInformation;
@@ -154,6 +155,7 @@ void BuildFeedback(Transform& hudCanvas, const FeedbackSources& sources) {
         &AddPool(area, "Grol Popups",
                  AddPayoutTemplate(templates.GetTransform(), "Grol Popup", "Sprites/Grol.svg", GrolText), 1);
     popups.fields.area = layer.GetRectTransform();
+    popups.fields.ceiling = sources.hud.buttonRow;
     popups.fields.coinTarget = Require(sources.hud.coinsIcon).GetGameObject().GetRectTransform();
     popups.fields.grolTarget = Require(sources.hud.grolsIcon).GetGameObject().GetRectTransform();
 }

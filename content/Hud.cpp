@@ -186,6 +186,12 @@ Hud BuildHud(Transform& canvas, const HudSources& sources) {
     hud.grolsDisplay = &grols;
     hud.gemsDisplay = &gems;
 
+    // Nothing drawn: the band that the save button, the level row and the settings button share,
+    // which the flying labels keep clear of.
+    GameObject& buttons = UiObject(
+        "Top Buttons", top.GetTransform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -LevelTop}, {0, LevelRowHeight}});
+    hud.buttonRow = buttons.GetRectTransform();
+
     const LevelParts level = AddLevel(top.GetTransform(), sources);
     hud.previousLevelButton = level.previous;
     hud.nextLevelButton = level.next;

@@ -64,6 +64,7 @@ struct Hud {
     Engine::Handle<Engine::Image> healthFill;                                // and its fill
     Engine::Handle<Engine::Image> coinsIcon;                                 // the top bar's coin icon
     Engine::Handle<Engine::Image> grolsIcon;                                 // and its grol icon
+    Engine::Handle<Engine::RectTransform> buttonRow; // the band of the save, level and settings buttons
     Engine::Handle<Idle::Game::UI::DamageDealerDisplay> damageDisplay;       // the "DPS" value
     Engine::Handle<Idle::Game::UI::TapDamageDealerDisplay> tapDamageDisplay; // the "Tap" value
     Engine::Handle<Idle::Game::UI::SaveNoticeDisplay> saveNoticeDisplay;     // kept copies, held saves

@@ -7,6 +7,8 @@
 #include "services/ILocalizationItem.h"
 #include "services/LanguageCulture.h"
 
+#include <iostream>
+
 namespace Idle::GameSpace {
 
 namespace {
@@ -18,7 +20,18 @@ Engine::SystemLanguage FirstLanguage() {
     return russian ? Engine::SystemLanguage::Russian : Engine::SystemLanguage::English;
 }
 
+Localization::FaultHandler& FaultSink() {
+    static Localization::FaultHandler sink = [](const std::string& message) { std::cerr << message << "\n"; };
+    return sink;
+}
+
 } // namespace
+
+Localization::FaultHandler Localization::SetFaultSink(FaultHandler sink) {
+    FaultHandler previous = std::move(FaultSink());
+    FaultSink() = std::move(sink);
+    return previous;
+}
 
 void Localization::OnAwake() {
     Engine::Preferences& preferences = Engine::Preferences::Current();
@@ -26,7 +39,13 @@ void Localization::OnAwake() {
         preferences.SetInt(_keyLanguage, static_cast<int>(FirstLanguage()));
     if (preferences.HasKey(_keyNotation))
         Game::SetDisplayNotation(Game::NotationFromNumber(preferences.GetInt(_keyNotation)));
-    SetLanguage(static_cast<LanguageType>(preferences.GetInt(_keyLanguage)));
+    if (SetLanguage(static_cast<LanguageType>(preferences.GetInt(_keyLanguage)))) return;
+    // The stored language cannot be shown: play in English, keeping the stored choice for a mended
+    // table. A faulty English table leaves every text showing its key.
+    _language = LanguageType::English;
+    if (auto table = ReadTable(LanguageType::English)) _listLocalizationValues = std::move(*table);
+    Culture::SetDisplay(NumberCultureOf(_language));
+    RefreshItems();
 }
 
 void Localization::OnDestroy() {
@@ -38,13 +57,15 @@ std::string Localization::TablePath(LanguageType language) {
     return "Localization/" + Engine::LanguageName(static_cast<std::int32_t>(language));
 }
 
-void Localization::SetLanguage(LanguageType language) {
+bool Localization::SetLanguage(LanguageType language) {
+    std::optional<Table> table = ReadTable(language);
+    if (!table) return false;
     _language = language;
-    _listLocalizationValues.clear();
-    LoadTable(language);
+    _listLocalizationValues = std::move(*table);
     Culture::SetDisplay(NumberCultureOf(language));
     RefreshItems();
     Engine::Preferences::Current().SetInt(_keyLanguage, static_cast<int>(language));
+    return true;
 }
 
 void Localization::SetNotation(Game::Notation notation) {
@@ -57,15 +78,29 @@ void Localization::RefreshItems() {
     for (ILocalizationItem* item : Engine::FindObjectsOfType<ILocalizationItem>()) item->ChangeLocalization();
 }
 
-void Localization::LoadTable(LanguageType language) {
+std::optional<Localization::Table> Localization::ReadTable(LanguageType language) const {
     const std::string path = TablePath(language);
-    const std::optional<std::string> text = Engine::Resources::LoadText(path);
-    if (!text) return;
-    for (DataItemLocalization& item : DataLocalization::Parse(*text, path).Data) {
-        if (_listLocalizationValues.contains(item.Key))
-            throw LocalizationTableError(path, item.Key, "the key appears twice");
-        _listLocalizationValues.emplace(std::move(item.Key), std::move(item.Value));
+    try {
+        return ParseTable(path);
+    } catch (const LocalizationTableError& e) {
+        const bool started = _language != static_cast<LanguageType>(0);
+        const LanguageType kept = started ? _language : LanguageType::English;
+        if (const FaultHandler& sink = FaultSink())
+            sink(std::string(e.what()) + "; the language stays " +
+                 Engine::LanguageName(static_cast<std::int32_t>(kept)));
+        return std::nullopt;
     }
+}
+
+Localization::Table Localization::ParseTable(const std::string& path) {
+    Table table;
+    const std::optional<std::string> text = Engine::Resources::LoadText(path);
+    if (!text) return table; // no table: every text shows its key
+    for (DataItemLocalization& item : DataLocalization::Parse(*text, path).Data) {
+        if (table.contains(item.Key)) throw LocalizationTableError(path, item.Key, "the key appears twice");
+        table.emplace(std::move(item.Key), std::move(item.Value));
+    }
+    return table;
 }
 
 std::string Localization::GetValue(const std::string& key) const {

@@ -4,6 +4,8 @@
 #include "engine/SystemLanguage.h"
 #include "services/Singleton.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -11,7 +13,8 @@ namespace Idle::GameSpace {
 
 // The words of the interface in the player's language: one table per language, loaded from the
 // text resource "Localization/<language name>". The language is chosen from the device's at the
-// first start and remembered in the preferences under "language". The numbers on screen follow the
+// first start and remembered in the preferences under "language". A faulty table never stops the
+// game: the language stays as it was (English at the start). The numbers on screen follow the
 // language's culture and the notation the player chose (kept under "Notation").
 class Localization final : public Singleton<Localization> {
 public:
@@ -20,15 +23,19 @@ public:
     // The language of the table in use; 0 until the first table is loaded.
     [[nodiscard]] LanguageType Language() const { return _language; }
     // Loads the table of `language`, refreshes the localised items of the active objects and stores
-    // the choice. A missing table leaves every text showing its key. A table that is not valid, or
-    // holds a key twice, throws LocalizationTableError: the entries before the fault stay, nothing
-    // is refreshed and the choice is not stored.
-    void SetLanguage(LanguageType language);
+    // the choice; true when it did. A missing table leaves every text showing its key. A table that
+    // is not valid, or holds a key twice, changes nothing (the language and its texts stay, nothing
+    // is stored), is named with its fault on standard error, and gives false.
+    bool SetLanguage(LanguageType language);
     // Shows every big number in `notation` from now on: refreshes the localised items of the active
     // objects, as a change of language does, and stores the choice under "Notation".
     void SetNotation(Game::Notation notation);
     // The text of key, or the key itself when the table lacks it.
     [[nodiscard]] std::string GetValue(const std::string& key) const;
+
+    using FaultHandler = std::function<void(const std::string&)>;
+    // Where the faults of tables are told (standard error until set); returns the previous one.
+    static FaultHandler SetFaultSink(FaultHandler sink);
 
     // The resource path of a language's table ("Localization/Russian").
     [[nodiscard]] static std::string TablePath(LanguageType language);
@@ -44,10 +51,15 @@ private:
     static constexpr const char* _keyLanguage = "language";
     static constexpr const char* _keyNotation = "Notation";
 
-    void LoadTable(LanguageType language);
-    static void RefreshItems();
+    using Table = std::unordered_map<std::string, std::string>;
 
-    std::unordered_map<std::string, std::string> _listLocalizationValues;
+    // The table of language, or none (said on standard error) when it is faulty.
+    [[nodiscard]] std::optional<Table> ReadTable(LanguageType language) const;
+    // Throws LocalizationTableError for a faulty table; a missing one is empty.
+    [[nodiscard]] static Table ParseTable(const std::string& path);
+    void RefreshItems();
+
+    Table _listLocalizationValues;
     LanguageType _language = static_cast<LanguageType>(0);
 };
 

@@ -42,7 +42,8 @@ void DamageNumbers::Show(Engine::Vector2 worldPoint) {
     Engine::Vector2 from = AreaPointOfScreen(area, {screen.x, screen.y});
     from.x += Spread[static_cast<std::size_t>(_launches++) % std::size(Spread)];
     const Flight flight{from, {from.x, from.y + fields.rise}, fields.seconds};
-    _labels.Launch(Require(fields.pool), Require(fields.tapDamageDealer).Value().ToString(), flight);
+    _labels.Launch(Require(fields.pool), Require(fields.tapDamageDealer).Value().ToString(), flight, area,
+                   fields.ceiling.Get());
 }
 
 void DamageNumbers::OnCloned(const Engine::CloneMap& map) {
@@ -51,6 +52,7 @@ void DamageNumbers::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields.enemyHealth);
     map.Remap(fields.pool);
     map.Remap(fields.area);
+    map.Remap(fields.ceiling);
 }
 
 } // namespace Idle::Game::UI

@@ -25,6 +25,7 @@ public:
         Engine::Handle<EnemyHealth> enemyHealth;                   // a tap it ignores shows no number
         Engine::Handle<VeskoLibrary::Pooling::PoolContainer> pool; // of FlyingLabel objects
         Engine::Handle<Engine::RectTransform> area;                // where the numbers fly
+        Engine::Handle<Engine::RectTransform> ceiling; // the row of buttons under the top bar: kept clear
         float rise = 220;                                          // canvas units
         float seconds = 0.8f;
     };

@@ -53,4 +53,13 @@ private:
 [[nodiscard]] Engine::Vector2 AreaPointOfScreen(const Engine::RectTransform& area,
                                                 Engine::Vector2 screenPoint);
 
+// The part of area (its canvas units from its lower-left corner) where a flying label shows whole:
+// inside the screen's safe area and, when there is a ceiling, below its lower edge.
+[[nodiscard]] Engine::Rect FlightRoom(const Engine::RectTransform& area, const Engine::RectTransform* ceiling);
+
+// The flight moved the least so that the label's rectangle lies inside room all the way (its
+// path is straight, so keeping both ends inside keeps all of it inside).
+[[nodiscard]] Flight KeptInside(const Flight& flight, const Engine::RectTransform& label,
+                                const Engine::RectTransform& area, Engine::Rect room);
+
 } // namespace Idle::Game::UI

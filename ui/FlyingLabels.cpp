@@ -1,18 +1,22 @@
 #include "ui/FlyingLabels.h"
 
+#include "engine/GameObject.h"
+
 #include <algorithm>
 
 namespace Idle::Game::UI {
 
 FlyingLabel& FlyingLabels::Launch(VeskoLibrary::Pooling::PoolContainer& pool, const std::string& text,
-                                  const Flight& flight) {
+                                  const Flight& flight, const Engine::RectTransform& area,
+                                  const Engine::RectTransform* ceiling) {
     DropLanded();
     while (_alive.size() >= _maxAlive && !_alive.empty()) {
         _alive.front()->Return();
         _alive.pop_front();
     }
     FlyingLabel& label = pool.GetItem<FlyingLabel>();
-    label.Launch(text, flight);
+    const Engine::RectTransform* rect = label.GetGameObject().GetRectTransform();
+    label.Launch(text, rect ? KeptInside(flight, *rect, area, FlightRoom(area, ceiling)) : flight);
     _alive.emplace_back(&label);
     return label;
 }

@@ -17,9 +17,10 @@ class FlyingLabels {
 public:
     FlyingLabels(std::size_t maxAlive) : _maxAlive(maxAlive) {}
 
-    // Launches one label of pool; returns it.
-    FlyingLabel& Launch(VeskoLibrary::Pooling::PoolContainer& pool, const std::string& text,
-                        const Flight& flight);
+    // Launches one label of pool over area (the labels' parent), moving its flight as little as
+    // needed to keep it whole inside the safe area and below the ceiling (when one is given).
+    FlyingLabel& Launch(VeskoLibrary::Pooling::PoolContainer& pool, const std::string& text, const Flight& flight,
+                        const Engine::RectTransform& area, const Engine::RectTransform* ceiling);
     // How many are flying.
     [[nodiscard]] std::size_t AliveCount();
     [[nodiscard]] std::size_t MaxAlive() const { return _maxAlive; }

@@ -63,7 +63,7 @@ void RewardPopups::Show(RewardType type, ScientificNotation amount) {
     from.y -= StackGap * static_cast<float>(_lastKill.size());
     _lastKill.push_back(TextOf(amount));
     _labels.Launch(Require(coins ? fields.coinPool : fields.grolPool), _lastKill.back(),
-                   {from, CentreInArea(area, target), fields.seconds});
+                   {from, CentreInArea(area, target), fields.seconds}, area, fields.ceiling.Get());
 }
 
 void RewardPopups::OnCloned(const Engine::CloneMap& map) {
@@ -73,6 +73,7 @@ void RewardPopups::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields.area);
     map.Remap(fields.coinTarget);
     map.Remap(fields.grolTarget);
+    map.Remap(fields.ceiling);
 }
 
 } // namespace Idle::Game::UI

@@ -26,6 +26,7 @@ public:
         Engine::Handle<VeskoLibrary::Pooling::PoolContainer> coinPool; // FlyingLabel objects with a coin
         Engine::Handle<VeskoLibrary::Pooling::PoolContainer> grolPool; // and with a grol
         Engine::Handle<Engine::RectTransform> area;                    // where the pop-ups fly
+        Engine::Handle<Engine::RectTransform> ceiling; // the row of buttons under the top bar: kept clear
         Engine::Handle<Engine::RectTransform> coinTarget;              // the coin counter's icon
         Engine::Handle<Engine::RectTransform> grolTarget;              // the grol counter's icon
         float seconds = 0.9f;

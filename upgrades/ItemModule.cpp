@@ -84,7 +84,8 @@ void ItemModule::ChangeLocalization() {
     const int count = _armamentSavedData->CountModules();
     const std::string bonus = Joined({"+ ", std::to_string(count * BonusPercent), "%"});
     Require(fields._tmpDamage).SetText(CaptionedValue("Row_Damage", bonus));
-    Require(fields._tmpCount).SetText(Joined({"x", std::to_string(count)}));
+    // A count, not a factor: "x0" read as "times zero".
+    Require(fields._tmpCount).SetText(CaptionedValue("Row_Modules", std::to_string(count)));
 }
 
 void ItemModule::ChangeGrols(ScientificNotation value) {

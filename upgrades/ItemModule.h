@@ -23,7 +23,7 @@ public:
         Engine::Handle<Engine::Image> _icon;
         Engine::Handle<GameSpace::LocalizationTmp> _localizationNameWeapon;
         Engine::Handle<Engine::TextLabel> _tmpDamage;                                          // "DMG: + 50%"
-        Engine::Handle<Engine::TextLabel> _tmpCount;                                           // "x2"
+        Engine::Handle<Engine::TextLabel> _tmpCount;                                           // "Modules: 2"
         Engine::Handle<Engine::TextLabel> _tmpPriceUpgrade;                                    // "20"
         Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity> _switchColorButtonUpgrade; // fit
         Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity> _switchColorButtonSell;    // remove

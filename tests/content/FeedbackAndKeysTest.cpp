@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Graphic.h"
 #include "engine/InputScript.h"
+#include "engine/Screen.h"
 #include "ui/BossBanner.h"
 #include "ui/BossHealthBarLook.h"
 #include "ui/DamageNumbers.h"
@@ -18,6 +19,7 @@
 #include "upgrades/ArmamentWindow.h"
 #include "upgrades/Multiplier.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,54 @@ TEST_F(FeedbackAndKeys, EveryKillsPopUpsShowTheCoinsAndGrolsItPaid) {
     }
     EXPECT_TRUE(grolsSeen);
     EXPECT_LE(popups.AliveCount(), GameUI::RewardPopups::MaxAlive);
+}
+
+// Every flying label's rectangle in screen pixels, damage numbers and pop-ups alike.
+std::vector<Engine::Rect> FlyingRects() {
+    std::vector<Engine::Rect> rects;
+    for (const auto* label : World::Current().FindObjectsOfType<GameUI::FlyingLabel>())
+        if (label->IsFlying()) rects.push_back(label->GetGameObject().GetRectTransform()->WorldRect());
+    return rects;
+}
+
+TEST_F(FeedbackAndKeys, PopUpsAndDamageNumbersStayWholeInsideTheSafeAreaAndBelowTheTopButtons) {
+    StartGame();
+    const struct {
+        int width, height;
+        Engine::Rect safeArea; // empty: the whole screen
+    } screens[] = {{540, 960, {}}, {540, 960, {24, 40, 516, 920}}, {960, 960, {}}, {540, 1200, {}}};
+    for (const auto& screen : screens) {
+        Engine::Screen::SetSize(screen.width, screen.height);
+        if (screen.safeArea.IsEmpty())
+            Engine::Screen::ResetSafeArea();
+        else
+            Engine::Screen::SetSafeArea(screen.safeArea);
+        const Engine::Rect safe = Engine::Screen::SafeArea();
+        const float buttonsBottom = std::min(
+            World::Current().FindActiveObject("Save Button")->GetRectTransform()->WorldRect().y,
+            World::Current().FindActiveObject(Idle::Content::SettingsButtonName)->GetRectTransform()->WorldRect().y);
+        int seen = 0;
+        for (int kill = 0; kill < 4; ++kill) {
+            Seconds(0.3);
+            Play("key space\n");
+            Health().GetDamage(ScientificNotation(1, 300));
+            for (int frame = 0; frame < 60; ++frame) {
+                for (const Engine::Rect& rect : FlyingRects()) {
+                    ++seen;
+                    const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                                              " frame " + std::to_string(frame);
+                    EXPECT_GE(rect.x, safe.x - 0.5f) << where;
+                    EXPECT_GE(rect.y, safe.y - 0.5f) << where;
+                    EXPECT_LE(rect.x + rect.width, safe.x + safe.width + 0.5f) << where;
+                    EXPECT_LE(rect.y + rect.height, buttonsBottom + 0.5f) << where;
+                }
+                app->Frame();
+            }
+        }
+        EXPECT_GT(seen, 0);
+    }
+    Engine::Screen::SetSize(540, 960); // the screen is process-wide
+    Engine::Screen::ResetSafeArea();
 }
 
 TEST_F(FeedbackAndKeys, AKillShakesTheCameraAndFlashesAndThenEverythingIsBackAtRest) {

@@ -162,3 +162,27 @@ TEST_F(Play, WithoutAVideoToShowTheRewardButtonGrantsNothing) {
     Run(Folder("data"), "wait 5\nclick Ads Reward Button\nwait 20\n", {"--ads-fill-rate", "0"});
     EXPECT_EQ(Report()["boosters"], json::array());
 }
+
+TEST_F(Play, AFaultyLanguageTableNeitherStopsTheStartNorALanguageButton) {
+    // The shipped content with a Russian table that holds a key twice.
+    const auto content = Folder("content");
+    std::filesystem::copy(ContentDir(), content, std::filesystem::copy_options::recursive);
+    temp.Write("content/Localization/Russian.json",
+               R"({"Data": [{"Key": "Hud_Level", "Value": "УРОВЕНЬ"}, {"Key": "Hud_Level", "Value": "x"}]})");
+    const auto data = Folder("data");
+    {
+        Engine::Preferences store(data / Engine::Preferences::FileName);
+        store.SetInt("language", 30); // an earlier run chose Russian
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string script = "wait 2\nclick Settings Button\nwait 1\nclick Language Russian\nwait 1\n";
+    ASSERT_EQ(Run(data, script, {"--content-dir", content.string()}), 0);
+    EXPECT_EQ(Report()["scene"], "Game");
+    const std::string errors = ReadText(ErrorFile());
+    const std::string fault = "localisation table \"Localization/Russian\", key \"Hud_Level\": the key appears "
+                              "twice; the language stays English";
+    // Once at the start, once at the button.
+    const auto first = errors.find(fault);
+    ASSERT_NE(first, std::string::npos) << errors;
+    EXPECT_NE(errors.find(fault, first + 1), std::string::npos) << errors;
+}

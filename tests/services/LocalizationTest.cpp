@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using Engine::GameObject;
 using Engine::SystemLanguage;
 using Idle::GameSpace::EditableLocalizationTmp;
@@ -44,6 +47,19 @@ protected:
     }
 
     [[nodiscard]] int StoredLanguage() const { return preferences->GetInt("language", -1); }
+};
+
+// Collects what the service says about faulty tables, for the life of the scope.
+struct FaultLog {
+    FaultLog() {
+        previous = Localization::SetFaultSink([this](const std::string& m) { messages.push_back(m); });
+    }
+    ~FaultLog() { Localization::SetFaultSink(std::move(previous)); }
+    FaultLog(const FaultLog&) = delete;
+    FaultLog& operator=(const FaultLog&) = delete;
+
+    std::vector<std::string> messages;
+    Localization::FaultHandler previous;
 };
 
 TEST_F(LocalizationTest, FirstStartTakesRussianForRussianAndBelarusianDevicesElseEnglish) {
@@ -88,25 +104,20 @@ TEST_F(LocalizationTest, MissingKeysAndMissingTablesShowTheKey) {
     EXPECT_EQ(StoredLanguage(), 77);
 }
 
-TEST_F(LocalizationTest, ABrokenTableStopsTheChangeAndNamesTableAndKey) {
+TEST_F(LocalizationTest, AFaultyTableKeepsTheLanguageAsItWasAndNamesTableAndKey) {
+    const FaultLog faults;
     Localization& service = *Localization::Instance();
     service.SetLanguage(SystemLanguage::English);
     Engine::TextLabel& label = AddLabel("Label", "Title");
     WriteResource("Localization/French.json", R"({"Data": [{"Key": "Title", "Value": "Paramètres"},
         {"Key": "Title", "Value": "Encore"}, {"Key": "Damage", "Value": "Dégâts"}]})");
-    try {
-        service.SetLanguage(SystemLanguage::French);
-        FAIL() << "a key held twice must stop the change";
-    } catch (const LocalizationTableError& e) {
-        EXPECT_EQ(e.Table(), "Localization/French");
-        EXPECT_EQ(e.Key(), "Title");
-        EXPECT_NE(std::string(e.what()).find("Localization/French"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("\"Title\""), std::string::npos) << e.what();
-    }
-    // The language is set, the entries before the fault are in, nothing refreshed or stored.
-    EXPECT_EQ(service.Language(), SystemLanguage::French);
-    EXPECT_EQ(service.GetValue("Title"), "Paramètres");
-    EXPECT_EQ(service.GetValue("Damage"), "Damage");
+    EXPECT_FALSE(service.SetLanguage(SystemLanguage::French));
+    ASSERT_EQ(faults.messages.size(), 1u);
+    EXPECT_EQ(faults.messages[0], "localisation table \"Localization/French\", key \"Title\": the key appears "
+                                  "twice; the language stays English");
+    // Nothing of the faulty table is taken: the English texts stay, nothing is refreshed or stored.
+    EXPECT_EQ(service.Language(), SystemLanguage::English);
+    EXPECT_EQ(service.GetValue("Title"), "Settings");
     EXPECT_EQ(label.Text(), "Settings");
     EXPECT_EQ(StoredLanguage(), static_cast<int>(SystemLanguage::English));
 
@@ -115,9 +126,26 @@ TEST_F(LocalizationTest, ABrokenTableStopsTheChangeAndNamesTableAndKey) {
                                      R"({"Data": [{"Value": "x"}]})"};
     for (const char* text : notTables) {
         WriteResource("Localization/Spanish.json", text);
-        EXPECT_THROW(service.SetLanguage(SystemLanguage::Spanish), LocalizationTableError) << text;
+        EXPECT_FALSE(service.SetLanguage(SystemLanguage::Spanish)) << text;
+        EXPECT_EQ(service.GetValue("Damage"), "Damage") << text;
         EXPECT_EQ(StoredLanguage(), static_cast<int>(SystemLanguage::English)) << text;
     }
+    EXPECT_EQ(faults.messages.size(), 1 + std::size(notTables));
+    EXPECT_NE(faults.messages.back().find("Localization/Spanish"), std::string::npos) << faults.messages.back();
+}
+
+TEST_F(LocalizationTest, AStoredLanguageWithAFaultyTableStartsInEnglishAndKeepsTheStoredChoice) {
+    const FaultLog faults;
+    WriteResource("Localization/Russian.json",
+                  R"({"Data": [{"Key": "Title", "Value": "Настройки"}, {"Key": "Title", "Value": "Ещё"}]})");
+    preferences->SetInt("language", static_cast<int>(SystemLanguage::Russian));
+    const Localization& service = *Localization::Instance();
+    EXPECT_EQ(service.Language(), SystemLanguage::English);
+    EXPECT_EQ(service.GetValue("Title"), "Settings");
+    EXPECT_EQ(StoredLanguage(), static_cast<int>(SystemLanguage::Russian)); // for a mended table
+    ASSERT_EQ(faults.messages.size(), 1u);
+    EXPECT_NE(faults.messages[0].find("\"Localization/Russian\", key \"Title\""), std::string::npos)
+        << faults.messages[0];
 }
 
 TEST_F(LocalizationTest, AChangeRefreshesOnlyItemsOnActiveObjects) {

@@ -1,6 +1,7 @@
 #include "tests/upgrades/UpgradesFixture.h"
 
 #include "battle/DamageDealer.h"
+#include "services/Localization.h"
 
 #include <cmath>
 
@@ -68,6 +69,8 @@ TEST_F(Modules, TheFirstPurchaseOfATurretShowsItsModuleRowWithNoModules) {
     ASSERT_NE(Engine::GameObject::Find("Fit Module Turret1"), nullptr);
     EXPECT_EQ(Engine::GameObject::Find("Fit Module Turret2"), nullptr);
     const auto& row = *Find<Idle::Game::UI::ModulesWindow>().Rows()[0].Get();
-    EXPECT_EQ(TextOf(row.fields._tmpCount), "x0");
+    EXPECT_EQ(TextOf(row.fields._tmpCount), "Modules: 0");
     EXPECT_EQ(TextOf(row.fields._tmpDamage), "DMG: + 0%");
+    Idle::GameSpace::Localization::Instance()->SetLanguage(Engine::SystemLanguage::Russian);
+    EXPECT_EQ(TextOf(row.fields._tmpCount), "Модули: 0");
 }
