@@ -53,7 +53,7 @@ void AdsRewardCoins::ActivateBoostButton() {
 
 void AdsRewardCoins::GetReward() {
     if (!_boosters) return;
-    const Engine::DateTime end = Engine::WallClock::Current().Now() + RewardButtonBoosterDuration;
+    const Engine::MonotonicTime end = Engine::MonotonicClock::Current().Now() + RewardButtonBoosterDuration;
     _boosterSaveData = &_boosters->Add(BoosterSaveData(BoosterType::AdsCoins, end));
     GameSpace::Sounds::Play(TypeSound::Booster);
     CheckActiveBooster();

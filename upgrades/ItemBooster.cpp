@@ -40,7 +40,7 @@ void ItemBooster::ActivateBooster(bool isActivate) {
 
 void ItemBooster::GrantBooster() {
     if (!_gameInfo) return;
-    const Engine::DateTime end = Engine::WallClock::Current().Now() + ShopBoosterDuration;
+    const Engine::MonotonicTime end = Engine::MonotonicClock::Current().Now() + ShopBoosterDuration;
     _boosterSaveData = &_gameInfo->Boosters().Add(BoosterSaveData(_itemFields->_boosterType, end));
     GameSpace::Sounds::Play(TypeSound::Booster);
     ActivateBooster(true);

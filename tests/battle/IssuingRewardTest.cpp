@@ -59,7 +59,7 @@ TEST_F(Rewards, CoinsFollowTheLevelIncrementallyAndTheBoosterMultiplier) {
         GameInfo state(Document(c.initLevels.back()));
         if (c.booster != BoosterType::Null)
             state.Boosters().Add(
-                {c.booster, Engine::WallClock::Current().Now() + Engine::TimeSpan::FromSeconds(60)});
+                {c.booster, Engine::MonotonicClock::Current().Now() + Engine::TimeSpan::FromSeconds(60)});
         // 1 plus the boosters' own multipliers: 1, 3 and 11 here.
         const int multiplier = state.Boosters().Multiplier();
         IssuingReward reward(state);

@@ -150,14 +150,14 @@ TEST_F(AndroidGPSTest, WritesAddTheTimeBetweenThemToThePlayedTime) {
     StoreInCloud("old", 1h);
     ASSERT_TRUE(SignIn());
     Read();
-    clock.Advance(Engine::TimeSpan::FromSeconds(5 * 60));
+    Pass(Engine::TimeSpan::FromSeconds(5 * 60));
     Write("first");
     auto game = CloudGame();
     ASSERT_TRUE(game);
     EXPECT_EQ(Text(game->bytes), "first");
     EXPECT_EQ(game->metadata.totalTimePlayed, 1h + 5min) << "time since Init, added to what was stored";
 
-    clock.Advance(Engine::TimeSpan::FromSeconds(10 * 60));
+    Pass(Engine::TimeSpan::FromSeconds(10 * 60));
     Write("second");
     game = CloudGame();
     EXPECT_EQ(Text(game->bytes), "second");
@@ -176,7 +176,7 @@ TEST_F(AndroidGPSTest, APlayedTimeAtTheLimitStaysThereAndCommitsGoOn) {
     StoreInCloud("old", std::chrono::milliseconds::max());
     ASSERT_TRUE(SignIn());
     Read();
-    clock.Advance(Engine::TimeSpan::FromSeconds(5 * 60));
+    Pass(Engine::TimeSpan::FromSeconds(5 * 60));
     Write("first");
     const auto game = CloudGame();
     ASSERT_TRUE(game);
@@ -203,7 +203,7 @@ TEST_F(AndroidGPSTest, InitRunsOnceAndKeepsItsStartTime) {
     AndroidGPS::Install(std::make_unique<CountingClient>(
         std::make_unique<FolderCloudClient>(std::move(options), frames.Poster()), initializations));
     AndroidGPS::Init();
-    clock.Advance(Engine::TimeSpan::FromSeconds(5 * 60));
+    Pass(Engine::TimeSpan::FromSeconds(5 * 60));
     AndroidGPS::Init();
     EXPECT_EQ(initializations, 1);
     AndroidGPS::Authorization(nullptr);
@@ -219,7 +219,7 @@ TEST_F(AndroidGPSTest, InitRunsOnceAndKeepsItsStartTime) {
 TEST_F(AndroidGPSTest, WritesInOneFrameReachTheCloudInOrder) {
     ASSERT_TRUE(SignIn());
     Read();
-    clock.Advance(Engine::TimeSpan::FromSeconds(60));
+    Pass(Engine::TimeSpan::FromSeconds(60));
     AndroidGPS::WriteSaveData(Key, Bytes("pause"));
     AndroidGPS::WriteSaveData(Key, Bytes("quit"));
     EXPECT_TRUE(AndroidGPS::IsWriting());

@@ -26,7 +26,7 @@ void Play(GameInfo& game) {
     }
     for (int n = 1; n <= 4; ++n)
         game.Catalysts().FindOrCreate(static_cast<CatalystType>(n)).SetUpgradeNumber(n);
-    const auto now = Engine::WallClock::Current().Now();
+    const auto now = Engine::MonotonicClock::Current().Now();
     for (const auto type :
          {BoosterType::AdsCoins, BoosterType::DoubleCoins, BoosterType::TripleCoins,
           BoosterType::FourfoldCoins, BoosterType::FivefoldCoins, BoosterType::TenfoldCoins})
@@ -142,8 +142,8 @@ TEST_F(GameInfoTest, DateCreatedSurvivesEverySaveWhileDateSavedMovesOn) {
 TEST_F(GameInfoTest, BoostersThatEndedWhileAwayAreGoneFromTheNextSave) {
     {
         GameInfo game;
-        game.Boosters().Add(BoosterSaveData(BoosterType::TenfoldCoins, clock.Now() + TwoHours));
-        game.Boosters().Add(BoosterSaveData(BoosterType::AdsCoins, clock.Now() + TimeSpan::FromSeconds(600)));
+        game.Boosters().Add(BoosterSaveData(BoosterType::TenfoldCoins, monotonic.Now() + TwoHours));
+        game.Boosters().Add(BoosterSaveData(BoosterType::AdsCoins, monotonic.Now() + TimeSpan::FromSeconds(600)));
         ASSERT_TRUE(game.SaveData());
     }
     clock.Advance(TimeSpan::FromSeconds(3600));
