@@ -24,6 +24,13 @@ expect 0 '^$' -- --headless --frames 3 --size 720x1280 --seed 7 --step 0.02
 expect 0 '^$' -- --headless --input "$here/play.input"
 expect 0 '^$' -- --headless --frames 30 --offline --cloud-dir "$data/elsewhere"
 expect 2 "cannot open the analytics log $data/none/a.log" -- --headless --frames 3 --analytics-log "$data/none/a.log"
+# A FIFO as the analytics log hung the game: it is refused at once.
+mkfifo "$data/analytics.fifo"
+out=$(timeout 20 "$game" --headless --frames 3 --data-dir "$data" --analytics-log "$data/analytics.fifo" 2>&1)
+got=$?
+{ [ "$got" -eq 2 ] && grep -q 'analytics log .*analytics.fifo: not a regular file' <<<"$out"; } ||
+    { echo "FAILED: a FIFO as the analytics log -> exit $got, output: $out"; failures=$((failures + 1)); }
+rm -f "$data/analytics.fifo"
 expect 2 'content-dir .*absent is not a content folder \(there is no such folder\)' -- --headless --frames 3 --content-dir "$data/absent"
 expect 2 'content-dir .* is not a content folder \(it has no Settings/cipher.json\)' -- --headless --frames 3 --content-dir "$here"
 broken=$(mktemp -d)
