@@ -61,6 +61,9 @@ struct JsonSavedData {
     JsonSavedArmaments Armament;
     JsonSavedCatalysts Catalysts;
     JsonSavedBoosters Boosters;
+    // File time up to which time away has been paid; it only moves forward. 0 (the key absent, as
+    // in saves from before offline earnings): the credit starts at the next load.
+    std::int64_t CreditedUntil = 0;
 };
 
 } // namespace Idle::Game::Data

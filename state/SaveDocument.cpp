@@ -197,6 +197,7 @@ JsonSavedData ReadDocument(const Json& root) {
     ReadObject(root, "Boosters", [&](const Json& boosters) {
         ReadList(boosters, "ListItemBoosters", document.Boosters.ListItemBoosters, ReadBoosterItem);
     });
+    ReadFileTime(root, "CreditedUntil", document.CreditedUntil);
     return document;
 }
 
@@ -216,6 +217,8 @@ std::string ToJsonText(const JsonSavedData& document) {
     root["Armament"] = Armaments(document.Armament);
     root["Catalysts"] = Catalysts(document.Catalysts);
     root["Boosters"] = Boosters(document.Boosters);
+    // Optional: written once known, so that a document without it reads as before.
+    if (document.CreditedUntil != 0) root["CreditedUntil"] = document.CreditedUntil;
     try {
         return root.dump();
     } catch (const nlohmann::json::exception& error) { // a string that is not UTF-8

@@ -77,7 +77,8 @@ TEST_F(GameInfoTest, TheStartDocumentIsWrittenAndReadBack) {
         R"(,"Level":{"MaxPassedLevel":0,"CurrentLevel":1},)"
         R"("Coins":{"Mantissa":0.0,"Order":0},"Grols":{"Mantissa":0.0,"Order":0},)"
         R"("Gems":250,"Armament":{"MaxModules":25,"ListItemWeapon":[]},)"
-        R"("Catalysts":{"ListItemCatalysts":[]},"Boosters":{"ListItemBoosters":[]}})";
+        R"("Catalysts":{"ListItemCatalysts":[]},"Boosters":{"ListItemBoosters":[]},)"
+        R"("CreditedUntil":)" + std::to_string(Now()) + "}";
     EXPECT_EQ(LocalTextOnDisk(), expected);
 
     const GameInfo again;
@@ -118,6 +119,7 @@ TEST_F(GameInfoTest, SavingWithoutPlayChangesOnlyWhatTheStateNormalises) {
     expected.Armament.ListItemWeapon = {{"Turret2", 3, 1}, {"Turret4", 0, 2}};
     expected.Catalysts.ListItemCatalysts = {{"CoinMiner", 5}};
     expected.Boosters.ListItemBoosters = {{"AdsCoins", Now() - 10'000'000 + 600'000'000}};
+    expected.CreditedUntil = Now(); // a document without a credit starts it at load
     EXPECT_EQ(LocalTextOnDisk(), Data::ToJsonText(expected));
 }
 
@@ -200,7 +202,7 @@ TEST_F(GameInfoTest, TheStoredEntryDeciphersWithTheOpensslTool) {
     EXPECT_EQ(plain, LocalTextOnDisk());
     const auto document = nlohmann::ordered_json::parse(plain);
     EXPECT_EQ(Keys(document), (Names{"DateCreated", "DateSaved", "Level", "Coins", "Grols", "Gems",
-                                     "Armament", "Catalysts", "Boosters"}));
+                                     "Armament", "Catalysts", "Boosters", "CreditedUntil"}));
     EXPECT_EQ(Keys(document["Level"]), (Names{"MaxPassedLevel", "CurrentLevel"}));
     EXPECT_EQ(Keys(document["Coins"]), (Names{"Mantissa", "Order"}));
     EXPECT_EQ(Keys(document["Grols"]), (Names{"Mantissa", "Order"}));
