@@ -13,7 +13,8 @@ GameInfo::GameInfo(const Data::JsonSavedData& document) : GameInfo(document, Fil
 GameInfo::GameInfo(const Data::JsonSavedData& document, std::int64_t now)
     : _level(document.Level), _coins(document.Coins), _grols(document.Grols), _gems(document.Gems),
       _armament(document.Armament), _catalysts(document.Catalysts),
-      _boosters(document.Boosters, now, document.CreditedUntil), _dateCreated(document.DateCreated),
+      _boosters(document.Boosters, now, document.CreditedUntil), _statistics(document.Statistics),
+      _career(document), _dateCreated(document.DateCreated), _unknownKeys(document.UnknownKeys),
       _absence(Absence::Measure(document.CreditedUntil, now, document.Boosters.ListItemBoosters)) {
     // A document without a credit starts it now; a credit ahead of the clock (set back) stands.
     _playClock.Start(std::max(document.CreditedUntil, now));
@@ -32,6 +33,9 @@ Data::JsonSavedData GameInfo::GetJsonData() const {
     const std::int64_t played = _playClock.Now();
     document.Boosters = _boosters.GetJsonData(played);
     document.CreditedUntil = _absence ? _absence->creditedUntil : played;
+    document.Statistics = _statistics.GetJsonData();
+    _career.WriteInto(document, _level.CurrentLevel());
+    document.UnknownKeys = _unknownKeys;
     return document;
 }
 

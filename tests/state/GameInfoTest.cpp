@@ -70,6 +70,7 @@ TEST_F(GameInfoTest, AnEmptyStoreGivesTheStateOfANewGame) {
 }
 
 TEST_F(GameInfoTest, TheStartDocumentIsWrittenAndReadBack) {
+    const std::string Counts = R"({"TimePlayed":0.0,"Taps":0,"Kills":0,"BossesBeaten":0,"HighestLevel":0,"CoinsEarned":{"Mantissa":0.0,"Order":0},"GrolsEarned":{"Mantissa":0.0,"Order":0},"VideosWatched":0})";
     GameInfo game;
     ASSERT_TRUE(game.SaveData());
     const std::string expected =
@@ -78,6 +79,8 @@ TEST_F(GameInfoTest, TheStartDocumentIsWrittenAndReadBack) {
         R"("Coins":{"Mantissa":0.0,"Order":0},"Grols":{"Mantissa":0.0,"Order":0},)"
         R"("Gems":250,"Armament":{"MaxModules":25,"ListItemWeapon":[]},)"
         R"("Catalysts":{"ListItemCatalysts":[]},"Boosters":{"ListItemBoosters":[]},)"
+        R"("Cores":0,"Relaunches":0,"RunHighestLevel":1,"Statistics":{"Run":)" + Counts + R"(,"Total":)" + Counts +
+        R"(},"Achievements":[],)"
         R"("CreditedUntil":)" + std::to_string(Now()) + "}";
     EXPECT_EQ(LocalTextOnDisk(), expected);
 
@@ -119,8 +122,34 @@ TEST_F(GameInfoTest, SavingWithoutPlayChangesOnlyWhatTheStateNormalises) {
     expected.Armament.ListItemWeapon = {{"Turret2", 3, 1}, {"Turret4", 0, 2}};
     expected.Catalysts.ListItemCatalysts = {{"CoinMiner", 5}};
     expected.Boosters.ListItemBoosters = {{"AdsCoins", Now() - 10'000'000 + 600'000'000}};
+    expected.RunHighestLevel = 1; // read as the current level
     expected.CreditedUntil = Now(); // a document without a credit starts it at load
     EXPECT_EQ(LocalTextOnDisk(), Data::ToJsonText(expected));
+}
+
+TEST_F(GameInfoTest, ALaterVersionsKeysAndTheRelaunchKeysSurviveASave) {
+    JsonSavedData document = SavedGame::CreateStartSavedData();
+    document.Level = {449, 450};
+    document.Cores = 40;
+    document.Relaunches = 2;
+    document.Statistics.Total.Kills = 5000;
+    document.Achievements = {"FirstKill"};
+    std::string text = Data::ToJsonText(document);
+    text.insert(text.size() - 1, R"(,"Later":{"Stars":3})");
+    text.replace(text.find(R"("CurrentLevel":450)"), 18, R"("CurrentLevel":450,"Floor":2)");
+    ASSERT_TRUE(SaveLoadPreferences::SavingData(Key, text));
+
+    GameInfo game;
+    EXPECT_EQ(game.Career().Cores(), 40);
+    EXPECT_EQ(game.Career().RunHighestLevel(game.Level().CurrentLevel()), 450) << "read as the current level";
+    ASSERT_TRUE(game.SaveData());
+    const auto written = nlohmann::json::parse(*LocalTextOnDisk());
+    EXPECT_EQ(written["Later"]["Stars"], 3);
+    EXPECT_EQ(written["Level"]["Floor"], 2);
+    EXPECT_EQ(written["RunHighestLevel"], 450);
+    EXPECT_EQ(written["Relaunches"], 2);
+    EXPECT_EQ(written["Statistics"]["Total"]["Kills"], 5000);
+    EXPECT_EQ(written["Achievements"], nlohmann::json::parse(R"(["FirstKill"])"));
 }
 
 TEST_F(GameInfoTest, DateCreatedSurvivesEverySaveWhileDateSavedMovesOn) {
@@ -202,7 +231,8 @@ TEST_F(GameInfoTest, TheStoredEntryDeciphersWithTheOpensslTool) {
     EXPECT_EQ(plain, LocalTextOnDisk());
     const auto document = nlohmann::ordered_json::parse(plain);
     EXPECT_EQ(Keys(document), (Names{"DateCreated", "DateSaved", "Level", "Coins", "Grols", "Gems",
-                                     "Armament", "Catalysts", "Boosters", "CreditedUntil"}));
+                                     "Armament", "Catalysts", "Boosters", "Cores", "Relaunches", "RunHighestLevel",
+                                     "Statistics", "Achievements", "CreditedUntil"}));
     EXPECT_EQ(Keys(document["Level"]), (Names{"MaxPassedLevel", "CurrentLevel"}));
     EXPECT_EQ(Keys(document["Coins"]), (Names{"Mantissa", "Order"}));
     EXPECT_EQ(Keys(document["Grols"]), (Names{"Mantissa", "Order"}));

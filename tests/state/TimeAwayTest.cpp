@@ -148,7 +148,6 @@ TEST_F(TimeAwayTest, TheCreditIsReadAndWrittenAsAnOptionalKey) {
     const auto text = Data::ToJsonText(document);
     EXPECT_NE(text.find("\"CreditedUntil\":" + std::to_string(document.CreditedUntil)), std::string::npos);
     EXPECT_EQ(Data::FromJsonText<JsonSavedData>(text)->CreditedUntil, document.CreditedUntil);
-    document.CreditedUntil = 0;
-    EXPECT_EQ(Data::ToJsonText(document).find("CreditedUntil"), std::string::npos);
+    EXPECT_EQ(Data::FromJsonText<JsonSavedData>("{}")->CreditedUntil, 0) << "absent: none yet";
     EXPECT_FALSE(Data::FromJsonText<JsonSavedData>(R"({"CreditedUntil":-1})"));
 }
