@@ -18,7 +18,11 @@ bool Advertisements::IsReadyRewardAds() {
 void Advertisements::ShowRewardAds(const std::function<void()>& callback) {
     for (const auto& network : fields._adsNetworks) {
         AdsNetwork* live = network.Get();
-        if (live && live->ShowRewardAds(callback)) return;
+        if (live && live->ShowRewardAds([self = Engine::Handle<Advertisements>(this), callback] {
+                if (callback) callback();
+                if (Advertisements* front = self.Get()) front->OnRewarded.Raise();
+            }))
+            return;
     }
 }
 
