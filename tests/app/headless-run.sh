@@ -40,6 +40,14 @@ expect 1 'content .*Data/Enemy/Bosses/: no boss with a weight above 0 opens by l
 rm -rf "$broken"
 expect 2 '--cloud-dir needs a folder' -- --headless --frames 3 --cloud-dir ""
 expect 2 '--report needs a file name' -- --headless --frames 3 --report
+# The number flags take the whole value as a number, without spaces around it, and in range.
+for value in ' 0.5' '0.5 ' '1.5' 'nan' '0x0.8' ''; do
+    expect 2 "--ads-fill-rate needs a number from 0 to 1, not '$value'" -- --headless --frames 3 --ads-fill-rate "$value"
+done
+for value in ' 5' '5s' '0' '1e9'; do
+    expect 2 "--autosave needs a number of seconds from 0.001 to 86400, not '$value'" -- --headless --frames 3 --autosave "$value"
+done
+expect 0 '^$' -- --headless --frames 3 --ads-fill-rate 0.5 --autosave 5
 expect 1 'report: .*missing/report.json' -- --headless --frames 3 --report "$data/missing/report.json"
 if "$game" --headless --frames 3 --report "$data/missing/report.json" --data-dir "$data" 2>&1 | grep -q '\.tmp-'; then
     echo "FAILED: a message names a temporary file"
