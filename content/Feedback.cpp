@@ -31,7 +31,8 @@ constexpr Color BannerText{1, 0.83f, 0.42f, 1};
 constexpr Color FlashColor{1, 0.96f, 0.85f, 0};
 constexpr float PopupIcon = 60;
 constexpr float BannerHeight = 200;
-constexpr float BannerY = 0.26f; // fraction of the screen height: below the enemy, above the damage row
+// Across the lower part of the field, clear above the reward button at every window shape.
+constexpr float BannerBottom = RewardButtonY + RewardButtonHeight + 20;
 
 // The place of a flying label: pivot in its middle, positioned from the area's lower-left corner.
 Place Flying(Vector2 size) {
@@ -77,7 +78,7 @@ PoolContainer& AddPool(Transform& area, const std::string& name, GameUI::FlyingL
 
 void AddBossBanner(Transform& area, const FeedbackSources& sources) {
     GameObject& banner =
-        UiObject(BossBannerName, area, {{0, BannerY}, {1, BannerY}, {0.5f, 0.5f}, {}, {0, BannerHeight}});
+        UiObject(BossBannerName, area, {{0, 0}, {1, 0}, {0.5f, 0}, {0, BannerBottom}, {0, BannerHeight}});
     auto& group = banner.AddComponent<Engine::CanvasGroup>();
     group.fields.blocksRaycasts = false;
     AddImage(banner, "Sprites/BossBanner.svg", Engine::Color{1, 1, 1, 1}, false);
@@ -105,6 +106,7 @@ void AddBossBarLook(const FeedbackSources& sources) {
     tag.SetActive(false);
     auto& look = frame.GetGameObject().AddComponent<GameUI::BossHealthBarLook>();
     look.fields = {&sources.levelInformation,
+                   &sources.field.health,
                    sources.hud.healthFill,
                    &frame,
                    &tag,

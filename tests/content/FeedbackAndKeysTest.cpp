@@ -1,6 +1,7 @@
 #include "tests/game/GameFixture.h"
 
 #include "battle/TapOnField.h"
+#include "content/BoosterContent.h"
 #include "content/Feedback.h"
 #include "content/GameWindows.h"
 #include "engine/Camera.h"
@@ -20,6 +21,7 @@
 #include "upgrades/Multiplier.h"
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -252,6 +254,44 @@ TEST_F(FeedbackAndKeys, ABossArrivesWithItsBannerAndItsOwnHealthBarWhichLeaveWit
     Play("key right\n"); // the boss again, announced again
     EXPECT_NE(World::Current().FindActiveObject(Idle::Content::BossBannerName), nullptr);
     EXPECT_TRUE(look.ShowsBoss());
+}
+
+TEST_F(FeedbackAndKeys, TheHealthBarTakesAndLeavesTheBossLookInTheFrameTheBossComesOrGoes) {
+    StoreLocalGame(99);
+    StartGame();
+    auto& look = Find<GameUI::BossHealthBarLook>();
+    const auto fillSprite = [] {
+        return World::Current().FindActiveObject("Health Bar Fill")->GetComponent<Engine::Image>()->GetSprite().path;
+    };
+    Seconds(0.3);
+    Health().GetDamage(ScientificNotation(1, 300)); // the frontier kill: the boss of level 100 comes
+    for (int frame = 0; frame < 40; ++frame) {
+        app->Frame(); // each frame is drawn as it ends
+        ASSERT_EQ(look.ShowsBoss(), Flow().IsBoss()) << "frame " << frame;
+        EXPECT_EQ(fillSprite(), Flow().IsBoss() ? "Sprites/HealthBarFillBoss.svg" : "Sprites/HealthBarFill.svg");
+    }
+    ASSERT_TRUE(Flow().IsBoss());
+    Level().fields.previousLevelButton->Click();
+    app->Frame();
+    EXPECT_FALSE(Flow().IsBoss());
+    EXPECT_FALSE(look.ShowsBoss());
+}
+
+TEST_F(FeedbackAndKeys, TheBossBannerStaysClearOfTheRewardButtonAtEveryWindowShape) {
+    StoreLocalGame(100);
+    StartGame();
+    Frames(2);
+    const Engine::GameObject* banner = World::Current().FindActiveObject(Idle::Content::BossBannerName);
+    const Engine::GameObject* reward = World::Current().FindActiveObject(Idle::Content::AdsRewardButtonName);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(reward, nullptr);
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 1280}, {540, 1200}, {960, 960}, {1080, 2400}}) {
+        Engine::Screen::SetSize(width, height);
+        const Engine::Rect bannerRect = banner->GetRectTransform()->WorldRect();
+        const Engine::Rect rewardRect = reward->GetRectTransform()->WorldRect();
+        EXPECT_GT(bannerRect.y, rewardRect.y + rewardRect.height) << width << "x" << height;
+    }
+    Engine::Screen::SetSize(540, 960); // the screen is process-wide
 }
 
 } // namespace
