@@ -294,4 +294,64 @@ TEST_F(FeedbackAndKeys, TheBossBannerStaysClearOfTheRewardButtonAtEveryWindowSha
     Engine::Screen::SetSize(540, 960); // the screen is process-wide
 }
 
+// The kill flash's cover of the screen this frame: its alpha, 0 when it is not shown.
+float FlashCover() {
+    const Engine::GameObject* flash = World::Current().FindActiveObject(Idle::Content::KillFlashName);
+    return flash ? flash->GetComponent<Engine::Image>()->GetColor().a : 0;
+}
+
+TEST_F(FeedbackAndKeys, FastFarmingFlashesAtMostThreeTimesASecondAndNeverOverAQuarterOfTheRange) {
+    StoreLocalGame(5);
+    StartGame();
+    // Kill, step a level during the shrink-out, kill again as soon as the next enemy opens: a kill
+    // about every 0.27 s.
+    std::vector<int> starts; // frames at which a flash lit up
+    float cover = 0;
+    float strongest = 0;
+    bool down = true;
+    for (int frame = 0; frame < 240; ++frame) {
+        if (Flow().Phase() == Idle::Game::EnemyPhase::Fighting) {
+            Health().GetDamage(ScientificNotation(1, 300));
+            Engine::Button& step = *(down ? Level().fields.previousLevelButton : Level().fields.nextLevelButton);
+            if (step.IsPressable()) step.Click();
+            down = !down;
+        }
+        app->Frame();
+        const float now = FlashCover();
+        if (now > cover + 1e-4f) starts.push_back(frame);
+        strongest = std::max(strongest, now);
+        cover = now;
+    }
+    ASSERT_GE(starts.size(), 6u);
+    EXPECT_LE(strongest, 0.25f + 1e-6f);
+    for (std::size_t i = 3; i < starts.size(); ++i)
+        EXPECT_GE(starts[i] - starts[i - 3], 60) << "four flashes within a second, from frame " << starts[i - 3];
+}
+
+TEST_F(FeedbackAndKeys, TheShakeAndFlashSwitchesTurnOffEachOnItsOwn) {
+    const struct {
+        int shake, flash;
+    } cases[] = {{0, 1}, {1, 0}, {0, 0}, {7, 7}}; // any value but 0 is on
+    for (const auto& c : cases) {
+        prefs->SetInt("Shake", c.shake);
+        prefs->SetInt("Flash", c.flash);
+        StartGame();
+        Seconds(0.3);
+        const Engine::Vector3 rest = Engine::Camera::Main()->GetTransform().Position();
+        Health().GetDamage(ScientificNotation(1, 300));
+        bool moved = false;
+        bool flashed = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            app->Frame();
+            moved = moved || Engine::Camera::Main()->GetTransform().Position() != rest;
+            flashed = flashed || FlashCover() > 0;
+        }
+        EXPECT_EQ(moved, c.shake != 0) << c.shake << " " << c.flash;
+        EXPECT_EQ(flashed, c.flash != 0) << c.shake << " " << c.flash;
+        EXPECT_EQ(Engine::Camera::Main()->GetTransform().Position(), rest);
+        Quit();
+        app.reset();
+    }
+}
+
 } // namespace
