@@ -25,6 +25,9 @@ using VeskoLibrary::Pooling::PoolContainer;
 using VeskoLibrary::UI::Require;
 
 constexpr Color DamageText{1, 0.93f, 0.55f, 1};
+constexpr Color TurretDamageText{0.62f, 0.93f, 1, 1};
+constexpr float TurretSide = 64; // 25 fit the ring without touching (TurretsOnField::Places)
+constexpr float ShotSide = 30;
 constexpr Color CoinText{1, 0.86f, 0.35f, 1};
 constexpr Color GrolText{0.86f, 0.72f, 1, 1};
 constexpr Color BannerText{1, 0.83f, 0.42f, 1};
@@ -47,9 +50,10 @@ GameUI::FlyingLabel& AddFlyingLabel(GameObject& object, Engine::TextLabel& label
     return flying;
 }
 
-GameUI::FlyingLabel& AddDamageTemplate(Transform& templates) {
-    GameObject& object = UiObject("Damage Number", templates, Flying({360, 70}));
-    Engine::TextLabel& label = AddLabel(object, 54, DamageText, TextAlignment::Center);
+GameUI::FlyingLabel& AddDamageTemplate(Transform& templates, const std::string& name = "Damage Number",
+                                       Color color = DamageText) {
+    GameObject& object = UiObject(name, templates, Flying({360, 70}));
+    Engine::TextLabel& label = AddLabel(object, 54, color, TextAlignment::Center);
     label.fields.font = BoldFont;
     return AddFlyingLabel(object, label);
 }
@@ -127,9 +131,43 @@ void AddKillFeedback(Transform& area, const FeedbackSources& sources) {
     feedback.fields.flash = &image;
 }
 
+GameUI::FlyingLabel& AddShotTemplate(Transform& templates) {
+    GameObject& object = UiObject("Turret Shot", templates, Flying({ShotSide, ShotSide}));
+    auto& group = object.AddComponent<Engine::CanvasGroup>();
+    group.fields.blocksRaycasts = false;
+    AddImage(object, "Sprites/TurretShot.svg", Engine::Color{1, 1, 1, 1}, false);
+    auto& flying = object.AddComponent<GameUI::FlyingLabel>();
+    flying.fields = {{}, &group};
+    return flying;
+}
+
+// The bought turrets around the enemy: a zero-size ring at the enemy's centre, which lies at a
+// fixed share of the screen's height whatever its size, since the camera shows a fixed height.
+GameUI::TurretsOnField& AddTurretsOnField(Transform& area, Transform& templates, const FeedbackSources& sources) {
+    const Engine::Camera& camera = sources.field.camera;
+    const Transform& enemyParent = Require(sources.field.spawner.fields.parentEnemy);
+    const float share = 0.5f + (enemyParent.Position().y - camera.GetTransform().Position().y) /
+                                   (2 * camera.fields.orthographicSize);
+    GameObject& ring = UiObject("Turrets On Field", area, {{0.5f, share}, {0.5f, share}, {0.5f, 0.5f}, {}, {}});
+    GameObject& turret = UiObject("Field Turret", templates, Flying({TurretSide, TurretSide}));
+    Engine::Image& look = AddImage(turret, "", Engine::Color{1, 1, 1, 1}, false);
+    auto& component = area.GetGameObject().AddComponent<GameUI::TurretsOnField>();
+    auto& f = component.fields;
+    f.damageDealer = &sources.field.damageDealer;
+    f.enemyHealth = &sources.field.health;
+    f.turretTemplate = &look;
+    f.ring = ring.GetRectTransform();
+    f.shotPool = &AddPool(ring.GetTransform(), "Turret Shots", AddShotTemplate(templates), 0);
+    f.numberPool = &AddPool(area, "Turret Damage Numbers",
+                            AddDamageTemplate(templates, "Turret Damage Number", TurretDamageText), 1);
+    f.area = area.GetGameObject().GetRectTransform();
+    f.ceiling = sources.hud.buttonRow;
+    return component;
+}
+
 } // namespace
 
-void BuildFeedback(Transform& hudCanvas, const FeedbackSources& sources) {
+GameUI::TurretsOnField& BuildFeedback(Transform& hudCanvas, const FeedbackSources& sources) {
     GameObject& layer = UiObject(FeedbackLayerName, hudCanvas, Fill());
     Transform& area = layer.GetTransform();
     // Pooled labels are cloned from these and never come alive themselves.
@@ -137,6 +175,7 @@ void BuildFeedback(Transform& hudCanvas, const FeedbackSources& sources) {
     templates.SetActive(false);
 
     AddKillFeedback(area, sources);
+    GameUI::TurretsOnField& turrets = AddTurretsOnField(area, templates.GetTransform(), sources);
     AddBossBanner(area, sources);
     AddBossBarLook(sources);
 
@@ -160,6 +199,7 @@ void BuildFeedback(Transform& hudCanvas, const FeedbackSources& sources) {
     popups.fields.ceiling = sources.hud.buttonRow;
     popups.fields.coinTarget = Require(sources.hud.coinsIcon).GetGameObject().GetRectTransform();
     popups.fields.grolTarget = Require(sources.hud.grolsIcon).GetGameObject().GetRectTransform();
+    return turrets;
 }
 
 } // namespace Idle::Content
