@@ -16,4 +16,8 @@ double BalanceLog::LongestGap(double from, double to) const {
     return std::max(longest, to - last);
 }
 
+int BalanceLog::PurchasesBy(double time) const {
+    return static_cast<int>(std::count_if(purchases.begin(), purchases.end(), [time](double at) { return at <= time; }));
+}
+
 } // namespace Idle::Sim

@@ -28,10 +28,17 @@ struct BalanceLog {
     int turretUpgrades = 0;
     int modulesFitted = 0;
     int catalystLevels = 0;
+    int videosWatched = 0;   // rewarded videos watched to their end
+    int gemsSpent = 0;
+    int gemOffersBought = 0;
 
     void Purchase(double time) { purchases.push_back(time); }
     // The longest stretch without a purchase between from and to (seconds of game time).
     [[nodiscard]] double LongestGap(double from, double to) const;
+    // How many purchases were made by time.
+    [[nodiscard]] int PurchasesBy(double time) const;
+    // The time of the first purchase, -1 when there was none.
+    [[nodiscard]] double FirstPurchase() const { return purchases.empty() ? -1 : purchases.front(); }
 };
 
 } // namespace Idle::Sim

@@ -9,6 +9,7 @@
 #include "upgrades/ModulesWindow.h"
 #include "upgrades/RowNames.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Idle::Sim {
@@ -22,6 +23,10 @@ using Game::UI::ItemArmament;
 double Log10(ScientificNotation value) {
     if (value.IsZero()) return -INFINITY;
     return std::log10(value.Mantissa()) + value.Order();
+}
+
+double ToDouble(ScientificNotation value) {
+    return std::pow(10.0, Log10(value));
 }
 
 // a / b for big numbers, as a double (they may lie far beyond the range of double).
@@ -48,23 +53,46 @@ TurretChoice BestTurret() {
     return best;
 }
 
+bool IsBossLevel(int level) {
+    return level % Game::LevelInformation::BossEveryLevels == 0;
+}
+
+// Seconds a player needs to press a level arrow once.
+constexpr double PressSeconds = 0.2;
+// A better level or currency must pay this much more before the player changes to it.
+constexpr double Hysteresis = 1.2;
+
 } // namespace
 
+BalancePolicy::BalancePolicy(SimGame& game, BalanceLog& log, PolicySettings settings)
+    : _game(game), _log(log), _settings(std::move(settings)), _model(FarmingModel::FromGameData()) {}
+
 void BalancePolicy::PlayRound() {
+    if (_settings.profile.usesBoosters) UseBoosters();
     WatchBoss();
     BuyTurrets();
     SpendGrols();
-    _game.Tap(_settings.thinkSeconds, _settings.tapsPerSecond);
+    if (_settings.profile.farmsSmart) ChooseLevel();
+    _game.Tap(_settings.thinkSeconds, TapsPerSecond());
     const auto& dealer = SimGame::Find<Game::DamageDealer>();
     const auto& state = SimGame::State();
     _log.samples.push_back({_game.Time(), static_cast<int>(SimGame::Find<Game::GameLevel>().MaxLevelPassed()),
                             Log10(state.Coins().Value()), Log10(dealer.GrossValue())});
 }
 
+double BalancePolicy::TapsPerSecond() const {
+    if (_settings.profile.tapsUntilFirstPurchase && !_log.purchases.empty()) return 0;
+    return _settings.profile.tapsPerSecond;
+}
+
+Firepower BalancePolicy::Power() const {
+    return {ToDouble(SimGame::Find<Game::DamageDealer>().GrossValue()),
+            ToDouble(SimGame::Find<Game::TapDamageDealer>().Value()), TapsPerSecond()};
+}
+
 double BalancePolicy::EffectiveDamage() const {
-    const double turrets = std::pow(10.0, Log10(SimGame::Find<Game::DamageDealer>().GrossValue()));
-    const double tap = std::pow(10.0, Log10(SimGame::Find<Game::TapDamageDealer>().Value()));
-    return turrets + _settings.tapsPerSecond * tap;
+    const Firepower power = Power();
+    return power.turretDps + power.tapsPerSecond * power.tapDamage;
 }
 
 void BalancePolicy::WatchBoss() {
@@ -76,18 +104,18 @@ void BalancePolicy::WatchBoss() {
         BalanceLog::Boss& boss = _log.bosses[max];
         boss.level = max;
         if (boss.reached < 0) boss.reached = _game.Time();
-        const double health = std::pow(10.0, Log10(SimGame::Find<Game::EnemyHealth>().Value()));
+        const double health = ToDouble(SimGame::Find<Game::EnemyHealth>().Value());
         _bossHealth = std::max(_bossHealth, health);
         if (health / EffectiveDamage() > _settings.bossPatience) {
             ++boss.retreats;
             _farmingBelow = max;
-            _game.Click(Content::PreviousLevelButtonName);
+            if (!_settings.profile.farmsSmart) GoToLevel(max - 1); // the smart player chooses its level
         }
         return;
     }
     if (_farmingBelow != 0 && _bossHealth / EffectiveDamage() < _settings.bossReturn) {
         _farmingBelow = 0;
-        _game.Click(Content::NextLevelButtonName);
+        GoToLevel(max);
         return;
     }
     // A boss passed: remember when, and forget its health.
@@ -97,6 +125,58 @@ void BalancePolicy::WatchBoss() {
             _bossHealth = 0;
         }
     }
+}
+
+bool BalancePolicy::SavesForGrols() const {
+    const auto& state = SimGame::State();
+    const double total = ToDouble(SimGame::Find<Game::DamageDealer>().GrossValue());
+    const GrolChoice module = BestModule(state.Armament().Modules.IsPlentyRoom());
+    const GrolChoice catalyst = BestCatalyst(total);
+    const double perGrol = std::max(module.gain, catalyst.gain);
+    const TurretChoice turret = BestTurret();
+    if (perGrol <= 0 || !turret.row) return false;
+    const int max = SimGame::Find<Game::GameLevel>().MaxLevelPassed();
+    const int top = _farmingBelow != 0 || IsBossLevel(max) ? max - 1 : max;
+    const Firepower power = Power();
+    const LevelIncome coins = _model.At(top, max, power);
+    const LevelIncome grols = _model.At(_model.Best(false, top, max, power), max, power);
+    // Damage per second won per second of farming, either way.
+    const double byCoins = turret.damagePerCoin * coins.coinsPerSecond * state.Boosters().Multiplier();
+    const double byGrols = perGrol * grols.grolsPerSecond;
+    return _savingForGrols ? byGrols * Hysteresis > byCoins : byGrols > byCoins * Hysteresis;
+}
+
+void BalancePolicy::ChooseLevel() {
+    const auto& level = SimGame::Find<Game::GameLevel>();
+    const int max = level.MaxLevelPassed();
+    const int current = level.Value();
+    if (_farmingBelow == 0 && current == max && SimGame::Find<Game::LevelInformation>().IsBoss()) return;
+    _savingForGrols = SavesForGrols();
+    const bool blocked = _farmingBelow != 0;
+    const int top = blocked || IsBossLevel(max) ? max - 1 : max;
+    const Firepower power = Power();
+    int target = max;
+    if (_savingForGrols)
+        target = _model.Best(false, top, max, power);
+    else if (blocked)
+        target = _model.Best(true, top, max, power);
+    if (target == current || target < 1) return;
+    if (current <= top) {
+        const LevelIncome here = _model.At(current, max, power);
+        const LevelIncome there = _model.At(target, max, power);
+        const double gain = _savingForGrols ? there.grolsPerSecond / std::max(1e-300, here.grolsPerSecond)
+                                            : there.coinsPerSecond / std::max(1e-300, here.coinsPerSecond);
+        if (gain < Hysteresis && !(target == max && !blocked)) return;
+    }
+    GoToLevel(target);
+}
+
+void BalancePolicy::GoToLevel(int target) {
+    auto& level = SimGame::Find<Game::GameLevel>();
+    int presses = 0;
+    while (level.Value() > target && _game.Press(Content::PreviousLevelButtonName)) ++presses;
+    while (level.Value() < target && _game.Press(Content::NextLevelButtonName)) ++presses;
+    if (presses > 0) _game.Wait(presses * PressSeconds);
 }
 
 void BalancePolicy::BuyTurrets() {
@@ -122,7 +202,7 @@ void BalancePolicy::BuyTurrets() {
 void BalancePolicy::SpendGrols() {
     auto& state = SimGame::State();
     if (state.Grols().Value() < ScientificNotation(Game::UI::ItemModule::Price)) return;
-    const double total = std::pow(10.0, Log10(SimGame::Find<Game::DamageDealer>().GrossValue()));
+    const double total = ToDouble(SimGame::Find<Game::DamageDealer>().GrossValue());
     if (total <= 0) return;
     const GrolChoice module = BestModule(state.Armament().Modules.IsPlentyRoom());
     const GrolChoice catalyst = BestCatalyst(total);
@@ -151,8 +231,7 @@ BalancePolicy::GrolChoice BalancePolicy::BestModule(bool room) const {
         if (!row || row->SavedData()->UpgradeNumber() == 0) continue;
         // A module adds a quarter of the turret's damage without modules.
         const double modules = row->SavedData()->CountModules();
-        const double gain =
-            std::pow(10.0, Log10(row->Damage())) / (1 + 0.25 * modules) * 0.25 / Game::UI::ItemModule::Price;
+        const double gain = ToDouble(row->Damage()) / (1 + 0.25 * modules) * 0.25 / Game::UI::ItemModule::Price;
         if (gain > best.gain)
             best = {Game::UI::FitModuleButtonName(row->ArmamentData()->ArmamentType), gain,
                     ScientificNotation(Game::UI::ItemModule::Price)};
@@ -169,10 +248,9 @@ BalancePolicy::GrolChoice BalancePolicy::BestCatalyst(double turretDamage) const
         // The damage per second one more level adds: a share of the unboosted turret damage, or of
         // the turrets' share of the taps.
         const double base = row->CatalystType() == CatalystType::TapDamage
-                                ? turretDamage * _settings.tapsPerSecond * Game::TapDamageDealer::TurretShare
+                                ? turretDamage * TapsPerSecond() * Game::TapDamageDealer::TurretShare
                                 : turretDamage / boost;
-        const double gain =
-            base * row->CatalystData()->StartValue / 100 / std::pow(10.0, Log10(row->CurrentUpgradeCost()));
+        const double gain = base * row->CatalystData()->StartValue / 100 / ToDouble(row->CurrentUpgradeCost());
         if (gain > best.gain)
             best = {Game::UI::UpgradeButtonName(row->CatalystType()), gain, row->CurrentUpgradeCost()};
     }

@@ -1,28 +1,56 @@
 #pragma once
 
 #include "sim/BalanceLog.h"
+#include "sim/PlayerProfile.h"
 
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace Idle::Sim {
 
-// The balance targets a session is held to.
+// What a player feels, each measured on the session of one profile.
 struct BalanceTargets {
-    double firstBossFrom = 20 * 60; // the first boss is met after this much active play ...
-    double firstBossTo = 40 * 60;   // ... and before this much
-    double allTurretsBy = 10.5 * 3600;
-    double gapWindow = 2 * 3600; // in the first two hours ...
-    double longestGap = 15 * 60; // ... never longer than this without a purchase
-    double wallAtLeast = 3 * 60; // a boss is a wall when it stands this long
+    double firstPurchaseActive = 15;     // seconds until the first purchase, active player
+    double firstPurchaseCasual = 30;     // and casual player
+    int purchasesInTenMinutes = 20;      // at least this many purchases in the first 10 minutes (active)
+    double gapWindow = 3600;             // in the first hour ...
+    double longestGap = 5 * 60;          // ... never longer than this without a purchase
+    double firstBossFrom = 10 * 60;      // the first boss is met after this much play (active) ...
+    double firstBossTo = 20 * 60;        // ... and before this much
+    double allTurretsFrom = 7 * 3600;    // every turret bought between these (active)
+    double allTurretsTo = 10 * 3600;
+    double allTurretsBoosterFrom = 4 * 3600; // and not before this with boosters
+    int wallsFrom = 100;                 // from this boss ...
+    int wallsTo = 800;                   // ... to this one, each takes longer to beat than the one before
+    double longestBoss = 3 * 3600;       // and none longer than this
 };
 
-// Writes the Markdown table of a session of `hours` and the verdict on each target; returns
-// whether every target is met.
-bool WriteTable(std::ostream& out, const BalanceLog& log, double hours, const BalanceTargets& targets);
+// One target's verdict.
+struct Verdict {
+    std::string target;
+    std::string result;
+    bool met = false;
+};
 
-// Writes the plot as SVG: the highest level and the coin balance (as a power of ten) against time,
-// a mark at each turret's unlock.
-void WritePlot(const std::filesystem::path& file, const BalanceLog& log, double hours);
+// A profile's session.
+struct ProfileRun {
+    PlayerProfile profile;
+    BalanceLog log;
+};
+
+// The targets that apply to this profile, judged on its session of `hours`.
+[[nodiscard]] std::vector<Verdict> Judge(const ProfileRun& run, double hours, const BalanceTargets& targets);
+
+// Writes the Markdown tables of every session and the verdicts, then a summary of all; returns whether
+// every target is met.
+bool WriteReport(std::ostream& out, const std::vector<ProfileRun>& runs, double hours, const BalanceTargets& targets);
+
+// Writes the plot as SVG: each profile's highest level against time, a dot at each turret's unlock.
+void WritePlot(const std::filesystem::path& file, const std::vector<ProfileRun>& runs, double hours);
+
+// "1:02:03"; "-" for a negative time (never happened).
+[[nodiscard]] std::string Clock(double seconds);
 
 } // namespace Idle::Sim

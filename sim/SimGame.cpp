@@ -17,19 +17,10 @@
 
 namespace Idle::Sim {
 
-namespace {
-
-std::filesystem::path MakeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "idle-balance-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder for the simulation");
-    return pattern;
-}
-
-} // namespace
-
-SimGame::SimGame(double step, std::uint64_t seed) : _folder(MakeFolder()), _step(step) {
+SimGame::SimGame(double step, std::uint64_t seed, const std::filesystem::path& folder) : _step(step) {
+    Singleton<>::ResetQuittingForNewRun(); // the game before this one, in the same process, quit
     AesEncryption::Configure(Engine::Resources::Root() / CipherSettings::RelativePath);
-    _preferences = std::make_unique<Engine::Preferences>(_folder / Engine::Preferences::FileName);
+    _preferences = std::make_unique<Engine::Preferences>(folder / Engine::Preferences::FileName);
     Engine::Preferences::Install(_preferences.get());
     VeskoLibrary::GPS::AndroidGPS::Install(nullptr); // offline: the local save alone
     Idle::Random::Seed(seed);
@@ -53,8 +44,6 @@ SimGame::~SimGame() {
     _app.reset();
     Engine::Preferences::Install(nullptr);
     _preferences.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(_folder, ignored);
 }
 
 void SimGame::Play(const std::string& script) {
@@ -66,16 +55,20 @@ void SimGame::Play(const std::string& script) {
 }
 
 void SimGame::Tap(double seconds, double tapsPerSecond) {
-    const int taps = static_cast<int>(std::lround(seconds * tapsPerSecond));
+    _tapsOwed += seconds * std::max(0.0, tapsPerSecond);
+    const int taps = static_cast<int>(std::floor(_tapsOwed + 1e-9));
+    _tapsOwed = std::max(0.0, _tapsOwed - taps);
+    if (taps == 0) return Wait(seconds);
     // A tap lasts two frames (down, then up); the wait fills the rest of its share of time.
-    const double gap = std::max(0.0, 1.0 / tapsPerSecond - 2 * _step);
+    const double gap = std::max(0.0, seconds / taps - 2 * _step);
     std::ostringstream script;
     for (int i = 0; i < taps; ++i) script << "tap 270 480\nwait " << gap << "\n";
     Play(script.str());
 }
 
 void SimGame::Wait(double seconds) {
-    Play("wait " + std::to_string(seconds) + "\n");
+    // At least one frame, so that time always moves on.
+    Play("wait " + std::to_string(std::max(seconds, _step)) + "\n");
 }
 
 void SimGame::Click(const std::string& name) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/Backend.h"
+#include "engine/MonotonicClock.h"
 #include "engine/ScriptPlayer.h"
 #include "engine/WallClock.h"
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -21,8 +24,10 @@ struct AudioCall {
 };
 
 // The backend for tests, simulation and benchmarks: no window, input from a script, a virtual
-// wall clock that advances by a fixed frame duration each frame, audio accepted silently and
-// recorded, a clipboard of its own in memory. Frames run as fast as the machine allows. It has no pixels:
+// wall clock and a virtual monotonic clock that both advance by a fixed frame duration each frame
+// (a test may set the wall clock or its time zone in between, as a player would), audio accepted
+// silently (its calls counted, the recent ones kept, so that a long simulation does not grow), a
+// clipboard of its own in memory. Frames run as fast as the machine allows. It has no pixels:
 // screenshot commands of a script are skipped with a note.
 class HeadlessBackend final : public Backend {
 public:
@@ -40,8 +45,19 @@ public:
 
     // The virtual wall clock.
     [[nodiscard]] VirtualWallClock& GetClock() { return _clock; }
-    // Every audio call so far, in order.
-    [[nodiscard]] const std::vector<AudioCall>& AudioCalls() const { return _audio; }
+    // The virtual monotonic clock.
+    [[nodiscard]] VirtualMonotonicClock& GetMonotonicClock() { return _monotonic; }
+    // How many audio calls are kept: the most recent ones.
+    static constexpr std::size_t RecentAudioCallsKept = 256;
+    // The most recent audio calls (at most RecentAudioCallsKept), oldest first.
+    [[nodiscard]] const std::deque<AudioCall>& AudioCalls() const { return _audio; }
+    // How many audio calls were made so far, in all or of one kind.
+    [[nodiscard]] std::uint64_t AudioCallCount() const { return _audioCalls; }
+    [[nodiscard]] std::uint64_t AudioCallCount(AudioCall::Kind kind) const {
+        return _audioCallsOf[static_cast<std::size_t>(kind)];
+    }
+    // The kept calls made after the first `count` calls (all of them after AudioCallCount() = count).
+    [[nodiscard]] std::vector<AudioCall> AudioCallsSince(std::uint64_t count) const;
     // How many frames were rendered.
     [[nodiscard]] std::uint64_t RenderedFrames() const { return _rendered; }
     // The pacing the game asked for in the last frame.
@@ -57,6 +73,7 @@ public:
     bool ReadPixels(PixelImage& image) override;
     double WaitForNextFrame(int targetFrameRate, int vSyncCount) override;
     WallClock* Clock() override { return &_clock; }
+    MonotonicClock* Monotonic() override { return &_monotonic; }
     bool SetClipboardText(const std::string& text) override {
         _clipboard = text;
         return true;
@@ -75,11 +92,16 @@ private:
 
     double _frameDuration;
     VirtualWallClock _clock;
-    DateTime _clockStart;
+    VirtualMonotonicClock _monotonic;
+    TimeSpan _elapsed; // how far the frames have moved both clocks
     std::uint64_t _framesWaited = 0;
     ScriptPlayer _player;
     NoteSink _notes;
-    std::vector<AudioCall> _audio;
+    void RecordAudio(AudioCall call);
+
+    std::deque<AudioCall> _audio;
+    std::uint64_t _audioCalls = 0;
+    std::array<std::uint64_t, 3> _audioCallsOf{};
     std::string _clipboard;
     std::uint64_t _rendered = 0;
     int _targetFrameRate = 0;

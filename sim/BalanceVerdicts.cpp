@@ -1,0 +1,71 @@
+#include "sim/BalanceReport.h"
+
+#include <string>
+
+namespace Idle::Sim {
+
+namespace {
+
+Verdict FirstPurchase(const BalanceLog& log, double limit) {
+    const double first = log.FirstPurchase();
+    return {"first purchase within " + Clock(limit), Clock(first), first >= 0 && first <= limit};
+}
+
+Verdict AllTurrets(const BalanceLog& log, double from, double to) {
+    const double all = log.turretUnlocks.size() == 25 ? log.turretUnlocks.rbegin()->second : -1;
+    const std::string span = to > 0 ? Clock(from) + " to " + Clock(to) : "not before " + Clock(from);
+    return {"every turret bought " + span, Clock(all),
+            all >= 0 ? all >= from && (to <= 0 || all <= to) : to <= 0};
+}
+
+// Each boss from `from` to `to` falls later after it is met than the one before, none after `longest`.
+Verdict Walls(const BalanceLog& log, const BalanceTargets& targets) {
+    double before = -1;
+    std::string fault;
+    for (int level = targets.wallsFrom; level <= targets.wallsTo && fault.empty(); level += 100) {
+        const auto found = log.bosses.find(level);
+        const bool beaten = found != log.bosses.end() && found->second.beaten >= 0;
+        const double took = beaten ? found->second.beaten - found->second.reached : -1;
+        if (!beaten)
+            fault = "boss " + std::to_string(level) + " not beaten";
+        else if (took <= before)
+            fault = "boss " + std::to_string(level) + " took " + Clock(took) + ", the one before " + Clock(before);
+        else if (took > targets.longestBoss)
+            fault = "boss " + std::to_string(level) + " took " + Clock(took);
+        before = took;
+    }
+    return {"bosses " + std::to_string(targets.wallsFrom) + " to " + std::to_string(targets.wallsTo) +
+                " each take longer to beat than the one before, none over " + Clock(targets.longestBoss),
+            fault.empty() ? "rising, last " + Clock(before) : fault, fault.empty()};
+}
+
+} // namespace
+
+std::vector<Verdict> Judge(const ProfileRun& run, double hours, const BalanceTargets& targets) {
+    const BalanceLog& log = run.log;
+    const std::string& name = run.profile.name;
+    std::vector<Verdict> verdicts;
+    if (name == "active") verdicts.push_back(FirstPurchase(log, targets.firstPurchaseActive));
+    if (name == "casual") verdicts.push_back(FirstPurchase(log, targets.firstPurchaseCasual));
+    if (name == "active") {
+        const int bought = log.PurchasesBy(600);
+        verdicts.push_back({"at least " + std::to_string(targets.purchasesInTenMinutes) +
+                                " purchases in the first 10 minutes",
+                            std::to_string(bought), bought >= targets.purchasesInTenMinutes});
+    }
+    const double gap = log.LongestGap(0, std::min(targets.gapWindow, hours * 3600));
+    verdicts.push_back({"no stretch over " + Clock(targets.longestGap) + " without a purchase in the first hour",
+                        Clock(gap), gap <= targets.longestGap});
+    if (name == "active") {
+        const auto first = log.bosses.find(100);
+        const double met = first == log.bosses.end() ? -1 : first->second.reached;
+        verdicts.push_back({"first boss met " + Clock(targets.firstBossFrom) + " to " + Clock(targets.firstBossTo),
+                            Clock(met), met >= targets.firstBossFrom && met <= targets.firstBossTo});
+        verdicts.push_back(AllTurrets(log, targets.allTurretsFrom, targets.allTurretsTo));
+        verdicts.push_back(Walls(log, targets));
+    }
+    if (name == "booster") verdicts.push_back(AllTurrets(log, targets.allTurretsBoosterFrom, 0));
+    return verdicts;
+}
+
+} // namespace Idle::Sim

@@ -1,0 +1,85 @@
+// The booster player's part of the policy: every video it may watch, every gem offer it can buy.
+
+#include "sim/BalancePolicy.h"
+
+#include "content/BoosterContent.h"
+#include "content/GameWindows.h"
+#include "core/Enums.h"
+#include "engine/GameObject.h"
+#include "services/HouseAdCard.h"
+#include "state/BoosterSaveData.h"
+#include "upgrades/AdsRewardCoinsItemBooster.h"
+#include "upgrades/RewardCoinsItemBooster.h"
+
+#include <algorithm>
+
+namespace Idle::Sim {
+
+namespace {
+
+// The longest a video may take before the player gives up on it.
+constexpr double LongestVideo = 120;
+
+bool Running(BoosterType type) {
+    return SimGame::State().Boosters().Find(type) != nullptr;
+}
+
+std::string NameOf(const char* prefix, BoosterType type) {
+    return prefix + std::string(Enums::NameOf(type));
+}
+
+} // namespace
+
+void BalancePolicy::UseBoosters() {
+    if (!Running(BoosterType::AdsCoins)) WatchVideo(Content::AdsRewardButtonName);
+    if (ShopHasUse()) VisitShop();
+}
+
+void BalancePolicy::WatchVideo(const std::string& button) {
+    if (!_game.Press(button)) return;
+    if (!Engine::GameObject::Find(VeskoLibrary::Ads::HouseAdCardName)) return; // no video was ready
+    for (double waited = 0; waited < LongestVideo && Engine::GameObject::Find(VeskoLibrary::Ads::HouseAdCardName);
+         waited += 1)
+        _game.Wait(1);
+    ++_log.videosWatched;
+}
+
+bool BalancePolicy::ShopHasUse() const {
+    if (!_shopKnown) return true;
+    for (const BoosterType type : _videoOffers)
+        if (!Running(type)) return true;
+    const int gems = SimGame::State().Gems().Value();
+    for (const auto& [type, price] : _gemOffers)
+        if (!Running(type) && gems >= price) return true;
+    return false;
+}
+
+void BalancePolicy::VisitShop() {
+    _game.Click(Content::ShopButtonName);
+    _game.Wait(0.4);
+    if (!_shopKnown) {
+        for (const auto* offer : Engine::World::Current().FindObjectsOfType<Game::UI::RewardCoinsItemBooster>())
+            _gemOffers.emplace_back(offer->fields._boosterType, offer->fields._price);
+        for (const auto* offer : Engine::World::Current().FindObjectsOfType<Game::UI::AdsRewardCoinsItemBooster>())
+            _videoOffers.push_back(offer->fields._boosterType);
+        std::sort(_gemOffers.begin(), _gemOffers.end(), [](const auto& a, const auto& b) {
+            return Game::BoosterSaveData::MultiplierOf(a.first) > Game::BoosterSaveData::MultiplierOf(b.first);
+        });
+        _shopKnown = true;
+    }
+    for (const BoosterType type : _videoOffers)
+        if (!Running(type)) WatchVideo(NameOf(Content::VideoOfferPrefix, type));
+    auto& gems = SimGame::State().Gems();
+    for (const auto& [type, price] : _gemOffers) {
+        if (Running(type) || gems.Value() < price) continue;
+        const int before = gems.Value();
+        if (_game.Press(NameOf(Content::GemOfferPrefix, type)) && gems.Value() < before) {
+            _log.gemsSpent += before - gems.Value();
+            ++_log.gemOffersBought;
+        }
+    }
+    _game.Click(Content::CloseButtonName); // the shop covers the bar: its own button closes it
+    _game.Wait(0.4);
+}
+
+} // namespace Idle::Sim
