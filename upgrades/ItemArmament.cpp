@@ -68,6 +68,7 @@ void ItemArmament::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields._tmpLevel);
     map.Remap(fields._tmpPriceUpgrade);
     map.Remap(fields._switchColorButtonUpgrade);
+    map.Remap(fields._tmpGain);
 }
 
 void ItemArmament::Upgrade() {
@@ -91,9 +92,27 @@ void ItemArmament::SendFirstUpgrade() const {
 }
 
 void ItemArmament::RecalculatePriceUpgrade(int multiplier) {
+    _count = multiplier;
     _currentUpgradeCost = SumOfRisingPrices(_upgradeCostNextLevel, CoefUpgradeCost, multiplier);
     Require(fields._tmpPriceUpgrade).SetText(_currentUpgradeCost.ToString());
     ChangeCoins(_coins->Value());
+    RenderGain();
+}
+
+ScientificNotation ItemArmament::NextPurchaseGain() const {
+    const int modules = _armamentSavedData->CountModules();
+    return (_armamentData->Damage * static_cast<double>(_count)) * ((1.0 + modules * 0.25) * _damageBoost);
+}
+
+void ItemArmament::SetDamageBoost(double boost) {
+    _damageBoost = boost;
+    RenderGain();
+}
+
+void ItemArmament::RenderGain() {
+    Engine::TextLabel* gain = fields._tmpGain.Get();
+    if (!gain || !_armamentSavedData) return;
+    gain->SetText(LocalizedWith("Row_Gain", NextPurchaseGain().ToString()));
 }
 
 void ItemArmament::RecalculateDamage() {
@@ -104,6 +123,7 @@ void ItemArmament::RecalculateDamage() {
     if (OnChangeDamage.HasListeners()) OnChangeDamage.Raise(_damage, damage);
     _damage = damage;
     RenderDamage(_damage.ToString());
+    RenderGain(); // a module more or less changes what the next upgrade adds
 }
 
 void ItemArmament::ChangeCountModules(int previousModules, int currentModules) {
@@ -127,6 +147,7 @@ void ItemArmament::ChangeLocalization() {
     Require(fields._tmpDamage).SetText(CaptionedValue("Row_Dps", _damageText));
     Require(fields._tmpLevel)
         .SetText(CaptionedValue("Row_Level", _armamentSavedData->UpgradeNumber().ToString()));
+    RenderGain();
 }
 
 } // namespace Idle::Game::UI
