@@ -5,8 +5,6 @@
 #include "state/SaveSchedule.h"
 
 #include <charconv>
-
-#include <cmath>
 #include <functional>
 #include <map>
 
@@ -19,28 +17,25 @@ std::string WhatFollows(const std::string& flag) {
     return "a file name";
 }
 
-double AutosaveSeconds(const std::string& text) {
-    double seconds = 0;
+// The number that is the whole text (no spaces, signs of "+" or hex: what a typo would give),
+// from min to max; else a usage error that says what the flag needs.
+double NumberFrom(const std::string& flag, const std::string& text, double min, double max,
+                  const std::string& needs) {
+    double value = 0;
     const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, seconds);
-    if (result.ec != std::errc() || result.ptr != end || !(seconds >= Game::SaveSchedule::MinInterval) ||
-        seconds > GameOptions::MaxAutosave)
-        throw Engine::UsageError("--autosave needs a number of seconds from 0.001 to 86400, not " +
-                                 Engine::Quote(text));
-    return seconds;
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || !(value >= min && value <= max))
+        throw Engine::UsageError(flag + " needs " + needs + ", not " + Engine::Quote(text));
+    return value;
 }
 
-double ParseFillRate(const std::string& text) {
-    std::size_t used = 0;
-    double rate = -1;
-    try {
-        rate = std::stod(text, &used);
-    } catch (const std::logic_error&) {
-        used = 0;
-    }
-    if (used != text.size() || !std::isfinite(rate) || rate < 0 || rate > 1)
-        throw Engine::UsageError("--ads-fill-rate needs a number from 0 to 1, not \"" + text + "\"");
-    return rate;
+double AutosaveSeconds(const std::string& text) {
+    return NumberFrom("--autosave", text, Game::SaveSchedule::MinInterval, GameOptions::MaxAutosave,
+                      "a number of seconds from 0.001 to 86400");
+}
+
+double FillRate(const std::string& text) {
+    return NumberFrom("--ads-fill-rate", text, 0, 1, "a number from 0 to 1");
 }
 
 } // namespace
@@ -65,7 +60,7 @@ GameOptions GameOptions::Extract(std::vector<std::string>& arguments) {
         } else if (arg == "--ads-fill-rate") {
             if (i + 1 >= arguments.size())
                 throw Engine::UsageError("--ads-fill-rate needs a number from 0 to 1");
-            options.adsFillRate = ParseFillRate(arguments[++i]);
+            options.adsFillRate = FillRate(arguments[++i]);
         } else if (const auto it = withValue.find(arg); it != withValue.end()) {
             // A value that looks like a flag is a forgotten value ("./--name" names such a file).
             if (i + 1 >= arguments.size() || arguments[i + 1].empty() || arguments[i + 1].starts_with("--"))

@@ -9,7 +9,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "engine/WallClock.h"
+#include "engine/MonotonicClock.h"
 #include "engine/World.h"
 #include "game/GameSceneInitializer.h"
 #include "upgrades/ArmamentWindow.h"
@@ -36,7 +36,7 @@ T* FindFirst() {
 // The running boosters in list order, each with its whole seconds left (truncated).
 ordered_json Boosters(const Game::GameInfoBoosters& boosters) {
     ordered_json list = ordered_json::array();
-    const Engine::DateTime now = Engine::WallClock::Current().Now();
+    const Engine::MonotonicTime now = Engine::MonotonicClock::Current().Now();
     for (const Game::BoosterSaveData& booster : boosters.ListBoosters()) {
         const auto left = static_cast<std::int64_t>((booster.EndTime() - now).TotalSeconds());
         list.push_back({{"type", std::string(Enums::NameOf(booster.Type()))}, {"secondsLeft", left}});

@@ -2,18 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace Idle::Analytics {
 
 AnalyticsLogFile::AnalyticsLogFile(std::filesystem::path file) : _file(std::move(file)) {
-    _stream.reset(std::fopen(_file.c_str(), "ab"));
-    if (!_stream)
+    try {
+        _fd = FileSafety::OpenRegularForWriting(_file, FileSafety::WriteMode::Append);
+    } catch (const std::system_error& e) {
+        const bool special = e.code() == std::errc::invalid_argument;
         throw std::runtime_error("cannot open the analytics log " + _file.string() + ": " +
-                                 std::strerror(errno));
+                                 (special ? std::string("not a regular file") : e.code().message()));
+    }
 }
 
 void AnalyticsLogFile::Write(const std::string& eventName, const AnalyticsData& analyticsData) {
@@ -22,9 +24,8 @@ void AnalyticsLogFile::Write(const std::string& eventName, const AnalyticsData& 
     line["parameter"] = analyticsData.ParameterName;
     line["value"] = analyticsData.ParameterValue;
     const std::string text = line.dump() + "\n";
-    if (std::fwrite(text.data(), 1, text.size(), _stream.get()) != text.size() ||
-        std::fflush(_stream.get()) != 0)
-        _failed = true;
+    // Unbuffered: each line reaches the file at once, so a crash keeps the events before it.
+    if (!FileSafety::WriteAllBytes(_fd.Get(), text.data(), text.size())) _failed = true;
 }
 
 AnalyticsSerivce::Sink AnalyticsLogFile::Sink() {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "battle/AnalyticsSerivce.h"
+#include "filesafety/RegularFile.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace Idle::Analytics {
@@ -13,7 +12,8 @@ namespace Idle::Analytics {
 // {"event": name, "parameter": parameter name, "value": parameter value}. Main thread only.
 class AnalyticsLogFile final {
 public:
-    // Opens the file for appending, creating it; throws std::runtime_error naming the file and why.
+    // Opens the file for appending, creating it; only a regular file is taken (a FIFO, a device or a
+    // link is refused without waiting). Throws std::runtime_error naming the file and why.
     explicit AnalyticsLogFile(std::filesystem::path file);
 
     // Appends one event and flushes it, so that a crash keeps the events before it. A failed write
@@ -27,12 +27,8 @@ public:
     [[nodiscard]] const std::filesystem::path& File() const { return _file; }
 
 private:
-    struct Closer {
-        void operator()(std::FILE* stream) const { std::fclose(stream); }
-    };
-
     std::filesystem::path _file;
-    std::unique_ptr<std::FILE, Closer> _stream;
+    FileSafety::FileDescriptor _fd;
     bool _failed = false;
 };
 

@@ -10,26 +10,22 @@ void DamageDealer::SetBoost(double boost) {
 }
 
 void DamageDealer::Init(std::vector<IDamageReporter*> listItemArmament) {
-    Unsubscribe();
+    _rows.clear();
     for (IDamageReporter* reporter : listItemArmament) {
-        if (!reporter) continue;
-        _listItemArmament.push_back({reporter, reporter->Lifetime()});
-        reporter->OnChangeDamage.Add(this, &DamageDealer::RecalculateDamage);
+        if (reporter) _rows.push_back(reporter->OnChangeDamage.Connect(this, &DamageDealer::RecalculateDamage));
     }
 }
 
 void DamageDealer::OnDestroy() {
-    Unsubscribe();
+    _rows.clear(); // a row that is gone has taken its event with it
 }
 
 void DamageDealer::OnEnable() {
-    Require(fields.periodicDamage, *this, "periodicDamage").OnTick.Add(this, &DamageDealer::GetDamage);
+    _tick = Require(fields.periodicDamage, *this, "periodicDamage").OnTick.Connect(this, &DamageDealer::GetDamage);
 }
 
 void DamageDealer::OnDisable() {
-    // A clock that is already gone raises nothing more.
-    if (PeriodicDamage* clock = fields.periodicDamage.Get())
-        clock->OnTick.Remove(this, &DamageDealer::GetDamage);
+    _tick.Disconnect();
 }
 
 void DamageDealer::GetDamage() {
@@ -42,15 +38,6 @@ void DamageDealer::RecalculateDamage(ScientificNotation previous, ScientificNota
     _value = _value + current;
     _grossValue = _value * _boost;
     OnChange.Raise(_grossValue);
-}
-
-void DamageDealer::Unsubscribe() {
-    for (const Row& row : _listItemArmament) {
-        // A row that is gone has taken its event with it.
-        if (row.lifetime.expired()) continue;
-        row.reporter->OnChangeDamage.Remove(this, &DamageDealer::RecalculateDamage);
-    }
-    _listItemArmament.clear();
 }
 
 } // namespace Idle::Game

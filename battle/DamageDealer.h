@@ -7,7 +7,6 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
-#include <memory>
 #include <vector>
 
 namespace Idle::Game {
@@ -48,18 +47,13 @@ protected:
     void GetDamage();
 
 private:
-    struct Row {
-        IDamageReporter* reporter = nullptr;
-        std::weak_ptr<const void> lifetime;
-    };
-
     void RecalculateDamage(ScientificNotation previous, ScientificNotation current);
-    void Unsubscribe();
 
     ScientificNotation _value;
     ScientificNotation _grossValue;
     double _boost = 1.0;
-    std::vector<Row> _listItemArmament;
+    std::vector<Engine::ScopedConnection> _rows; // one a followed row
+    Engine::ScopedConnection _tick;
 };
 
 } // namespace Idle::Game

@@ -3,8 +3,6 @@
 #include "core/ScientificNotation.h"
 #include "engine/Event.h"
 
-#include <memory>
-
 namespace Idle::Game {
 
 // A source of damage per second that the passive damage sums (a turret row). It raises OnChangeDamage
@@ -19,15 +17,8 @@ public:
     IDamageReporter& operator=(const IDamageReporter&) = delete;
     virtual ~IDamageReporter() = default;
 
-    // Expires when this reporter is destroyed, so that a subscriber can tell whether it may still
-    // remove its handler.
-    [[nodiscard]] std::weak_ptr<const void> Lifetime() const { return _lifetime; }
-
 protected:
     IDamageReporter() = default;
-
-private:
-    std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
 };
 
 } // namespace Idle::Game

@@ -2,6 +2,9 @@
 
 #include "core/Enums.h"
 #include "core/Extension.h"
+#include "state/SaveDocument.h"
+
+#include <algorithm>
 
 namespace Idle::Game {
 
@@ -57,7 +60,8 @@ void IssuingReward::PayGrols(int level) {
     const Level& record = _gameInfo.Level();
     if (record.CurrentLevel() > record.MaxPassedLevel()) {
         Modules& modules = _gameInfo.Armament().Modules;
-        modules.SetMax(modules.Max() + ModulesPerGrols);
+        // The save refuses a larger module maximum, so the room stops growing there.
+        modules.SetMax(std::min<int>(modules.Max() + ModulesPerGrols, Data::SaveDocumentLimits::MaxModules));
     }
     OnPaid.Raise(RewardType::Grols, paid);
 }

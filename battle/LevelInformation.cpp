@@ -3,6 +3,7 @@
 #include "battle/SceneReference.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "state/SaveDocument.h"
 
 namespace Idle::Game {
 
@@ -72,7 +73,9 @@ void LevelInformation::CompleteKill() {
     const bool playerMoved = kill.shown != _shown;
     // The hidden enemy is back in its container before anything hears of the next level.
     if (!playerMoved) ClearField();
-    if (kill.level == gameLevel.MaxLevelPassed()) {
+    // The save refuses levels beyond its last one, so the frontier stops there and plays on.
+    const bool canAdvance = kill.level < Data::SaveDocumentLimits::MaxLevel;
+    if (kill.level == gameLevel.MaxLevelPassed() && canAdvance) {
         gameLevel.PassFrontier(!playerMoved);
     } else if (!playerMoved) {
         Spawn(); // below the frontier: another enemy of the same level

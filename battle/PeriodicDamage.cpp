@@ -14,11 +14,11 @@ void PeriodicDamage::Awake() {
                                     ": the tick period must be a positive number of seconds");
     }
     _period = Engine::TimeSpan::FromSeconds(fields.range);
-    _nextTick = Engine::WallClock::Current().Now() + _period;
+    _nextTick = Engine::MonotonicClock::Current().Now() + _period;
 }
 
 void PeriodicDamage::Update() {
-    const Engine::DateTime now = Engine::WallClock::Current().Now();
+    const Engine::MonotonicTime now = Engine::MonotonicClock::Current().Now();
     if (now < _nextTick) return;
     _nextTick = now + _period;
     OnTick.Raise();

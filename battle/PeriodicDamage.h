@@ -2,12 +2,13 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/WallClock.h"
+#include "engine/MonotonicClock.h"
 
 namespace Idle::Game {
 
-// The passive damage clock: ticks once per period of the local wall clock while active. Each period is
-// counted from the frame that ticked, so missed periods are never made up and a clock set back waits.
+// The passive damage clock: ticks once per period of the monotonic clock while active, so no change
+// of the wall clock, the time zone or daylight saving stops or speeds it. Each period is counted from
+// the frame that ticked, so missed periods are never made up.
 class PeriodicDamage final : public Engine::Component {
 public:
     struct Fields {
@@ -23,12 +24,12 @@ public:
 
     // Refuses a period that is not a positive number of seconds, then schedules the first tick.
     void Awake() override;
-    // Ticks when the wall clock has reached the due moment; the next one is due a period from now.
+    // Ticks when the clock has reached the due moment; the next one is due a period from now.
     void Update() override;
 
 private:
     Engine::TimeSpan _period;
-    Engine::DateTime _nextTick;
+    Engine::MonotonicTime _nextTick;
 };
 
 } // namespace Idle::Game

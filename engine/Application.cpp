@@ -4,6 +4,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/LayoutGroup.h"
+#include "engine/MonotonicClock.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Screen.h"
 #include "engine/ScrollView.h"
@@ -27,6 +28,7 @@ Application::Application(std::unique_ptr<Backend> backend, ApplicationSettings s
     _previousRoutines = RoutineScheduler::Install(&_routines);
     _previousTweener = Tweener::Install(&_tweener);
     _previousClock = WallClock::Install(_backend->Clock());
+    _previousMonotonic = MonotonicClock::Install(_backend->Monotonic());
     Screen::SetSize(settings.width, settings.height);
     Screen::ResetSafeArea();
     Input::Reset();
@@ -42,6 +44,7 @@ Application::~Application() {
         Shutdown();
     } catch (...) { // NOLINT: a failing teardown must not escape a destructor; members free the rest
     }
+    MonotonicClock::Install(_previousMonotonic);
     WallClock::Install(_previousClock);
     Tweener::Install(_previousTweener);
     RoutineScheduler::Install(_previousRoutines);

@@ -16,6 +16,7 @@
 
 namespace Engine {
 
+class MonotonicClock;
 class WallClock;
 
 // How the application starts.
@@ -38,7 +39,7 @@ struct RunLimits {
 
 // The running game: scenes, frame loop, time, routines, tweens and the backend. One exists at a
 // time; while it lives, the static helpers (GameObject::Create, SceneManager, Time, Input,
-// Tweens, WallClock::Current for a backend with a virtual clock) reach it.
+// Tweens, WallClock::Current and MonotonicClock::Current for a backend with virtual clocks) reach it.
 //
 // One frame: posted actions, input (and pause/quit requests), interface clicks, Start, Update,
 // routines, tweens, queued destruction, scene loads, render and present, then pacing to the
@@ -107,6 +108,7 @@ private:
     RoutineScheduler* _previousRoutines = nullptr;
     Tweener* _previousTweener = nullptr;
     WallClock* _previousClock = nullptr;
+    MonotonicClock* _previousMonotonic = nullptr;
     std::mutex _postMutex;
     std::vector<std::function<void()>> _posted;
     RenderScene _renderScene;

@@ -1,37 +1,15 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <span>
-#include <vector>
+// The engine's file writes and reads are the file-safety library's; these names keep the engine's
+// callers short.
+#include "filesafety/AtomicFile.h"
+#include "filesafety/RegularFile.h"
 
 namespace Engine {
 
-// Replaces the file whole: writes a temporary file beside it, flushes it to disk, renames it over
-// the old one and flushes the folder, so a crash leaves the old file or the new one, never half.
-// The new file gets `mode` (less the umask). Throws std::system_error naming the file.
-void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                         unsigned mode = 0666);
-
-// Writes an output the player named (a report): a regular file or a new name is replaced
-// atomically as above; anything else (a device, a FIFO, a symbolic link) is written in place and
-// never renamed over. Throws std::system_error naming the file.
-void WriteOutputFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
-
-// Removes the temporary files that WriteFileAtomically leaves when the process dies inside a
-// write ("<name>.tmp-<pid>-<n>" directly in folder). With onlyDeadWriters, a file is kept while
-// the process that named it runs (a folder others write to); without it, every such file not made
-// by this process goes (a folder this process holds locked). Returns the files removed; a folder
-// that cannot be listed removes nothing.
-std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& folder,
-                                                          bool onlyDeadWriters);
-
-// The whole file; none when it does not exist. Throws std::system_error when it cannot be read
-// (with errc::invalid_argument when it is not a regular file; a FIFO never blocks) and
-// std::length_error when it is larger than maxBytes.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file,
-                                                       std::size_t maxBytes);
+using FileSafety::ReadWholeFile;
+using FileSafety::RemoveStaleTemporaries;
+using FileSafety::WriteFileAtomically;
+using FileSafety::WriteOutputFile;
 
 } // namespace Engine

@@ -78,6 +78,8 @@ public:
 
     // The wall clock the game should read while this backend runs, or nullptr for the system's.
     virtual class WallClock* Clock() { return nullptr; }
+    // The monotonic clock the game should read while this backend runs, or nullptr for the system's.
+    virtual class MonotonicClock* Monotonic() { return nullptr; }
 
     // How this backend measures text (by default the font-free metric model).
     virtual TextMeasure& TextMetrics() {

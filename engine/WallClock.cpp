@@ -180,6 +180,11 @@ DateTime VirtualWallClock::FromFileTime(std::int64_t fileTime) const {
     return DateTime(fileTime + _utcOffset.Ticks());
 }
 
+void VirtualWallClock::SetUtcOffset(TimeSpan utcOffset) {
+    _now = _now - _utcOffset + utcOffset;
+    _utcOffset = utcOffset;
+}
+
 ScopedWallClock::ScopedWallClock(WallClock& clock) : _previous(WallClock::Install(&clock)) {}
 
 ScopedWallClock::~ScopedWallClock() {

@@ -101,6 +101,9 @@ public:
     void Advance(TimeSpan span) { _now = _now + span; }
     // Sets the clock to a local moment, as a player changing the device clock would.
     void Set(DateTime local) { _now = local; }
+    // Moves to another time zone offset (a journey, the end of daylight saving): the UTC moment
+    // stays, local time jumps by the change.
+    void SetUtcOffset(TimeSpan utcOffset);
 
 private:
     DateTime _now;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 #include <functional>
 
@@ -15,6 +16,10 @@ public:
     [[nodiscard]] virtual bool IsReadyRewardAds() = 0;
     // Shows a video; callback runs only once the reward is earned. True when a video is shown.
     virtual bool ShowRewardAds(std::function<void()> callback) = 0;
+
+    // Raised when a video of the network loaded, failed to load, or was shown or closed: its
+    // readiness may have changed.
+    Engine::Event<> OnStateChanged;
 };
 
 } // namespace VeskoLibrary::Ads

@@ -3,8 +3,17 @@
 namespace VeskoLibrary::Ads {
 
 void Advertisements::Init() {
-    for (const auto& network : fields._adsNetworks)
-        if (AdsNetwork* live = network.Get()) live->Init(fields._isTestMode);
+    _networkStates.clear();
+    for (const auto& network : fields._adsNetworks) {
+        AdsNetwork* live = network.Get();
+        if (!live) continue;
+        _networkStates.push_back(live->OnStateChanged.Connect(this, &Advertisements::StateChanged));
+        live->Init(fields._isTestMode);
+    }
+}
+
+void Advertisements::StateChanged() {
+    if (OnReadinessChanged.HasListeners()) OnReadinessChanged.Raise(IsReadyRewardAds());
 }
 
 bool Advertisements::IsReadyRewardAds() {
@@ -18,7 +27,10 @@ bool Advertisements::IsReadyRewardAds() {
 void Advertisements::ShowRewardAds(const std::function<void()>& callback) {
     for (const auto& network : fields._adsNetworks) {
         AdsNetwork* live = network.Get();
-        if (live && live->ShowRewardAds(callback)) return;
+        if (live && live->ShowRewardAds(callback)) {
+            StateChanged(); // the video shown is no longer ready
+            return;
+        }
     }
 }
 

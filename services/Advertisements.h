@@ -26,8 +26,17 @@ public:
     // earned. Nothing happens when none can.
     void ShowRewardAds(const std::function<void()>& callback);
 
+    // Raised with the answer of IsReadyRewardAds after a network's state changed, while anything
+    // listens (asking also retries failed loads, which then happens only while an offer shows).
+    Engine::Event<bool> OnReadinessChanged;
+
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    void StateChanged();
+
+    std::vector<Engine::ScopedConnection> _networkStates;
 };
 
 } // namespace VeskoLibrary::Ads

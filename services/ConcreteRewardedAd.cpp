@@ -2,8 +2,9 @@
 
 namespace VeskoLibrary::Ads {
 
-ConcreteRewardedAd::ConcreteRewardedAd(IUnitIdAdsSdk& sdk, std::string rewardId)
-    : _rewardId(std::move(rewardId)), _sdk(&sdk) {
+ConcreteRewardedAd::ConcreteRewardedAd(IUnitIdAdsSdk& sdk, std::string rewardId,
+                                       std::function<void()> onStateChanged)
+    : _rewardId(std::move(rewardId)), _sdk(&sdk), _onStateChanged(std::move(onStateChanged)) {
     CreateAndLoadAd();
 }
 
@@ -11,10 +12,11 @@ void ConcreteRewardedAd::CreateAndLoadAd() {
     _typeLoadingAds = ::TypeLoadingAds::Loading;
     _replacedAd = std::move(rewardedAd);
     rewardedAd = _sdk->CreateRewardedAd(_rewardId);
-    rewardedAd->OnAdClosed.Add(this, &ConcreteRewardedAd::HandleRewardedAdClosed);
-    rewardedAd->OnUserEarnedReward.Add(this, &ConcreteRewardedAd::HandleUserEarnedReward);
-    rewardedAd->OnAdFailedToLoad.Add(this, &ConcreteRewardedAd::HandleRewardedAdFailedToLoad);
-    rewardedAd->OnAdLoaded.Add(this, &ConcreteRewardedAd::HandleRewardedAdLoaded);
+    // The new connections let go of the replaced video's notifications.
+    _connections = {rewardedAd->OnAdClosed.Connect(this, &ConcreteRewardedAd::HandleRewardedAdClosed),
+                    rewardedAd->OnUserEarnedReward.Connect(this, &ConcreteRewardedAd::HandleUserEarnedReward),
+                    rewardedAd->OnAdFailedToLoad.Connect(this, &ConcreteRewardedAd::HandleRewardedAdFailedToLoad),
+                    rewardedAd->OnAdLoaded.Connect(this, &ConcreteRewardedAd::HandleRewardedAdLoaded)};
     rewardedAd->LoadAd(AdRequest{});
 }
 
@@ -31,6 +33,21 @@ void ConcreteRewardedAd::Show(std::function<void()> giveReward) {
 
 void ConcreteRewardedAd::HandleRewardedAdClosed() {
     CreateAndLoadAd();
+    StateChanged();
+}
+
+void ConcreteRewardedAd::HandleRewardedAdFailedToLoad() {
+    _typeLoadingAds = ::TypeLoadingAds::Error;
+    StateChanged();
+}
+
+void ConcreteRewardedAd::HandleRewardedAdLoaded() {
+    _typeLoadingAds = ::TypeLoadingAds::Ready;
+    StateChanged();
+}
+
+void ConcreteRewardedAd::StateChanged() const {
+    if (_onStateChanged) _onStateChanged();
 }
 
 void ConcreteRewardedAd::HandleUserEarnedReward() {

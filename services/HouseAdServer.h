@@ -25,7 +25,6 @@ public:
     bool Play(std::function<void(bool watchedToEnd)> done);
     // Whether a video is on the screen.
     [[nodiscard]] bool IsPlaying() const { return _card.Get() != nullptr; }
-    [[nodiscard]] const HouseAdsSettings& Settings() const { return _settings; }
 
     // Reads the settings (HouseAdsSettingsError for a bad file) and seeds the fill draws.
     void Awake() override;

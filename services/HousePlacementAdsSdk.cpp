@@ -8,8 +8,8 @@
 namespace VeskoLibrary::Ads {
 
 void HousePlacementAdsSdk::Initialize(const std::string& gameId, bool testMode) {
+    (void)gameId; // the house network serves this game alone
     _initialized = true;
-    _gameId = gameId;
     _testMode = testMode;
 }
 

@@ -23,7 +23,6 @@ public:
     void Show(const std::string& placementId) override;
 
     [[nodiscard]] bool TestMode() const { return _testMode; }
-    [[nodiscard]] const std::string& GameId() const { return _gameId; }
 
 private:
     struct Placement {
@@ -39,7 +38,6 @@ private:
 
     bool _initialized = false;
     bool _testMode = false;
-    std::string _gameId;
     std::vector<IPlacementListener*> _listeners;
     std::map<std::string, Placement> _placements;
     std::shared_ptr<HousePlacementAdsSdk*> _alive = std::make_shared<HousePlacementAdsSdk*>(this);

@@ -40,17 +40,25 @@ bool RewardPlacementAds::Show(std::function<void()> callback) {
 }
 
 void RewardPlacementAds::OnPlacementReady(const std::string& placementId) {
-    if (placementId == _videoId) _typeLoadingAds = ::TypeLoadingAds::Ready;
+    if (placementId != _videoId) return;
+    _typeLoadingAds = ::TypeLoadingAds::Ready;
+    StateChanged();
+}
+
+void RewardPlacementAds::StateChanged() const {
+    if (PlacementAds* network = _placementAds.Get()) network->OnStateChanged.Raise();
 }
 
 void RewardPlacementAds::OnPlacementError(const std::string& message) {
     (void)message; // whatever placement it concerns
     _typeLoadingAds = ::TypeLoadingAds::Error;
+    StateChanged();
 }
 
 void RewardPlacementAds::OnPlacementFinish(const std::string& placementId, ShowResult result) {
-    if (result != ShowResult::Finished || placementId != _videoId) return;
-    if (OnGiveReward) OnGiveReward();
+    if (placementId != _videoId) return;
+    if (result == ShowResult::Finished && OnGiveReward) OnGiveReward();
+    StateChanged();
 }
 
 void RewardPlacementAds::OnDestroy() {

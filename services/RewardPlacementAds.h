@@ -38,6 +38,8 @@ public:
 
 private:
     [[nodiscard]] IPlacementAdsSdk* Sdk() const;
+    // Tells the network that the placement's readiness may have changed.
+    void StateChanged() const;
 
     ::TypeLoadingAds _typeLoadingAds = ::TypeLoadingAds::Loading;
     std::function<void()> OnGiveReward;

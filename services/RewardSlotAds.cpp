@@ -2,9 +2,10 @@
 
 namespace VeskoLibrary::Ads {
 
-RewardSlotAds::RewardSlotAds(IUnitIdAdsSdk& sdk, const std::string& rewardId)
-    : _rewardedOne(std::make_unique<ConcreteRewardedAd>(sdk, rewardId)),
-      _rewardedTwo(std::make_unique<ConcreteRewardedAd>(sdk, rewardId)) {}
+RewardSlotAds::RewardSlotAds(IUnitIdAdsSdk& sdk, const std::string& rewardId,
+                             const std::function<void()>& onStateChanged)
+    : _rewardedOne(std::make_unique<ConcreteRewardedAd>(sdk, rewardId, onStateChanged)),
+      _rewardedTwo(std::make_unique<ConcreteRewardedAd>(sdk, rewardId, onStateChanged)) {}
 
 bool RewardSlotAds::IsReadyAds() {
     if (_rewardedOne && _rewardedOne->IsReadyAds()) return true;

@@ -13,7 +13,8 @@ namespace VeskoLibrary::Ads {
 class RewardSlotAds final {
 public:
     // Both slots start loading at once, the first one first.
-    RewardSlotAds(IUnitIdAdsSdk& sdk, const std::string& rewardId);
+    // onStateChanged (if set) runs after a video of either slot loaded, failed or closed.
+    RewardSlotAds(IUnitIdAdsSdk& sdk, const std::string& rewardId, const std::function<void()>& onStateChanged = {});
 
     // Asks the second slot only when the first is not ready.
     [[nodiscard]] bool IsReadyAds();

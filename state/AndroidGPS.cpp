@@ -23,7 +23,7 @@ struct WrapperState {
     std::unique_ptr<ICloudClient> client;
     Engine::WallClock* clock = nullptr;
     std::optional<SavedGameMetadata> currentMetadata; // the saved game opened last
-    Engine::DateTime startDateTime;                   // start of the play time not yet committed
+    Engine::MonotonicTime startTime;                  // start of the play time not yet committed
     bool isInitialized = false;
     std::uint64_t generation = 0; // changes with every Install, so late answers can be told apart
     bool writing = false;
@@ -55,8 +55,9 @@ std::string Description(Engine::DateTime now) {
     return "Saved game at " + Idle::Culture::Current().FormatDateTime(local);
 }
 
-std::chrono::milliseconds PlayedSince(Engine::DateTime start, Engine::DateTime now) {
-    // A clock set back must not make the played time shrink (the client refuses negative times).
+std::chrono::milliseconds PlayedSince(Engine::MonotonicTime start, Engine::MonotonicTime now) {
+    // On the monotonic clock, so that setting the wall clock neither shrinks nor stretches it; still
+    // never negative, as the client refuses negative times.
     const std::int64_t ticks = std::max<std::int64_t>((now - start).Ticks(), 0);
     return std::chrono::milliseconds(ticks / (Engine::TimeSpan::TicksPerSecond / 1000));
 }
@@ -91,11 +92,11 @@ void FinishWrite() {
 void StartWrite(std::string fileName, std::vector<std::uint8_t> data) {
     auto& state = State();
     state.writing = true;
-    const Engine::DateTime now = Clock().Now();
+    const Engine::MonotonicTime now = Engine::MonotonicClock::Current().Now();
     SavedGameMetadataUpdate update;
     update.totalTimePlayed = PlayedTotal(state.client->TotalTimePlayed(*state.currentMetadata),
-                                         PlayedSince(state.startDateTime, now));
-    update.description = Description(now);
+                                         PlayedSince(state.startTime, now));
+    update.description = Description(Clock().Now());
     const std::uint64_t generation = state.generation;
     state.client->Commit(*state.currentMetadata, update, std::move(data),
                          [generation, fileName](Status status, std::optional<SavedGameMetadata> metadata) {
@@ -108,7 +109,7 @@ void StartWrite(std::string fileName, std::vector<std::uint8_t> data) {
                                  if (IsCurrent(generation)) FinishWrite();
                              });
                          });
-    state.startDateTime = now;
+    state.startTime = now;
 }
 
 } // namespace
@@ -118,7 +119,7 @@ void AndroidGPS::Install(std::unique_ptr<ICloudClient> client, Engine::WallClock
     state.client = std::move(client);
     state.clock = clock;
     state.currentMetadata.reset();
-    state.startDateTime = {};
+    state.startTime = Engine::MonotonicClock::Current().Now();
     state.isInitialized = false;
     state.writing = false;
     state.waiting.reset();
@@ -135,7 +136,7 @@ void AndroidGPS::Init() {
     if (state.isInitialized) return;
     state.isInitialized = true;
     if (state.client) state.client->Initialize({.savedGames = true, .debugLogging = true});
-    state.startDateTime = Clock().Now();
+    state.startTime = Engine::MonotonicClock::Current().Now();
 }
 
 void AndroidGPS::Authorization(AuthenticateCallback callback) {

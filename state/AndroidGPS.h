@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MonotonicClock.h"
 #include "engine/WallClock.h"
 #include "state/ICloudClient.h"
 
@@ -21,8 +22,8 @@ class AndroidGPS final {
 public:
     AndroidGPS() = delete;
 
-    // Installs the client (nullptr: none) and the clock of played times (nullptr: the wall clock
-    // the game reads). Starts over: not initialised, nothing opened, no write pending. Answers that
+    // Installs the client (nullptr: none) and the clock of the descriptions' "Saved game at" times
+    // (nullptr: the wall clock the game reads); played time runs on the monotonic clock. Starts over: not initialised, nothing opened, no write pending. Answers that
     // the previous client still owes reach their callers but change nothing here.
     static void Install(std::unique_ptr<ICloudClient> client, Engine::WallClock* clock = nullptr);
 

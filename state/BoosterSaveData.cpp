@@ -2,7 +2,7 @@
 
 namespace Idle::Game {
 
-BoosterSaveData::BoosterSaveData(BoosterType type, Engine::DateTime endTime)
+BoosterSaveData::BoosterSaveData(BoosterType type, Engine::MonotonicTime endTime)
     : _endTime(endTime), _type(type), _multiplier(MultiplierOf(type)) {}
 
 int BoosterSaveData::MultiplierOf(BoosterType type) {
@@ -26,7 +26,7 @@ int BoosterSaveData::MultiplierOf(BoosterType type) {
 }
 
 bool BoosterSaveData::IsActive() const {
-    return Engine::WallClock::Current().Now() < _endTime;
+    return Engine::MonotonicClock::Current().Now() < _endTime;
 }
 
 } // namespace Idle::Game

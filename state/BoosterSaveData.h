@@ -1,14 +1,15 @@
 #pragma once
 
-#include "engine/WallClock.h"
+#include "engine/MonotonicClock.h"
 #include "state/BoosterType.h"
 
 namespace Idle::Game {
 
-// One running coin booster: its kind, its own coin multiplier and when it runs out (local time).
+// One running coin booster: its kind, its own coin multiplier and when it runs out, on the monotonic
+// clock (so that no change of the wall clock stretches or cuts it during play).
 class BoosterSaveData final {
 public:
-    BoosterSaveData(BoosterType type, Engine::DateTime endTime);
+    BoosterSaveData(BoosterType type, Engine::MonotonicTime endTime);
 
     // The coin multiplier a booster of this kind adds: AdsCoins 2, DoubleCoins 2, TripleCoins 3,
     // FourfoldCoins 4, FivefoldCoins 5, TenfoldCoins 10; 0 for NULL or any other value.
@@ -16,15 +17,15 @@ public:
 
     [[nodiscard]] BoosterType Type() const { return _type; }
     [[nodiscard]] int Multiplier() const { return _multiplier; }
-    // When the booster runs out, local time.
-    [[nodiscard]] Engine::DateTime EndTime() const { return _endTime; }
-    void SetEndTime(Engine::DateTime endTime) { _endTime = endTime; }
+    // When the booster runs out.
+    [[nodiscard]] Engine::MonotonicTime EndTime() const { return _endTime; }
+    void SetEndTime(Engine::MonotonicTime endTime) { _endTime = endTime; }
 
-    // Whether the current local time is before the end time.
+    // Whether the monotonic clock has not reached the end time yet.
     [[nodiscard]] bool IsActive() const;
 
 private:
-    Engine::DateTime _endTime;
+    Engine::MonotonicTime _endTime;
     BoosterType _type;
     int _multiplier;
 };

@@ -1,5 +1,7 @@
 #include "state/DataFolderLock.h"
 
+#include "filesafety/RegularFile.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -17,10 +19,12 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         throw DataFolderLockError("cannot create the data folder " + folder.string() + ": " + ec.message());
     const auto file = folder / LockFileName;
     // No O_CREAT|O_EXCL dance: the file stays between runs; only the flock on it counts.
-    _fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    if (_fd < 0)
+    try {
+        _fd = FileSafety::OpenRegularForWriting(file, FileSafety::WriteMode::Append, 0600).Release();
+    } catch (const std::system_error& e) {
         throw DataFolderLockError("cannot lock the data folder " + folder.string() + ": " +
-                                  std::generic_category().message(errno));
+                                  e.code().message());
+    }
     if (::flock(_fd, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
     ::close(_fd);

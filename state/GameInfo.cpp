@@ -7,7 +7,8 @@ GameInfo::GameInfo() : GameInfo(SavedGame().GetData()) {}
 GameInfo::GameInfo(const Data::JsonSavedData& document)
     : _level(document.Level), _coins(document.Coins), _grols(document.Grols), _gems(document.Gems),
       _armament(document.Armament), _catalysts(document.Catalysts), _boosters(document.Boosters),
-      _dateCreated(document.DateCreated) {}
+      _statistics(document.Statistics), _career(document),
+      _dateCreated(document.DateCreated), _unknownKeys(document.UnknownKeys) {}
 
 Data::JsonSavedData GameInfo::GetJsonData() const {
     Data::JsonSavedData document;
@@ -20,6 +21,9 @@ Data::JsonSavedData GameInfo::GetJsonData() const {
     document.Armament = _armament.GetJsonData();
     document.Catalysts = _catalysts.GetJsonData();
     document.Boosters = _boosters.GetJsonData();
+    document.Statistics = _statistics.GetJsonData();
+    _career.WriteInto(document, _level.CurrentLevel());
+    document.UnknownKeys = _unknownKeys;
     return document;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/Currency.h"
+#include "state/Career.h"
 #include "state/CurrencyScn.h"
 #include "state/GameInfoArmament.h"
 #include "state/GameInfoBoosters.h"
@@ -10,8 +11,10 @@
 #include "state/PurchaseSaveWatch.h"
 #include "state/SaveSchedule.h"
 #include "state/SavedGame.h"
+#include "state/Statistics.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Idle::Game {
 
@@ -42,6 +45,10 @@ public:
     [[nodiscard]] const GameInfoCatalysts& Catalysts() const { return _catalysts; }
     [[nodiscard]] GameInfoBoosters& Boosters() { return _boosters; }
     [[nodiscard]] const GameInfoBoosters& Boosters() const { return _boosters; }
+    [[nodiscard]] Idle::Game::Statistics& Statistics() { return _statistics; }
+    [[nodiscard]] const Idle::Game::Statistics& Statistics() const { return _statistics; }
+    [[nodiscard]] Idle::Game::Career& Career() { return _career; }
+    [[nodiscard]] const Idle::Game::Career& Career() const { return _career; }
 
     // The document of the state as it stands (DateSaved 0: the save front stamps it).
     [[nodiscard]] Data::JsonSavedData GetJsonData() const;
@@ -68,11 +75,14 @@ private:
     GameInfoArmament _armament;
     GameInfoCatalysts _catalysts;
     GameInfoBoosters _boosters;
+    Idle::Game::Statistics _statistics;
+    Idle::Game::Career _career;
     SavedGame _savedGame;
     SaveSchedule _schedule;
     // After the balances and the schedule it follows, so that it lets go of them first.
     PurchaseSaveWatch _purchases{_coins, _grols, _gems, _schedule};
     std::int64_t _dateCreated;
+    std::string _unknownKeys; // a later version's keys, written back as they were read
     bool _stopped = false;
 };
 

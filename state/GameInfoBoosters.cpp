@@ -1,16 +1,26 @@
 #include "state/GameInfoBoosters.h"
 
+#include <algorithm>
+
 namespace Idle::Game {
+namespace {
+
+std::int64_t FileTimeNow() {
+    const Engine::WallClock& clock = Engine::WallClock::Current();
+    return clock.ToFileTime(clock.Now());
+}
+
+} // namespace
 
 GameInfoBoosters::GameInfoBoosters(const Data::JsonSavedBoosters& boosters) {
-    const Engine::WallClock& clock = Engine::WallClock::Current();
-    const Engine::DateTime now = clock.Now();
+    // Stored ends are UTC instants; in play each runs on the monotonic clock for the time it had left.
+    const std::int64_t now = FileTimeNow();
+    const Engine::MonotonicTime monotonicNow = Engine::MonotonicClock::Current().Now();
     for (const auto& item : boosters.ListItemBoosters) {
-        // Outside the range of file times the conversion to local time is not defined.
         if (item.EndTime < 0 || item.EndTime > MaxFileTime) continue;
-        const Engine::DateTime endTime = clock.FromFileTime(item.EndTime);
-        if (endTime <= now) continue;
-        Add(BoosterSaveData(Enums::GetType<BoosterType>(std::string_view(item.BoosterType)), endTime));
+        const Engine::TimeSpan left(item.EndTime - now);
+        if (left <= Engine::TimeSpan()) continue;
+        Add(BoosterSaveData(Enums::GetType<BoosterType>(std::string_view(item.BoosterType)), monotonicNow + left));
     }
 }
 
@@ -37,12 +47,15 @@ bool GameInfoBoosters::DeleteBooster(const BoosterSaveData& booster) {
 }
 
 Data::JsonSavedBoosters GameInfoBoosters::GetJsonData() const {
-    const Engine::WallClock& clock = Engine::WallClock::Current();
+    const std::int64_t now = FileTimeNow();
+    const Engine::MonotonicTime monotonicNow = Engine::MonotonicClock::Current().Now();
     Data::JsonSavedBoosters data;
     for (const auto& booster : _listBoosters) {
         if (!booster.IsActive()) continue;
-        data.ListItemBoosters.push_back(
-            {std::string(Enums::NameOf(booster.Type())), clock.ToFileTime(booster.EndTime())});
+        // Held within what the reader takes, whatever the wall clock says now.
+        const std::int64_t left = std::min((booster.EndTime() - monotonicNow).Ticks(), MaxFileTime);
+        const std::int64_t end = std::clamp<std::int64_t>(now, 0, MaxFileTime - left) + left;
+        data.ListItemBoosters.push_back({std::string(Enums::NameOf(booster.Type())), end});
     }
     return data;
 }

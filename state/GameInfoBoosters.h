@@ -16,7 +16,8 @@ public:
     // Largest end time a save may hold (9999-12-31 UTC as a file time); later ones are not read.
     static constexpr std::int64_t MaxFileTime = 2'650'467'743'999'999'999;
 
-    // Takes the saved boosters whose end time is after now; the others are dropped.
+    // Takes the saved boosters whose end time is after now, each running on the monotonic clock for
+    // the time it has left; the others are dropped.
     explicit GameInfoBoosters(const Data::JsonSavedBoosters& boosters);
     GameInfoBoosters(const GameInfoBoosters&) = delete;
     GameInfoBoosters& operator=(const GameInfoBoosters&) = delete;
@@ -33,7 +34,8 @@ public:
     // Subtracts the listed booster's multiplier and removes it; false (nothing changed) when the
     // booster is not one of this list's.
     bool DeleteBooster(const BoosterSaveData& booster);
-    // One item per booster still active now, in list order, with its end time as a file time.
+    // One item per booster still active now, in list order, with its end time as a file time: now
+    // on the wall clock plus the time it has left.
     [[nodiscard]] Data::JsonSavedBoosters GetJsonData() const;
 
 private:

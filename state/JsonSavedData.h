@@ -50,6 +50,24 @@ struct JsonSavedBoosters {
     std::vector<JsonSavedItemBooster> ListItemBoosters;
 };
 
+// Counts of play, for one run (since the last relaunch) or for all time.
+struct JsonSavedCounts {
+    double TimePlayed = 0; // seconds of play in the game scene
+    std::int64_t Taps = 0;
+    std::int64_t Kills = 0;
+    std::int64_t BossesBeaten = 0;
+    int HighestLevel = 0; // the highest level reached (where the player advanced)
+    JsonScientificNotation CoinsEarned;
+    JsonScientificNotation GrolsEarned;
+    std::int64_t VideosWatched = 0;
+};
+
+// The statistics: this run's counts and those of all time.
+struct JsonSavedStatistics {
+    JsonSavedCounts Run;
+    JsonSavedCounts Total;
+};
+
 // The whole persistent state of one game.
 struct JsonSavedData {
     std::int64_t DateCreated = 0; // file time the game began; identifies the game
@@ -61,6 +79,16 @@ struct JsonSavedData {
     JsonSavedArmaments Armament;
     JsonSavedCatalysts Catalysts;
     JsonSavedBoosters Boosters;
+    // Added with relaunches; a document without them reads as a game that never relaunched.
+    std::int64_t Cores = 0;
+    int Relaunches = 0;
+    int RunHighestLevel = 0; // 0: not saved, read as Level.CurrentLevel
+    JsonSavedStatistics Statistics;
+    std::vector<std::string> Achievements; // ids of the achievements earned, in the order earned
+    // The keys of the text this document was read from that none of the fields above holds (a
+    // later version's), as a JSON object text mirroring where they stood; written back with it.
+    // Empty when there were none.
+    std::string UnknownKeys;
 };
 
 } // namespace Idle::Game::Data

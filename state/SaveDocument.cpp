@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,9 @@ namespace {
 
 using Ordered = nlohmann::ordered_json;
 using Json = nlohmann::json;
+
+// Thrown inside the reader only; the public function turns it into "unreadable".
+struct Unreadable {};
 
 // --- writing ---
 
@@ -68,10 +72,74 @@ Ordered Boosters(const JsonSavedBoosters& boosters) {
     return out;
 }
 
+Ordered Counts(const JsonSavedCounts& counts, const std::string& key) {
+    Ordered out = Ordered::object();
+    out["TimePlayed"] = Finite(counts.TimePlayed, (key + ".TimePlayed").c_str());
+    out["Taps"] = counts.Taps;
+    out["Kills"] = counts.Kills;
+    out["BossesBeaten"] = counts.BossesBeaten;
+    out["HighestLevel"] = counts.HighestLevel;
+    out["CoinsEarned"] = BigNumber(counts.CoinsEarned, (key + ".CoinsEarned.Mantissa").c_str());
+    out["GrolsEarned"] = BigNumber(counts.GrolsEarned, (key + ".GrolsEarned.Mantissa").c_str());
+    out["VideosWatched"] = counts.VideosWatched;
+    return out;
+}
+
+Ordered Statistics(const JsonSavedStatistics& statistics) {
+    Ordered out = Ordered::object();
+    out["Run"] = Counts(statistics.Run, "Statistics.Run");
+    out["Total"] = Counts(statistics.Total, "Statistics.Total");
+    return out;
+}
+
+// Puts the kept keys back where they stood: beside the known ones, never over them.
+void MergeUnknown(Ordered& into, const Ordered& unknown) {
+    for (const auto& [key, value] : unknown.items()) {
+        const auto it = into.find(key);
+        if (it == into.end())
+            into[key] = value;
+        else if (it->is_object() && value.is_object())
+            MergeUnknown(*it, value);
+    }
+}
+
+// Kept values are copied and written recursively, so their nesting is bounded (the parser and
+// the destructor take any depth).
+constexpr std::size_t MaxKeptDepth = 64;
+
+bool NestedDeeperThan(const Json& value, std::size_t limit) {
+    std::vector<std::pair<const Json*, std::size_t>> open{{&value, 1}};
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        if (!node->is_structured()) continue;
+        if (depth > limit) return true;
+        for (const Json& child : *node) open.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
+
+
+// The keys of `read` that `known` (the text the fields make) lacks, at the same places.
+Ordered UnknownOf(const Json& read, const Ordered& known) {
+    Ordered out = Ordered::object();
+    for (const auto& [key, value] : read.items()) {
+        const auto it = known.find(key);
+        if (it == known.end()) {
+            if (NestedDeeperThan(value, MaxKeptDepth)) throw Unreadable{};
+            out[key] = value;
+        } else if (value.is_object() && it->is_object()) {
+            Ordered inner = UnknownOf(value, *it);
+            if (!inner.empty()) out[key] = std::move(inner);
+        }
+    }
+    return out;
+}
+
+Ordered KnownTree(const JsonSavedData& document);
+
 // --- reading ---
 
-// Thrown inside the reader only; the public function turns it into "unreadable".
-struct Unreadable {};
 
 // The value under key, or null when the object has no such key.
 const Json* Find(const Json& object, const char* key) {
@@ -173,6 +241,41 @@ JsonSavedItemBooster ReadBoosterItem(const Json& value) {
     return item;
 }
 
+JsonSavedCounts ReadCounts(const Json& value) {
+    JsonSavedCounts counts;
+    ReadDouble(value, "TimePlayed", counts.TimePlayed, 0, SaveDocumentLimits::MaxTimePlayed);
+    ReadLong(value, "Taps", counts.Taps, 0, SaveDocumentLimits::MaxCount);
+    ReadLong(value, "Kills", counts.Kills, 0, SaveDocumentLimits::MaxCount);
+    ReadLong(value, "BossesBeaten", counts.BossesBeaten, 0, SaveDocumentLimits::MaxCount);
+    ReadCount(value, "HighestLevel", counts.HighestLevel, SaveDocumentLimits::MaxLevel);
+    ReadBigNumber(value, "CoinsEarned", counts.CoinsEarned);
+    ReadBigNumber(value, "GrolsEarned", counts.GrolsEarned);
+    ReadLong(value, "VideosWatched", counts.VideosWatched, 0, SaveDocumentLimits::MaxCount);
+    return counts;
+}
+
+void ReadStrings(const Json& object, const char* key, std::vector<std::string>& out) {
+    const Json* value = Find(object, key);
+    if (value == nullptr) return;
+    if (!value->is_array()) throw Unreadable{};
+    for (const Json& element : *value) {
+        if (!element.is_string()) throw Unreadable{};
+        out.push_back(element.get<std::string>());
+    }
+}
+
+// The keys added with relaunches; all optional.
+void ReadRelaunchKeys(const Json& root, JsonSavedData& document) {
+    ReadLong(root, "Cores", document.Cores, 0, SaveDocumentLimits::MaxCount);
+    ReadCount(root, "Relaunches", document.Relaunches, SaveDocumentLimits::MaxRelaunches);
+    ReadCount(root, "RunHighestLevel", document.RunHighestLevel, SaveDocumentLimits::MaxLevel);
+    ReadObject(root, "Statistics", [&](const Json& statistics) {
+        ReadObject(statistics, "Run", [&](const Json& run) { document.Statistics.Run = ReadCounts(run); });
+        ReadObject(statistics, "Total", [&](const Json& total) { document.Statistics.Total = ReadCounts(total); });
+    });
+    ReadStrings(root, "Achievements", document.Achievements);
+}
+
 JsonSavedData ReadDocument(const Json& root) {
     if (!root.is_object()) throw Unreadable{};
     JsonSavedData document;
@@ -197,12 +300,14 @@ JsonSavedData ReadDocument(const Json& root) {
     ReadObject(root, "Boosters", [&](const Json& boosters) {
         ReadList(boosters, "ListItemBoosters", document.Boosters.ListItemBoosters, ReadBoosterItem);
     });
+    ReadRelaunchKeys(root, document);
+    const Ordered unknown = UnknownOf(root, KnownTree(document));
+    if (!unknown.empty()) document.UnknownKeys = unknown.dump();
     return document;
 }
 
-} // namespace
-
-std::string ToJsonText(const JsonSavedData& document) {
+// The text of the fields alone, in record order.
+Ordered KnownTree(const JsonSavedData& document) {
     Ordered root = Ordered::object();
     root["DateCreated"] = document.DateCreated;
     root["DateSaved"] = document.DateSaved;
@@ -216,7 +321,32 @@ std::string ToJsonText(const JsonSavedData& document) {
     root["Armament"] = Armaments(document.Armament);
     root["Catalysts"] = Catalysts(document.Catalysts);
     root["Boosters"] = Boosters(document.Boosters);
+    root["Cores"] = document.Cores;
+    root["Relaunches"] = document.Relaunches;
+    root["RunHighestLevel"] = document.RunHighestLevel;
+    root["Statistics"] = Statistics(document.Statistics);
+    root["Achievements"] = document.Achievements;
+    return root;
+}
+
+} // namespace
+
+bool IsOptionalKey(std::string_view rootKey) {
+    static constexpr std::string_view Optional[] = {"Cores", "Relaunches", "RunHighestLevel", "Statistics",
+                                                    "Achievements"};
+    return std::find(std::begin(Optional), std::end(Optional), rootKey) != std::end(Optional);
+}
+
+std::string ToJsonText(const JsonSavedData& document) {
     try {
+        Ordered root = KnownTree(document);
+        if (!document.UnknownKeys.empty()) {
+            // Kept from a text this reader took, so it parses; anything else is not ours to write.
+            const Ordered unknown = Ordered::parse(document.UnknownKeys, nullptr, false);
+            if (!unknown.is_object())
+                throw UnwritableDocumentError("the save document's kept unknown keys are not a JSON object");
+            MergeUnknown(root, unknown);
+        }
         return root.dump();
     } catch (const nlohmann::json::exception& error) { // a string that is not UTF-8
         throw UnwritableDocumentError(std::string("the save document cannot be written: ") + error.what());

@@ -31,14 +31,24 @@ struct SaveDocumentLimits {
     static constexpr int MaxModules = 100'000'000;
     // Orders of the balances, either sign: sums and products of two stay far inside 32 bits.
     static constexpr int MaxOrder = 100'000'000;
+    // Cores, relaunches and the counts of the statistics: far beyond a lifetime of play, far
+    // inside the arithmetic that adds to them.
+    static constexpr std::int64_t MaxCount = 1'000'000'000'000'000;
+    static constexpr int MaxRelaunches = 100'000'000;
+    // Seconds of play: about 30,000 years.
+    static constexpr double MaxTimePlayed = 1e12;
 };
+
+// Whether a key of the document's root may be missing from a saved game: those added after the
+// first version (relaunches, statistics, achievements). The others are required on import.
+[[nodiscard]] bool IsOptionalKey(std::string_view rootKey);
 
 // The JSON text of the document: keys in record order, no whitespace, lists always present.
 // Throws UnwritableDocumentError naming the key of a non-finite number.
 std::string ToJsonText(const JsonSavedData& document);
 
 // The record read from a JSON text, or none when the text is not a JSON object of it. Missing keys
-// stay zero or empty and unknown keys are ignored; a key of the wrong type (null included), a
+// stay zero or empty and unknown keys are kept in UnknownKeys (those inside lists are dropped); a key of the wrong type (null included), a
 // number outside SaveDocumentLimits (negative balances and counts included) or a non-finite
 // number makes the text unreadable.
 template <class T>

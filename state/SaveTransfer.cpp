@@ -51,10 +51,13 @@ std::string UnreadablePath(const Json& root, const Json::json_pointer& at, const
     return path;
 }
 
-// Throws when the input lacks a key that the document's own text holds at the same place.
+// Throws when the input lacks a key that the document's own text holds at the same place (the
+// optional keys of the root aside).
 void RequireKeys(const Json& written, const Json& input, const std::string& path) {
     if (written.is_object()) {
         for (const auto& [key, value] : written.items()) {
+            // Saves of earlier versions lack the keys added since; they read as a game that never relaunched.
+            if (path.empty() && Data::IsOptionalKey(key) && !input.contains(key)) continue;
             if (!input.contains(key))
                 throw SaveTransferError("is not a saved game: it has no \"" + Child(path, key) + "\"");
             RequireKeys(value, input.at(key), Child(path, key));

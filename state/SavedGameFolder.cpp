@@ -1,6 +1,7 @@
 #include "state/SavedGameFolder.h"
 
 #include "engine/AtomicFile.h"
+#include "filesafety/RegularFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -137,8 +138,13 @@ void SavedGameFolder::Prepare() const {
 std::optional<SavedGameLock> SavedGameFolder::TryLock(std::string_view name) const {
     if (!IsValidName(name)) throw std::invalid_argument("invalid saved game name");
     const auto path = LockPath(name);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) Damaged(path, std::generic_category().message(errno));
+    // A FIFO or a link in the lock's place is refused, never waited on.
+    int fd = -1;
+    try {
+        fd = FileSafety::OpenRegularForWriting(path, FileSafety::WriteMode::Append).Release();
+    } catch (const std::system_error& error) {
+        Damaged(path, error.code().message());
+    }
     SavedGameLock lock(std::string(name), fd);
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return lock;
     if (errno == EWOULDBLOCK || errno == EINTR) return std::nullopt;

@@ -27,10 +27,6 @@ public:
         WindowReferenceType _windowReferenceType = WindowReferenceType::Template;
         Engine::Handle<Window> _window; // a template object or a window of the scene
         Engine::Handle<Engine::Button> _openWindowButton;
-
-        [[nodiscard]] WindowReferenceType GetWindowReferenceType() const { return _windowReferenceType; }
-        [[nodiscard]] Window* GetWindow() const { return _window.Get(); }
-        [[nodiscard]] Engine::Button* OpenWindowButton() const { return _openWindowButton.Get(); }
     };
 
     struct Fields {

@@ -18,9 +18,6 @@ public:
     struct DataWindow {
         Engine::Handle<Window> _window;
         Engine::Handle<Engine::Button> _openWindowButton;
-
-        [[nodiscard]] Window* GetWindow() const { return _window.Get(); }
-        [[nodiscard]] Engine::Button* OpenWindowButton() const { return _openWindowButton.Get(); }
     };
 
     struct Fields {

@@ -1,6 +1,5 @@
 #include "upgrades/AdsRewardCoins.h"
 
-#include "services/Audio.h"
 #include "services/Localization.h"
 #include "ui/Reference.h"
 #include "upgrades/BoosterDuration.h"
@@ -11,40 +10,36 @@ namespace Idle::Game::UI {
 using VeskoLibrary::UI::Require;
 
 void AdsRewardCoins::Awake() {
-    _click = Require(fields._activateBoostButton).OnClick.Add([this] { ActivateBoostButton(); });
-    Timer& timer = Require(fields._timer);
-    timer.OnTickTimer.Add(this, &AdsRewardCoins::OnTickTimer);
-    timer.OnEndTime.Add(this, &AdsRewardCoins::OnEndTimer);
+    _countdown.Follow({fields._switchTwoObject, fields._timer, fields._tmpTimer, fields._activateBoostButton},
+                      [this] { ActivateBoostButton(); }, [this] { OnEndTimer(); });
 }
 
-void AdsRewardCoins::OnDestroy() {
-    if (Engine::Button* button = fields._activateBoostButton.Get()) button->OnClick.Remove(_click);
-    if (Timer* timer = fields._timer.Get()) {
-        timer->OnTickTimer.Remove(this, &AdsRewardCoins::OnTickTimer);
-        timer->OnEndTime.Remove(this, &AdsRewardCoins::OnEndTimer);
-    }
+void AdsRewardCoins::OnEnable() {
+    _readiness = FollowRewardVideoReadiness([this](bool ready) { ShowReadiness(ready); });
+}
+
+void AdsRewardCoins::OnDisable() {
+    _readiness.Disconnect();
 }
 
 void AdsRewardCoins::Init(GameInfoBoosters& boosters) {
     _boosters = &boosters;
     _boosterSaveData = boosters.Find(BoosterType::AdsCoins);
-    if (_boosterSaveData) CheckActiveBooster();
+    if (_boosterSaveData) _countdown.ShowCountdown(_boosterSaveData->EndTime());
 }
 
-void AdsRewardCoins::Update() {
-    Engine::Button* button = fields._activateBoostButton.Get();
-    if (!button || !button->GetGameObject().ActiveInHierarchy()) return;
-    const bool ready = IsRewardVideoReady();
-    button->SetInteractable(ready);
+void AdsRewardCoins::ChangeLocalization() {
+    _shownReady = -1;
+    if (IsActiveAndEnabled()) ShowReadiness(IsRewardVideoReady());
+}
+
+void AdsRewardCoins::ShowReadiness(bool ready) {
+    // The button takes the readiness also while its countdown hides it, so it is right when it shows.
+    if (Engine::Button* button = fields._activateBoostButton.Get()) button->SetInteractable(ready);
     Engine::TextLabel* status = fields._tmpStatus.Get();
     if (!status || _shownReady == static_cast<int>(ready)) return;
     status->SetText(GameSpace::LocalizedText(ready ? fields._keyReady : fields._keyNotReady));
     _shownReady = static_cast<int>(ready);
-}
-
-void AdsRewardCoins::CheckActiveBooster() {
-    Require(fields._switchTwoObject).TrySwitch(false, false);
-    Require(fields._timer).StartTimer(_boosterSaveData->EndTime());
 }
 
 void AdsRewardCoins::ActivateBoostButton() {
@@ -52,21 +47,11 @@ void AdsRewardCoins::ActivateBoostButton() {
 }
 
 void AdsRewardCoins::GetReward() {
-    if (!_boosters) return;
-    const Engine::DateTime end = Engine::WallClock::Current().Now() + RewardButtonBoosterDuration;
-    _boosterSaveData = &_boosters->Add(BoosterSaveData(BoosterType::AdsCoins, end));
-    GameSpace::Sounds::Play(TypeSound::Booster);
-    CheckActiveBooster();
-}
-
-void AdsRewardCoins::OnTickTimer(std::string value) {
-    if (Engine::TextLabel* label = fields._tmpTimer.Get()) label->SetText(std::move(value));
+    if (_boosters) _countdown.Grant(*_boosters, BoosterType::AdsCoins, RewardButtonBoosterDuration, _boosterSaveData);
 }
 
 void AdsRewardCoins::OnEndTimer() {
     _boosterSaveData = nullptr;
-    _shownReady = -1; // the caption is brought up to date when the button shows again
-    Require(fields._switchTwoObject).TrySwitch(true, false);
 }
 
 void AdsRewardCoins::OnCloned(const Engine::CloneMap& map) {

@@ -6,7 +6,7 @@
 #include "services/ILocalizationItem.h"
 #include "state/GameInfoBoosters.h"
 #include "ui/SwitchTwoObject.h"
-#include "upgrades/Timer.h"
+#include "upgrades/BoosterCountdown.h"
 
 #include <string>
 
@@ -30,28 +30,29 @@ public:
 
     // Follows the button and the timer.
     void Awake() override;
-    void OnDestroy() override;
+    // Follows whether a video is ready while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     // Keeps the boosters and shows the running AdsCoins booster, if any.
     void Init(GameInfoBoosters& boosters);
-    // Lets the button be pressed only while a video is ready, and says which.
-    void Update() override;
     // Shows the caption again in the new language.
-    void ChangeLocalization() override { _shownReady = -1; }
+    void ChangeLocalization() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
-    void CheckActiveBooster();
+    // Lets the button be pressed only while a video is ready, and says which.
+    void ShowReadiness(bool ready);
     void ActivateBoostButton();
     void GetReward();
-    void OnTickTimer(std::string value);
     void OnEndTimer();
 
     GameInfoBoosters* _boosters = nullptr;
     // The running AdsCoins booster; read only right after it is set (the list may drop it).
     const BoosterSaveData* _boosterSaveData = nullptr;
-    Engine::HandlerId _click = 0;
+    BoosterCountdown _countdown;
+    Engine::ScopedConnection _readiness;
     int _shownReady = -1; // the readiness the caption shows: -1 none yet, 0 no, 1 yes
 };
 

@@ -4,9 +4,17 @@
 
 namespace Idle::Game::UI {
 
-void AdsRewardCoinsItemBooster::Update() {
-    Engine::Button* button = fields._activateBoostButton.Get();
-    if (button && button->GetGameObject().ActiveInHierarchy()) button->SetInteractable(IsRewardVideoReady());
+void AdsRewardCoinsItemBooster::OnEnable() {
+    ItemBooster::OnEnable();
+    _readiness = FollowRewardVideoReadiness([this](bool ready) {
+        // Also while the countdown hides it, so that it is right when it shows.
+        if (Engine::Button* button = fields._activateBoostButton.Get()) button->SetInteractable(ready);
+    });
+}
+
+void AdsRewardCoinsItemBooster::OnDisable() {
+    _readiness.Disconnect();
+    ItemBooster::OnDisable();
 }
 
 void AdsRewardCoinsItemBooster::ActivateBoostButton() {

@@ -15,8 +15,9 @@ public:
 
     // Keeps the game state.
     void Init(Game::GameInfo& gameInfo) override { _gameInfo = &gameInfo; }
-    // Lets the button be pressed only while a video is ready.
-    void Update() override;
+    // Lets the button be pressed only while a video is ready, following the ads front while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     // Shows a video if one is ready; the booster comes only once it is watched to the end.
@@ -24,6 +25,8 @@ protected:
 
 private:
     void GetReward() { GrantBooster(); }
+
+    Engine::ScopedConnection _readiness;
 };
 
 } // namespace Idle::Game::UI

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/WallClock.h"
+#include "engine/MonotonicClock.h"
 
 namespace Idle::Game {
 

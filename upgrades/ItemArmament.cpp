@@ -5,9 +5,12 @@
 #include "engine/GameObject.h"
 #include "services/Audio.h"
 #include "services/Localization.h"
+#include "state/SaveDocument.h"
 #include "ui/Reference.h"
 #include "upgrades/RowButton.h"
 #include "upgrades/RowText.h"
+
+#include <algorithm>
 
 namespace Idle::Game::UI {
 
@@ -72,9 +75,10 @@ void ItemArmament::OnCloned(const Engine::CloneMap& map) {
 }
 
 void ItemArmament::Upgrade() {
+    const int count = PurchaseCount(Require(_multiplier).Value());
+    if (count == 0) return;
     if (!_coins->TrySpend(_currentUpgradeCost)) return;
     GameSpace::Sounds::Play(TypeSound::Purchase);
-    const int count = Require(_multiplier).Value();
     const int upgrades = _armamentSavedData->UpgradeNumber();
     if (upgrades == 0) {
         Show(false);
@@ -82,7 +86,7 @@ void ItemArmament::Upgrade() {
     }
     _armamentSavedData->SetUpgradeNumber(upgrades + count);
     for (int i = 0; i < count; ++i) _upgradeCostNextLevel = _upgradeCostNextLevel * CoefUpgradeCost;
-    RecalculatePriceUpgrade(count);
+    RecalculatePriceUpgrade(Require(_multiplier).Value());
     RecalculateDamage();
 }
 
@@ -91,10 +95,18 @@ void ItemArmament::SendFirstUpgrade() const {
     AnalyticsSerivce::Track(name, AnalyticsData(static_cast<double>(_armamentData->ArmamentType), name));
 }
 
+// The save refuses upgrade numbers beyond its limit, so a purchase never goes past it: near the
+// limit fewer upgrades are priced and bought, and at it the row says so instead of a price.
+int ItemArmament::PurchaseCount(int wanted) const {
+    const int room = Data::SaveDocumentLimits::MaxUpgradeNumber - _armamentSavedData->UpgradeNumber();
+    return std::clamp(wanted, 0, std::max(room, 0));
+}
+
 void ItemArmament::RecalculatePriceUpgrade(int multiplier) {
-    _count = multiplier;
-    _currentUpgradeCost = SumOfRisingPrices(_upgradeCostNextLevel, CoefUpgradeCost, multiplier);
-    Require(fields._tmpPriceUpgrade).SetText(_currentUpgradeCost.ToString());
+    const int count = std::max(PurchaseCount(multiplier), 1);
+    _count = PurchaseCount(multiplier);
+    _currentUpgradeCost = SumOfRisingPrices(_upgradeCostNextLevel, CoefUpgradeCost, count);
+    RenderPrice();
     ChangeCoins(_coins->Value());
     RenderGain();
 }
@@ -113,6 +125,12 @@ void ItemArmament::RenderGain() {
     Engine::TextLabel* gain = fields._tmpGain.Get();
     if (!gain || !_armamentSavedData) return;
     gain->SetText(LocalizedWith("Row_Gain", NextPurchaseGain().ToString()));
+}
+
+void ItemArmament::RenderPrice() {
+    const bool atLimit = PurchaseCount(1) == 0;
+    Require(fields._tmpPriceUpgrade)
+        .SetText(atLimit ? GameSpace::LocalizedText("Row_AtLimit") : _currentUpgradeCost.ToString());
 }
 
 void ItemArmament::RecalculateDamage() {
@@ -134,7 +152,8 @@ void ItemArmament::ChangeCountModules(int previousModules, int currentModules) {
 
 void ItemArmament::ChangeCoins(ScientificNotation value) {
     // Enabled exactly when the purchase would go through, a balance equal to the price included.
-    Require(fields._switchColorButtonUpgrade).TrySwitch(value >= _currentUpgradeCost, false);
+    const bool buyable = PurchaseCount(1) > 0 && value >= _currentUpgradeCost;
+    Require(fields._switchColorButtonUpgrade).TrySwitch(buyable, false);
 }
 
 void ItemArmament::RenderDamage(const std::string& damage) {
@@ -144,6 +163,7 @@ void ItemArmament::RenderDamage(const std::string& damage) {
 
 void ItemArmament::ChangeLocalization() {
     if (!_armamentSavedData) return;
+    RenderPrice();
     Require(fields._tmpDamage).SetText(CaptionedValue("Row_Dps", _damageText));
     Require(fields._tmpLevel)
         .SetText(CaptionedValue("Row_Level", _armamentSavedData->UpgradeNumber().ToString()));

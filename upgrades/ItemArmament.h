@@ -69,7 +69,10 @@ protected:
 
 private:
     void Upgrade();
+    // How many of the wanted upgrades fit below the save's limit (0 once the turret is at it).
+    [[nodiscard]] int PurchaseCount(int wanted) const;
     void RecalculatePriceUpgrade(int multiplier);
+    void RenderPrice();
     void RecalculateDamage();
     void ChangeCountModules(int previousModules, int currentModules);
     void ChangeCoins(ScientificNotation value);

@@ -6,7 +6,7 @@
 #include "state/BoosterType.h"
 #include "state/GameInfo.h"
 #include "ui/SwitchSceneObject.h"
-#include "upgrades/Timer.h"
+#include "upgrades/BoosterCountdown.h"
 
 namespace Idle::Game::UI {
 
@@ -32,15 +32,12 @@ public:
     // Shows the running booster of the offer's type, if any.
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 protected:
     explicit ItemBooster(ItemBoosterFields& fields) : _itemFields(&fields) {}
 
     // The click of the offer's button.
     virtual void ActivateBoostButton() = 0;
-    // Countdown while active, offer otherwise; starts the countdown of the running booster.
-    void ActivateBooster(bool isActivate);
     // Adds a booster of the offer's type ending two hours from now and shows its countdown.
     void GrantBooster();
 
@@ -51,12 +48,8 @@ protected:
     const BoosterSaveData* _boosterSaveData = nullptr;
 
 private:
-    void OnTickTimer(std::string value);
-    void OnEndTimer();
-
     ItemBoosterFields* _itemFields;
-    Engine::HandlerId _click = 0;
-    bool _following = false;
+    BoosterCountdown _countdown;
 };
 
 } // namespace Idle::Game::UI

@@ -2,6 +2,8 @@
 
 #include "core/Culture.h"
 #include "services/Audio.h"
+#include "services/Localization.h"
+#include "state/SaveDocument.h"
 #include "ui/Reference.h"
 #include "upgrades/RowButton.h"
 #include "upgrades/RowText.h"
@@ -52,6 +54,7 @@ void ItemCatalyst::OnCloned(const Engine::CloneMap& map) {
 }
 
 void ItemCatalyst::Upgrade() {
+    if (AtLimit()) return;
     if (!_grols->TrySpend(_currentUpgradeCost)) return;
     GameSpace::Sounds::Play(TypeSound::Purchase);
     _catalystSavedData->SetUpgradeNumber(_catalystSavedData->UpgradeNumber() + 1);
@@ -63,8 +66,17 @@ void ItemCatalyst::Upgrade() {
 // A catalyst is bought one level at a time: the price is the next level's, whole.
 void ItemCatalyst::RecalculatePriceUpgrade() {
     _currentUpgradeCost = _upgradeCostNextLevel.ToInt();
-    Require(_fields->_tmpPriceUpgrade).SetText(_currentUpgradeCost.ToString());
+    RenderPrice();
     ChangeGrols(_grols->Value());
+}
+
+bool ItemCatalyst::AtLimit() const {
+    return _catalystSavedData->UpgradeNumber() >= Data::SaveDocumentLimits::MaxUpgradeNumber;
+}
+
+void ItemCatalyst::RenderPrice() {
+    Require(_fields->_tmpPriceUpgrade)
+        .SetText(AtLimit() ? GameSpace::LocalizedText("Row_AtLimit") : _currentUpgradeCost.ToString());
 }
 
 void ItemCatalyst::RecalculateBoost() {
@@ -80,6 +92,7 @@ void ItemCatalyst::RenderInfo(const std::string& boost) {
 
 void ItemCatalyst::ChangeLocalization() {
     if (!_catalystSavedData) return;
+    RenderPrice();
     Require(_fields->_tmpBoost).SetText(Joined({"+", _boostText, "%"}));
     Require(_fields->_tmpLevel)
         .SetText(CaptionedValue("Row_Level", _catalystSavedData->UpgradeNumber().ToString()));
@@ -87,7 +100,7 @@ void ItemCatalyst::ChangeLocalization() {
 
 void ItemCatalyst::ChangeGrols(ScientificNotation value) {
     // Enabled exactly when the purchase would go through, a balance equal to the price included.
-    Require(_fields->_switchColorButtonUpgrade).TrySwitch(value >= _currentUpgradeCost, false);
+    Require(_fields->_switchColorButtonUpgrade).TrySwitch(!AtLimit() && value >= _currentUpgradeCost, false);
 }
 
 } // namespace Idle::Game::UI

@@ -58,6 +58,9 @@ protected:
 private:
     void Upgrade();
     void RecalculatePriceUpgrade();
+    // Whether the catalyst stands at the save's limit of levels, where nothing more is sold.
+    [[nodiscard]] bool AtLimit() const;
+    void RenderPrice();
     void RecalculateBoost();
     void RenderInfo(const std::string& boost);
     void ChangeGrols(ScientificNotation value);

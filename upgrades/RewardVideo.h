@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "services/Advertisements.h"
+
+#include <functional>
 
 namespace Idle::Game::UI {
 
@@ -9,6 +12,14 @@ namespace Idle::Game::UI {
 [[nodiscard]] inline bool IsRewardVideoReady() {
     auto* ads = VeskoLibrary::Ads::Advertisements::Instance();
     return ads && ads->IsReadyRewardAds();
+}
+
+// Calls show with whether a rewarded video is ready now and again at every change the ads front
+// reports, for as long as the returned connection lives.
+[[nodiscard]] inline Engine::ScopedConnection FollowRewardVideoReadiness(const std::function<void(bool)>& show) {
+    auto* ads = VeskoLibrary::Ads::Advertisements::Instance();
+    show(ads && ads->IsReadyRewardAds());
+    return ads ? ads->OnReadinessChanged.Connect(show) : Engine::ScopedConnection();
 }
 
 // Shows a rewarded video if one is ready; owner's reward runs only once the video is watched to its

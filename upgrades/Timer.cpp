@@ -5,7 +5,7 @@
 
 namespace Idle::Game {
 
-void Timer::StartTimer(Engine::DateTime dateEnd) {
+void Timer::StartTimer(Engine::MonotonicTime dateEnd) {
     if (routineTimer.IsSet()) StopRoutine(routineTimer);
     if (!IsActiveAndEnabled()) {
         _waitingEnd = dateEnd; // a routine cannot run on a disabled component
@@ -21,10 +21,10 @@ void Timer::Stop() {
 }
 
 void Timer::OnEnable() {
-    if (const std::optional<Engine::DateTime> end = _waitingEnd) StartTimer(*end);
+    if (const std::optional<Engine::MonotonicTime> end = _waitingEnd) StartTimer(*end);
 }
 
-Engine::Routine Timer::TickTimer(Engine::DateTime dateEnd) {
+Engine::Routine Timer::TickTimer(Engine::MonotonicTime dateEnd) {
     for (;;) {
         const int seconds = WholeSecondsUntil(dateEnd);
         if (seconds <= 0) {
@@ -37,10 +37,10 @@ Engine::Routine Timer::TickTimer(Engine::DateTime dateEnd) {
     }
 }
 
-int Timer::WholeSecondsUntil(Engine::DateTime dateEnd) {
+int Timer::WholeSecondsUntil(Engine::MonotonicTime dateEnd) {
     // Truncated toward zero: with 0.9 s left the count reads 0 and ends. An end beyond the range
     // of int (a save may hold one up to the year 9999) counts as the largest.
-    const double left = (dateEnd - Engine::WallClock::Current().Now()).TotalSeconds();
+    const double left = (dateEnd - Engine::MonotonicClock::Current().Now()).TotalSeconds();
     if (left >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return static_cast<int>(left);
 }

@@ -2,16 +2,15 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/WallClock.h"
+#include "engine/MonotonicClock.h"
 
 #include <optional>
 #include <string>
 
 namespace Idle::Game {
 
-// Counts down to a local wall-clock end time: the remaining time as short text on every frame,
-// then the end once. The end time is absolute, so a countdown restarted with the stored end
-// time after a restart of the game goes on where the clock says.
+// Counts down to an end time on the monotonic clock: the remaining time as short text on every
+// frame, then the end once. No change of the wall clock or the time zone moves the countdown.
 class Timer final : public Engine::Component {
 public:
     Engine::Event<> OnEndTime;              // once, when the countdown reaches zero
@@ -20,7 +19,7 @@ public:
     // Replaces any running countdown (without raising OnEndTime) and runs its first step at once:
     // an end time already passed raises OnEndTime inside this call. A timer not yet enabled
     // starts when it is.
-    void StartTimer(Engine::DateTime dateEnd);
+    void StartTimer(Engine::MonotonicTime dateEnd);
     // Stops the running countdown, if any.
     void Stop();
 
@@ -31,13 +30,13 @@ public:
     [[nodiscard]] static std::string ToString(int seconds);
 
 private:
-    Engine::Routine TickTimer(Engine::DateTime dateEnd);
-    [[nodiscard]] static int WholeSecondsUntil(Engine::DateTime dateEnd);
+    Engine::Routine TickTimer(Engine::MonotonicTime dateEnd);
+    [[nodiscard]] static int WholeSecondsUntil(Engine::MonotonicTime dateEnd);
     [[nodiscard]] static std::string GetHours(int seconds);
     [[nodiscard]] static std::string GetMinutes(int seconds);
 
     Engine::RoutineHandle routineTimer;
-    std::optional<Engine::DateTime> _waitingEnd; // asked for while not enabled
+    std::optional<Engine::MonotonicTime> _waitingEnd; // asked for while not enabled
 };
 
 } // namespace Idle::Game

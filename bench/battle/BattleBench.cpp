@@ -8,7 +8,7 @@
 #include "battle/PeriodicDamage.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/WallClock.h"
+#include "engine/MonotonicClock.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 
 #include <benchmark/benchmark.h>
@@ -71,9 +71,9 @@ BENCHMARK(GetDamageOnLiveEnemy);
 void PeriodicDamageFrame(benchmark::State& state, bool systemClock) {
     const auto app = MakeApplication();
     auto& headless = static_cast<Engine::HeadlessBackend&>(app->GetBackend());
-    Engine::SystemWallClock machine;
-    std::unique_ptr<Engine::ScopedWallClock> use;
-    if (systemClock) use = std::make_unique<Engine::ScopedWallClock>(machine);
+    Engine::SystemMonotonicClock machine;
+    std::unique_ptr<Engine::ScopedMonotonicClock> use;
+    if (systemClock) use = std::make_unique<Engine::ScopedMonotonicClock>(machine);
     GameObject& battle = GameObject::Create("Battle");
     battle.SetActive(false);
     auto& health = battle.AddComponent<EnemyHealth>();
@@ -95,14 +95,11 @@ void PeriodicDamageFrame(benchmark::State& state, bool systemClock) {
     });
     const Engine::TimeSpan period = Engine::TimeSpan::FromSeconds(periodic.Range());
     for (auto _ : state) {
-        if (!systemClock) headless.GetClock().Advance(period);
+        if (!systemClock) headless.GetMonotonicClock().Advance(period);
         periodic.Update();
         if (ticks >= HitsPerEnemy) {
             state.PauseTiming();
-            // The headless frames set the clock from their count; put it back where the ticks had moved it.
-            const Engine::DateTime now = Engine::WallClock::Current().Now();
             ShowOpen(*app, health, Level);
-            if (!systemClock) headless.GetClock().Set(now);
             ticks = 0;
             state.ResumeTiming();
         }

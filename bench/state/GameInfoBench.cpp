@@ -77,7 +77,7 @@ void PlayFully(GameInfo& game) {
     }
     for (int n = 1; n <= 4; ++n)
         game.Catalysts().FindOrCreate(static_cast<CatalystType>(n)).SetUpgradeNumber(n * 11);
-    const auto end = Engine::WallClock::Current().Now() + Engine::TimeSpan::FromSeconds(7200);
+    const auto end = Engine::MonotonicClock::Current().Now() + Engine::TimeSpan::FromSeconds(7200);
     for (const auto type :
          {BoosterType::AdsCoins, BoosterType::DoubleCoins, BoosterType::TripleCoins,
           BoosterType::FourfoldCoins, BoosterType::FivefoldCoins, BoosterType::TenfoldCoins})

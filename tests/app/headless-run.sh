@@ -24,6 +24,13 @@ expect 0 '^$' -- --headless --frames 3 --size 720x1280 --seed 7 --step 0.02
 expect 0 '^$' -- --headless --input "$here/play.input"
 expect 0 '^$' -- --headless --frames 30 --offline --cloud-dir "$data/elsewhere"
 expect 2 "cannot open the analytics log $data/none/a.log" -- --headless --frames 3 --analytics-log "$data/none/a.log"
+# A FIFO as the analytics log hung the game: it is refused at once.
+mkfifo "$data/analytics.fifo"
+out=$(timeout 20 "$game" --headless --frames 3 --data-dir "$data" --analytics-log "$data/analytics.fifo" 2>&1)
+got=$?
+{ [ "$got" -eq 2 ] && grep -q 'analytics log .*analytics.fifo: not a regular file' <<<"$out"; } ||
+    { echo "FAILED: a FIFO as the analytics log -> exit $got, output: $out"; failures=$((failures + 1)); }
+rm -f "$data/analytics.fifo"
 expect 2 'content-dir .*absent is not a content folder \(there is no such folder\)' -- --headless --frames 3 --content-dir "$data/absent"
 expect 2 'content-dir .* is not a content folder \(it has no Settings/cipher.json\)' -- --headless --frames 3 --content-dir "$here"
 broken=$(mktemp -d)
@@ -33,6 +40,14 @@ expect 1 'content .*Data/Enemy/Bosses/: no boss with a weight above 0 opens by l
 rm -rf "$broken"
 expect 2 '--cloud-dir needs a folder' -- --headless --frames 3 --cloud-dir ""
 expect 2 '--report needs a file name' -- --headless --frames 3 --report
+# The number flags take the whole value as a number, without spaces around it, and in range.
+for value in ' 0.5' '0.5 ' '1.5' 'nan' '0x0.8' ''; do
+    expect 2 "--ads-fill-rate needs a number from 0 to 1, not '$value'" -- --headless --frames 3 --ads-fill-rate "$value"
+done
+for value in ' 5' '5s' '0' '1e9'; do
+    expect 2 "--autosave needs a number of seconds from 0.001 to 86400, not '$value'" -- --headless --frames 3 --autosave "$value"
+done
+expect 0 '^$' -- --headless --frames 3 --ads-fill-rate 0.5 --autosave 5
 expect 1 'report: .*missing/report.json' -- --headless --frames 3 --report "$data/missing/report.json"
 if "$game" --headless --frames 3 --report "$data/missing/report.json" --data-dir "$data" 2>&1 | grep -q '\.tmp-'; then
     echo "FAILED: a message names a temporary file"

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -104,18 +106,20 @@ TEST(AnalyticsLog, AppendsOneJsonLinePerEventAcrossRuns) {
     EXPECT_EQ(second["value"], 2.0);
 }
 
-TEST(AnalyticsLog, UnopenableFileIsRefusedByNameAndAFailedWriteIsRemembered) {
+// A FIFO as the log hung the game; a device was written to.
+TEST(AnalyticsLog, AFileThatCannotBeOpenedOrIsNotRegularIsRefusedByName) {
     const TempFolder folder;
-    const auto missing = folder.Path() / "no such folder" / "analytics.jsonl";
-    try {
-        const AnalyticsLogFile log(missing);
-        FAIL() << "opened";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos) << e.what();
+    const auto fifo = folder.Path() / "fifo.jsonl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& file :
+         {folder.Path() / "no such folder" / "analytics.jsonl", fifo, std::filesystem::path("/dev/full")}) {
+        try {
+            const AnalyticsLogFile log(file);
+            ADD_FAILURE() << "opened " << file;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        }
     }
-    AnalyticsLogFile full("/dev/full"); // every write fails: the device is full
-    full.Write("Level_Up_1", AnalyticsData(1, "Level_Up_1"));
-    EXPECT_TRUE(full.Failed());
 }
 
 TEST(AnalyticsOutlet, WithoutASinkTrackDeliversNothingAndSetSinkHandsBackThePreviousOne) {

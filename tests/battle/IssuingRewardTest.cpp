@@ -3,6 +3,7 @@
 #include "battle/IssuingReward.h"
 #include "core/Random.h"
 #include "state/GameInfo.h"
+#include "state/SaveDocument.h"
 #include "state/SavedGame.h"
 #include "tests/core/CultureScope.h"
 
@@ -59,7 +60,7 @@ TEST_F(Rewards, CoinsFollowTheLevelIncrementallyAndTheBoosterMultiplier) {
         GameInfo state(Document(c.initLevels.back()));
         if (c.booster != BoosterType::Null)
             state.Boosters().Add(
-                {c.booster, Engine::WallClock::Current().Now() + Engine::TimeSpan::FromSeconds(60)});
+                {c.booster, Engine::MonotonicClock::Current().Now() + Engine::TimeSpan::FromSeconds(60)});
         // 1 plus the boosters' own multipliers: 1, 3 and 11 here.
         const int multiplier = state.Boosters().Multiplier();
         IssuingReward reward(state);
@@ -135,6 +136,22 @@ TEST_F(Rewards, GrolsGrowByTheHundredIgnoreTheAmountAndWidenTheModuleRoom) {
         EXPECT_LT(Relative(ToDouble(state.Grols().Value()), c.grols), 1e-12) << c.level;
         EXPECT_EQ(state.Armament().Modules.Max(), 25 + 15) << c.level;
     }
+}
+
+// Regression: the room grew past what the save reader takes, and the next start began a new game.
+TEST_F(Rewards, ModuleRoomStopsAtTheSavesLimitAndTheSaveStillReads) {
+    constexpr int Limit = Idle::Game::Data::SaveDocumentLimits::MaxModules;
+    auto document = Document(5);
+    document.Armament.MaxModules = Limit - 10;
+    GameInfo state(document);
+    IssuingReward reward(state);
+    reward.Init({Drop(DropGroupType::First, RewardType::Grols, 1)}, 5);
+    for (int kill = 0; kill < 3; ++kill) reward.GetReward(5);
+    EXPECT_EQ(state.Armament().Modules.Max(), Limit);
+    const auto saved = Idle::Game::Data::FromJsonText<Idle::Game::Data::JsonSavedData>(
+        Idle::Game::Data::ToJsonText(state.GetJsonData()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Armament.MaxModules, Limit);
 }
 
 TEST_F(Rewards, ModuleRoomStaysWhenTheRecordStandsBelowItsHighestPassedLevel) {

@@ -11,6 +11,7 @@
 #include "engine/Mesh.h"
 #include "engine/World.h"
 #include "state/GameInfo.h"
+#include "state/SaveDocument.h"
 #include "state/SavedGame.h"
 
 #include <cmath>
@@ -229,6 +230,22 @@ TEST_F(LevelFlow, KillBelowTheHighestLevelBringsAnotherEnemyOfThatLevelAndChange
     EXPECT_EQ(passed, 0);
     EXPECT_FALSE(flow->IsBoss());
     EXPECT_NEAR(ToDouble(health->Value()) / BaseHealth(200), 1, 1e-12);
+}
+
+// Regression: a frontier past the save reader's last level made the next start begin a new game.
+TEST_F(LevelFlow, TheFrontierStopsAtTheSavesLastLevelAndPlaysOnThere) {
+    constexpr int Last = Idle::Game::Data::SaveDocumentLimits::MaxLevel;
+    Start(Last, Last - 1);
+    Frames(3);
+    health->GetDamage(ScientificNotation(1, 10'000'000));
+    Frames(60);
+    EXPECT_EQ(level->Value(), Last);
+    EXPECT_EQ(state->Level().CurrentLevel(), Last);
+    EXPECT_EQ(ActiveEnemies().size(), 1u) << "another enemy of the last level";
+    const auto saved = Idle::Game::Data::FromJsonText<Idle::Game::Data::JsonSavedData>(
+        Idle::Game::Data::ToJsonText(state->GetJsonData()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Level.CurrentLevel, Last);
 }
 
 // What the player clicks while a killed enemy shrinks out, and where the level numbers end.

@@ -4,6 +4,7 @@
 #include "battle/EnemyHealth.h"
 #include "battle/IDamageReporter.h"
 #include "battle/PeriodicDamage.h"
+#include "engine/MonotonicClock.h"
 #include "engine/WallClock.h"
 
 #include <gmock/gmock.h>
@@ -39,7 +40,7 @@ auto Near(std::vector<double> expected) {
 
 class PassiveDamage : public BattleTest {
 protected:
-    PassiveDamage() : use(clock) {}
+    PassiveDamage() : useWall(wall), use(clock) {}
 
     // A health with an open enemy of 1,000 health, a clock of the given period and a dealer on both.
     DamageDealer& Build(double range) {
@@ -58,14 +59,18 @@ protected:
         return dealer;
     }
 
-    // Moves the wall clock and runs one frame.
+    // Lets time pass on both clocks and runs one frame.
     void Step(double seconds) {
+        wall.Advance(TimeSpan::FromSeconds(seconds));
         clock.Advance(TimeSpan::FromSeconds(seconds));
         Frames(1);
     }
 
-    Engine::VirtualWallClock clock;
-    Engine::ScopedWallClock use;
+    // Central European summer time, a second before it ends.
+    Engine::VirtualWallClock wall{Engine::DateTime::FromParts(2024, 10, 27, 2, 59, 59), TimeSpan::FromSeconds(7200)};
+    Engine::ScopedWallClock useWall;
+    Engine::VirtualMonotonicClock clock;
+    Engine::ScopedMonotonicClock use;
     EnemyHealth* health = nullptr;
     PeriodicDamage* periodic = nullptr;
     std::vector<double> changes;
@@ -128,19 +133,41 @@ TEST_F(PassiveDamage, WithoutTurretsTicksStillHitWithZero) {
     EXPECT_THAT(healthChanges, Near({1000}));
 }
 
-TEST_F(PassiveDamage, ClockJumpsNeverCatchUp) {
+// The turrets ticked on local wall time: when daylight saving ended they stopped for an hour.
+TEST_F(PassiveDamage, WallClockChangesNeitherStopNorSpeedTheTicks) {
     DamageDealer& dealer = Build(1);
     Row row;
     dealer.Init({&row});
     row.Set(1);
     int ticks = 0;
     periodic->OnTick.Add([&ticks] { ++ticks; });
-    Step(-3600); // the clock set back an hour: nothing until it reaches the stored moment again
-    for (int i = 0; i < 5; ++i) Step(0.5);
-    EXPECT_EQ(ticks, 0);
-    Step(3600 - 2.5 + 1.25); // past the stored moment (a period after the start)
+    const struct {
+        const char* change;
+        void (*apply)(Engine::VirtualWallClock&);
+    } clockChanges[] = {
+        {"daylight saving ends", [](auto& c) { c.SetUtcOffset(TimeSpan::FromSeconds(3600)); }},
+        {"another time zone", [](auto& c) { c.SetUtcOffset(TimeSpan::FromSeconds(9 * 3600)); }},
+        {"the clock set back an hour", [](auto& c) { c.Advance(-TimeSpan::FromSeconds(3600)); }},
+        {"the clock set forward a day", [](auto& c) { c.Advance(TimeSpan::FromSeconds(86400)); }},
+    };
+    for (const auto& c : clockChanges) {
+        ticks = 0;
+        c.apply(wall);
+        for (int i = 0; i < 6; ++i) Step(0.5);
+        EXPECT_EQ(ticks, 3) << c.change;
+    }
+}
+
+TEST_F(PassiveDamage, AStalledFrameLoopNeverCatchesUp) {
+    DamageDealer& dealer = Build(1);
+    Row row;
+    dealer.Init({&row});
+    row.Set(1);
+    int ticks = 0;
+    periodic->OnTick.Add([&ticks] { ++ticks; });
+    Step(1);
     EXPECT_EQ(ticks, 1);
-    Step(86400); // a day forward: one tick, not 86,400
+    Step(86400); // a day without a frame: one tick, not 86,400
     EXPECT_EQ(ticks, 2);
     Frames(3); // the next is due a full period after the tick
     EXPECT_EQ(ticks, 2);

@@ -1,3 +1,4 @@
+#include "engine/MonotonicClock.h"
 #include "engine/WallClock.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <stdexcept>
 
 using Engine::DateTime;
 using Engine::TimeSpan;
@@ -67,6 +69,22 @@ TEST(WallClock, VirtualClockConvertsFileTimeWithItsOffset) {
     EXPECT_EQ(plusThree.FromFileTime(newYearUtc), DateTime::FromParts(2024, 1, 1, 3));
     plusThree.Advance(TimeSpan::FromSeconds(1.5));
     EXPECT_EQ(plusThree.ToFileTime(plusThree.Now()), newYearUtc + 15'000'000);
+    plusThree.SetUtcOffset(TimeSpan::FromSeconds(3600)); // another zone: local time jumps, UTC stays
+    EXPECT_EQ(plusThree.ToFileTime(plusThree.Now()), newYearUtc + 15'000'000);
+    EXPECT_EQ(plusThree.Now(), DateTime::FromParts(2024, 1, 1, 1) + TimeSpan::FromSeconds(1.5));
+}
+
+// A headless run set its wall clock from the frame count, so a test could not set the clock as a
+// player would: the next frame put it back.
+TEST(WallClock, AHeadlessRunKeepsAWallClockSetByHandAndMovesBothClocksWithItsFrames) {
+    Engine::HeadlessBackend backend(0.5, DateTime::FromParts(2024, 1, 1));
+    const Engine::MonotonicTime start = backend.GetMonotonicClock().Now();
+    backend.GetClock().Set(DateTime::FromParts(2023, 6, 1));
+    (void)backend.WaitForNextFrame(60, 0);
+    (void)backend.WaitForNextFrame(60, 0);
+    EXPECT_EQ(backend.GetClock().Now(), DateTime::FromParts(2023, 6, 1, 0, 0, 1));
+    EXPECT_EQ(backend.GetMonotonicClock().Now() - start, TimeSpan::FromSeconds(1));
+    EXPECT_THROW(backend.GetMonotonicClock().Advance(-TimeSpan(1)), std::invalid_argument);
 }
 
 TEST(WallClock, SystemClockRoundTripsThroughFileTimeInItsTimeZone) {

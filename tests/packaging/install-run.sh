@@ -23,6 +23,7 @@ sizes=(16 22 24 32 48 64 128 256 512)
     echo "share/applications/$id.desktop"
     for s in "${sizes[@]}"; do echo "share/icons/hicolor/${s}x${s}/apps/$id.png"; done
     echo "share/icons/hicolor/scalable/apps/$id.svg"
+    echo share/doc/idle-asteroids/copyright
     echo share/man/man6/idle-asteroids.6.gz
     echo "share/metainfo/$id.metainfo.xml"
 } | sort >"$tmp/expected"
@@ -49,6 +50,11 @@ desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop-fi
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$tmp/appstream.log" 2>&1 ||
     { cat "$tmp/appstream.log"; fail "appstreamcli validate"; }
 grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" || fail "metainfo lacks $version"
+grep -q "<project_license>MIT</project_license>" "$root/share/metainfo/$id.metainfo.xml" || fail "metainfo lacks the licence"
+
+# The copyright file holds LICENSE word for word, in Debian's indented form.
+sed -n '/^License: MIT$/,$p' "$root/share/doc/idle-asteroids/copyright" | tail -n +2 | sed 's/^ //; s/^\.$//' >"$tmp/licence"
+diff -u "$source/LICENSE" "$tmp/licence" || fail "the copyright file's licence differs from LICENSE"
 
 # The man page formats without warnings and names every flag of --help.
 man_page=$(gzip -dc "$root/share/man/man6/idle-asteroids.6.gz")

@@ -22,7 +22,7 @@ done
 
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$tmp/files"
 for file in ./usr/bin/idle-asteroids ./usr/bin/idle-sheet2json "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
-    ./usr/share/idle-asteroids/Settings/cipher.json ./usr/share/man/man6/idle-asteroids.6.gz \
+    ./usr/share/idle-asteroids/Settings/cipher.json ./usr/share/man/man6/idle-asteroids.6.gz ./usr/share/doc/idle-asteroids/copyright \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     grep -qxF -- "$file" "$tmp/files" || fail "the package lacks $file"
 done

@@ -88,6 +88,28 @@ TEST_F(AdsTest, WithBothSlotsFailedAndThePlacementReadyTheFrontIsReadyAndBothSlo
     EXPECT_EQ(placementSdk->shown, std::vector<std::string>{Placement});
 }
 
+// The offers follow the front's readiness instead of asking every frame: every change a network
+// reports reaches them, and a failed load is retried at once, but only while anything follows.
+TEST_F(AdsTest, TheFrontReportsReadinessChangesAndRetriesFailedLoadsOnlyWhileFollowed) {
+    Build();
+    unitSdk->live[0]->Fail(); // nothing follows yet: no new load
+    EXPECT_EQ(unitSdk->created, 2);
+    std::vector<bool> told;
+    Engine::ScopedConnection following =
+        front->OnReadinessChanged.Connect([&](bool ready) { told.push_back(ready); });
+    unitSdk->live[1]->Fail();
+    EXPECT_EQ(unitSdk->created, 4); // both failed slots load again
+    unitSdk->Newest().Load();
+    front->ShowRewardAds(Counting());
+    unitSdk->Newest().Watch(); // closed: the slot loads its next video
+    placementSdk->MakeReady(Placement);
+    EXPECT_EQ(told, (std::vector<bool>{false, true, false, false, true}));
+    EXPECT_EQ(rewards, 1);
+    following.Disconnect();
+    unitSdk->Newest().Fail();
+    EXPECT_EQ(unitSdk->created, 5);
+}
+
 TEST_F(AdsTest, AClosedSlotLoadsItsNextVideoWhileTheOtherSlotServesTheNextRequest) {
     Build();
     FakeUnitIdSdk::Video& one = *unitSdk->live[0];

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace VeskoLibrary::GPS;
@@ -150,14 +151,14 @@ TEST_F(AndroidGPSTest, WritesAddTheTimeBetweenThemToThePlayedTime) {
     StoreInCloud("old", 1h);
     ASSERT_TRUE(SignIn());
     Read();
-    clock.Advance(Engine::TimeSpan::FromSeconds(5 * 60));
+    Pass(Engine::TimeSpan::FromSeconds(5 * 60));
     Write("first");
     auto game = CloudGame();
     ASSERT_TRUE(game);
     EXPECT_EQ(Text(game->bytes), "first");
     EXPECT_EQ(game->metadata.totalTimePlayed, 1h + 5min) << "time since Init, added to what was stored";
 
-    clock.Advance(Engine::TimeSpan::FromSeconds(10 * 60));
+    Pass(Engine::TimeSpan::FromSeconds(10 * 60));
     Write("second");
     game = CloudGame();
     EXPECT_EQ(Text(game->bytes), "second");
@@ -176,7 +177,7 @@ TEST_F(AndroidGPSTest, APlayedTimeAtTheLimitStaysThereAndCommitsGoOn) {
     StoreInCloud("old", std::chrono::milliseconds::max());
     ASSERT_TRUE(SignIn());
     Read();
-    clock.Advance(Engine::TimeSpan::FromSeconds(5 * 60));
+    Pass(Engine::TimeSpan::FromSeconds(5 * 60));
     Write("first");
     const auto game = CloudGame();
     ASSERT_TRUE(game);
@@ -203,7 +204,7 @@ TEST_F(AndroidGPSTest, InitRunsOnceAndKeepsItsStartTime) {
     AndroidGPS::Install(std::make_unique<CountingClient>(
         std::make_unique<FolderCloudClient>(std::move(options), frames.Poster()), initializations));
     AndroidGPS::Init();
-    clock.Advance(Engine::TimeSpan::FromSeconds(5 * 60));
+    Pass(Engine::TimeSpan::FromSeconds(5 * 60));
     AndroidGPS::Init();
     EXPECT_EQ(initializations, 1);
     AndroidGPS::Authorization(nullptr);
@@ -219,7 +220,7 @@ TEST_F(AndroidGPSTest, InitRunsOnceAndKeepsItsStartTime) {
 TEST_F(AndroidGPSTest, WritesInOneFrameReachTheCloudInOrder) {
     ASSERT_TRUE(SignIn());
     Read();
-    clock.Advance(Engine::TimeSpan::FromSeconds(60));
+    Pass(Engine::TimeSpan::FromSeconds(60));
     AndroidGPS::WriteSaveData(Key, Bytes("pause"));
     AndroidGPS::WriteSaveData(Key, Bytes("quit"));
     EXPECT_TRUE(AndroidGPS::IsWriting());
@@ -241,6 +242,33 @@ TEST(CloudClientFactory, UsesTheDataFolderUnlessAFolderIsGiven) {
     EXPECT_EQ(CloudFolder("/data", std::nullopt), std::filesystem::path("/data/cloud"));
     EXPECT_EQ(CloudFolder("/data", "/shared/account"), std::filesystem::path("/shared/account"));
     EXPECT_THROW(CloudFolder("/data", std::filesystem::path()), std::invalid_argument);
+}
+
+// A FIFO named as the client's log hung every start with a cloud; a link there emptied its target.
+TEST(CloudClientFactory, WhatStandsInTheLogsPlaceIsReplacedByARegularLogAndAFolderIsLeftAlone) {
+    const TempFolder temp;
+    Frames frames;
+    const auto log = temp.Path() / LogFileName;
+    const auto target = temp.Path() / "precious.txt";
+    std::ofstream(target) << "keep me";
+    const std::function<void()> make[] = {
+        [&] { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink(target, log); },
+    };
+    for (const auto& placeLog : make) {
+        std::filesystem::remove(log);
+        placeLog();
+        const auto client = CreateCloudClient(temp.Path(), std::nullopt, false, frames.Poster());
+        client->Initialize({true, false});
+        client->Authenticate([](bool) {});
+        frames.RunUntilIdle();
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(log)));
+        EXPECT_EQ(ReadText(target), "keep me");
+    }
+    std::filesystem::remove(log);
+    std::filesystem::create_directory(log);
+    EXPECT_NO_THROW((void)CreateCloudClient(temp.Path(), std::nullopt, false, frames.Poster()));
+    EXPECT_TRUE(std::filesystem::is_directory(log));
 }
 
 TEST(CloudClientFactory, BuildsAClientOnTheFolderThatSignsInUnlessOffline) {

@@ -26,7 +26,7 @@ void Play(GameInfo& game) {
     }
     for (int n = 1; n <= 4; ++n)
         game.Catalysts().FindOrCreate(static_cast<CatalystType>(n)).SetUpgradeNumber(n);
-    const auto now = Engine::WallClock::Current().Now();
+    const auto now = Engine::MonotonicClock::Current().Now();
     for (const auto type :
          {BoosterType::AdsCoins, BoosterType::DoubleCoins, BoosterType::TripleCoins,
           BoosterType::FourfoldCoins, BoosterType::FivefoldCoins, BoosterType::TenfoldCoins})
@@ -70,6 +70,7 @@ TEST_F(GameInfoTest, AnEmptyStoreGivesTheStateOfANewGame) {
 }
 
 TEST_F(GameInfoTest, TheStartDocumentIsWrittenAndReadBack) {
+    const std::string Counts = R"({"TimePlayed":0.0,"Taps":0,"Kills":0,"BossesBeaten":0,"HighestLevel":0,"CoinsEarned":{"Mantissa":0.0,"Order":0},"GrolsEarned":{"Mantissa":0.0,"Order":0},"VideosWatched":0})";
     GameInfo game;
     ASSERT_TRUE(game.SaveData());
     const std::string expected =
@@ -77,7 +78,9 @@ TEST_F(GameInfoTest, TheStartDocumentIsWrittenAndReadBack) {
         R"(,"Level":{"MaxPassedLevel":0,"CurrentLevel":1},)"
         R"("Coins":{"Mantissa":0.0,"Order":0},"Grols":{"Mantissa":0.0,"Order":0},)"
         R"("Gems":250,"Armament":{"MaxModules":25,"ListItemWeapon":[]},)"
-        R"("Catalysts":{"ListItemCatalysts":[]},"Boosters":{"ListItemBoosters":[]}})";
+        R"("Catalysts":{"ListItemCatalysts":[]},"Boosters":{"ListItemBoosters":[]},)"
+        R"("Cores":0,"Relaunches":0,"RunHighestLevel":1,"Statistics":{"Run":)" + Counts + R"(,"Total":)" + Counts +
+        R"(},"Achievements":[]})";
     EXPECT_EQ(LocalTextOnDisk(), expected);
 
     const GameInfo again;
@@ -118,7 +121,33 @@ TEST_F(GameInfoTest, SavingWithoutPlayChangesOnlyWhatTheStateNormalises) {
     expected.Armament.ListItemWeapon = {{"Turret2", 3, 1}, {"Turret4", 0, 2}};
     expected.Catalysts.ListItemCatalysts = {{"CoinMiner", 5}};
     expected.Boosters.ListItemBoosters = {{"AdsCoins", Now() - 10'000'000 + 600'000'000}};
+    expected.RunHighestLevel = 1; // read as the current level
     EXPECT_EQ(LocalTextOnDisk(), Data::ToJsonText(expected));
+}
+
+TEST_F(GameInfoTest, ALaterVersionsKeysAndTheRelaunchKeysSurviveASave) {
+    JsonSavedData document = SavedGame::CreateStartSavedData();
+    document.Level = {449, 450};
+    document.Cores = 40;
+    document.Relaunches = 2;
+    document.Statistics.Total.Kills = 5000;
+    document.Achievements = {"FirstKill"};
+    std::string text = Data::ToJsonText(document);
+    text.insert(text.size() - 1, R"(,"Later":{"Stars":3})");
+    text.replace(text.find(R"("CurrentLevel":450)"), 18, R"("CurrentLevel":450,"Floor":2)");
+    ASSERT_TRUE(SaveLoadPreferences::SavingData(Key, text));
+
+    GameInfo game;
+    EXPECT_EQ(game.Career().Cores(), 40);
+    EXPECT_EQ(game.Career().RunHighestLevel(game.Level().CurrentLevel()), 450) << "read as the current level";
+    ASSERT_TRUE(game.SaveData());
+    const auto written = nlohmann::json::parse(*LocalTextOnDisk());
+    EXPECT_EQ(written["Later"]["Stars"], 3);
+    EXPECT_EQ(written["Level"]["Floor"], 2);
+    EXPECT_EQ(written["RunHighestLevel"], 450);
+    EXPECT_EQ(written["Relaunches"], 2);
+    EXPECT_EQ(written["Statistics"]["Total"]["Kills"], 5000);
+    EXPECT_EQ(written["Achievements"], nlohmann::json::parse(R"(["FirstKill"])"));
 }
 
 TEST_F(GameInfoTest, DateCreatedSurvivesEverySaveWhileDateSavedMovesOn) {
@@ -142,8 +171,8 @@ TEST_F(GameInfoTest, DateCreatedSurvivesEverySaveWhileDateSavedMovesOn) {
 TEST_F(GameInfoTest, BoostersThatEndedWhileAwayAreGoneFromTheNextSave) {
     {
         GameInfo game;
-        game.Boosters().Add(BoosterSaveData(BoosterType::TenfoldCoins, clock.Now() + TwoHours));
-        game.Boosters().Add(BoosterSaveData(BoosterType::AdsCoins, clock.Now() + TimeSpan::FromSeconds(600)));
+        game.Boosters().Add(BoosterSaveData(BoosterType::TenfoldCoins, monotonic.Now() + TwoHours));
+        game.Boosters().Add(BoosterSaveData(BoosterType::AdsCoins, monotonic.Now() + TimeSpan::FromSeconds(600)));
         ASSERT_TRUE(game.SaveData());
     }
     clock.Advance(TimeSpan::FromSeconds(3600));
@@ -200,7 +229,8 @@ TEST_F(GameInfoTest, TheStoredEntryDeciphersWithTheOpensslTool) {
     EXPECT_EQ(plain, LocalTextOnDisk());
     const auto document = nlohmann::ordered_json::parse(plain);
     EXPECT_EQ(Keys(document), (Names{"DateCreated", "DateSaved", "Level", "Coins", "Grols", "Gems",
-                                     "Armament", "Catalysts", "Boosters"}));
+                                     "Armament", "Catalysts", "Boosters", "Cores", "Relaunches", "RunHighestLevel",
+                                     "Statistics", "Achievements"}));
     EXPECT_EQ(Keys(document["Level"]), (Names{"MaxPassedLevel", "CurrentLevel"}));
     EXPECT_EQ(Keys(document["Coins"]), (Names{"Mantissa", "Order"}));
     EXPECT_EQ(Keys(document["Grols"]), (Names{"Mantissa", "Order"}));

@@ -22,6 +22,8 @@ const TimeSpan TwoMinutes = TimeSpan::FromSeconds(120);
 struct ClockScope {
     Engine::VirtualWallClock clock{DateTime::FromParts(2024, 5, 1, 12), TimeSpan::FromSeconds(7200)};
     Engine::ScopedWallClock scope{clock};
+    Engine::VirtualMonotonicClock monotonic;
+    Engine::ScopedMonotonicClock monotonicScope{monotonic};
     std::int64_t FileTimeIn(TimeSpan span) const { return clock.ToFileTime(clock.Now() + span); }
 };
 
@@ -105,7 +107,7 @@ TEST(GameInfoBoosters, MultipliersAddUpAndDeletingSubtracts) {
     ClockScope time;
     GameInfoBoosters boosters({{{"TenfoldCoins", time.FileTimeIn(Minute)}}});
     EXPECT_EQ(boosters.Multiplier(), 11);
-    boosters.Add(BoosterSaveData(BoosterType::AdsCoins, time.clock.Now() + Minute));
+    boosters.Add(BoosterSaveData(BoosterType::AdsCoins, time.monotonic.Now() + Minute));
     EXPECT_EQ(boosters.Multiplier(), 13);
     BoosterSaveData* tenfold = boosters.Find(BoosterType::TenfoldCoins);
     ASSERT_NE(tenfold, nullptr);
@@ -113,7 +115,7 @@ TEST(GameInfoBoosters, MultipliersAddUpAndDeletingSubtracts) {
     EXPECT_EQ(boosters.Multiplier(), 3);
     EXPECT_EQ(boosters.Find(BoosterType::TenfoldCoins), nullptr);
 
-    const BoosterSaveData stranger(BoosterType::AdsCoins, time.clock.Now() + Minute);
+    const BoosterSaveData stranger(BoosterType::AdsCoins, time.monotonic.Now() + Minute);
     EXPECT_FALSE(boosters.DeleteBooster(stranger)) << "a booster not in the list changes nothing";
     EXPECT_EQ(boosters.Multiplier(), 3);
     EXPECT_EQ(boosters.ListBoosters().size(), 1U);
@@ -130,8 +132,8 @@ TEST(GameInfoBoosters, EndedBoostersAreDroppedOnReadAndNotWritten) {
         {"TenfoldCoins", GameInfoBoosters::MaxFileTime + 1},
     }});
     ASSERT_EQ(boosters.ListBoosters().size(), 2U);
-    EXPECT_EQ(boosters.ListBoosters().front().EndTime(), time.clock.Now() + TwoMinutes)
-        << "the file time is read back as local time";
+    EXPECT_EQ(boosters.ListBoosters().front().EndTime(), time.monotonic.Now() + TwoMinutes)
+        << "the time left of the file time runs on the monotonic clock";
     EXPECT_EQ(boosters.Multiplier(), 6) << "the unknown type adds nothing";
 
     auto written = boosters.GetJsonData().ListItemBoosters;
@@ -141,7 +143,24 @@ TEST(GameInfoBoosters, EndedBoostersAreDroppedOnReadAndNotWritten) {
     EXPECT_EQ(written[1].BoosterType, "NULL");
 
     time.clock.Advance(TwoMinutes);
+    time.monotonic.Advance(TwoMinutes);
     written = boosters.GetJsonData().ListItemBoosters;
     ASSERT_EQ(written.size(), 0U) << "boosters that ran out while playing are not written";
     EXPECT_EQ(GameInfoBoosters({}).Multiplier(), 1);
+}
+
+TEST(GameInfoBoosters, ABoosterRunsOutOnTheMonotonicClockWhateverTheWallClockDoes) {
+    ClockScope time;
+    GameInfoBoosters boosters({{{"TenfoldCoins", time.FileTimeIn(TwoMinutes)}}});
+    const BoosterSaveData& booster = boosters.ListBoosters().front();
+    time.clock.Advance(-TimeSpan::FromSeconds(3600)); // set back an hour
+    time.clock.SetUtcOffset(TimeSpan::FromSeconds(3600)); // and daylight saving ends
+    time.monotonic.Advance(Minute);
+    ASSERT_TRUE(booster.IsActive());
+    EXPECT_EQ(boosters.GetJsonData().ListItemBoosters[0].EndTime, time.FileTimeIn(Minute))
+        << "saved with the minute it has left, from the wall clock's now";
+    time.clock.Advance(TimeSpan::FromSeconds(5 * 3600)); // set forward
+    EXPECT_TRUE(booster.IsActive());
+    time.monotonic.Advance(Minute);
+    EXPECT_FALSE(booster.IsActive());
 }

@@ -1,6 +1,7 @@
 #include "state/SaveDocument.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
@@ -25,14 +26,30 @@ JsonSavedData SampleDocument() {
     return document;
 }
 
-constexpr const char* SampleText =
+// The keys of relaunching, as a game that never relaunched writes them (run's highest level aside).
+std::string NeverRelaunched(int runHighestLevel) {
+    const std::string counts = R"({"TimePlayed":0.0,"Taps":0,"Kills":0,"BossesBeaten":0,"HighestLevel":0,)"
+                               R"("CoinsEarned":{"Mantissa":0.0,"Order":0},"GrolsEarned":{"Mantissa":0.0,"Order":0},)"
+                               R"("VideosWatched":0})";
+    std::string text = R"(,"Cores":0,"Relaunches":0,"RunHighestLevel":)";
+    text += std::to_string(runHighestLevel);
+    text += R"(,"Statistics":{"Run":)";
+    text += counts;
+    text += R"(,"Total":)";
+    text += counts;
+    text += R"(},"Achievements":[]})";
+    return text;
+}
+
+const std::string SampleText =
     R"({"DateCreated":133500000000000000,"DateSaved":133512345678901234,)"
     R"("Level":{"MaxPassedLevel":41,"CurrentLevel":42},)"
     R"("Coins":{"Mantissa":1.5,"Order":12},"Grols":{"Mantissa":2.25,"Order":0},"Gems":250,)"
     R"("Armament":{"MaxModules":25,"ListItemWeapon":[{"ArmamentType":"Turret1","UpgradeNumber":10,"CountModules":2},)"
     R"({"ArmamentType":"Turret7","UpgradeNumber":0,"CountModules":1}]},)"
     R"("Catalysts":{"ListItemCatalysts":[{"CatalystType":"TapDamage","UpgradeNumber":3}]},)"
-    R"("Boosters":{"ListItemBoosters":[{"BoosterType":"TenfoldCoins","EndTime":133512345678901234}]}})";
+    R"("Boosters":{"ListItemBoosters":[{"BoosterType":"TenfoldCoins","EndTime":133512345678901234}]})" +
+    NeverRelaunched(0);
 
 } // namespace
 
@@ -45,7 +62,7 @@ TEST(SaveDocument, WritesEmptyListsAndReadsThemBack) {
     EXPECT_EQ(text, R"({"DateCreated":0,"DateSaved":0,"Level":{"MaxPassedLevel":0,"CurrentLevel":0},)"
                     R"("Coins":{"Mantissa":0.0,"Order":0},"Grols":{"Mantissa":0.0,"Order":0},"Gems":0,)"
                     R"("Armament":{"MaxModules":0,"ListItemWeapon":[]},"Catalysts":{"ListItemCatalysts":[]},)"
-                    R"("Boosters":{"ListItemBoosters":[]}})");
+                    R"("Boosters":{"ListItemBoosters":[]})" + NeverRelaunched(0));
     const auto read = FromJsonText<JsonSavedData>(text);
     ASSERT_TRUE(read);
     EXPECT_EQ(ToJsonText(*read), text);
@@ -95,7 +112,7 @@ TEST(SaveDocument, ValuesOutsideTheirRangesMakeTheTextUnreadable) {
     for (const char* text : cases) EXPECT_FALSE(FromJsonText<JsonSavedData>(text)) << text;
 }
 
-TEST(SaveDocument, MissingKeysStayEmptyAndUnknownKeysAreIgnored) {
+TEST(SaveDocument, MissingKeysStayEmptyAndUnknownKeysChangeNoField) {
     const auto read = FromJsonText<JsonSavedData>(
         R"({"Gems":7,"Extra":{"x":[1,null]},"Armament":{"MaxModules":3,"Turrets":"none"},)"
         R"("Coins":{"Mantissa":5},"Catalysts":{},"Level":{"CurrentLevel":4}})");
@@ -111,6 +128,76 @@ TEST(SaveDocument, MissingKeysStayEmptyAndUnknownKeysAreIgnored) {
     EXPECT_TRUE(read->Armament.ListItemWeapon.empty());
     EXPECT_TRUE(read->Catalysts.ListItemCatalysts.empty());
     EXPECT_TRUE(read->Boosters.ListItemBoosters.empty()) << "a document without Boosters has none";
+}
+
+TEST(SaveDocument, ADocumentWithoutTheRelaunchKeysReadsAsAGameThatNeverRelaunched) {
+    const auto read = FromJsonText<JsonSavedData>(R"({"Level":{"MaxPassedLevel":41,"CurrentLevel":42},"Gems":250})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Cores, 0);
+    EXPECT_EQ(read->Relaunches, 0);
+    EXPECT_EQ(read->RunHighestLevel, 0) << "the state reads a missing one as the current level";
+    EXPECT_EQ(read->Statistics.Total.Kills, 0);
+    EXPECT_TRUE(read->Achievements.empty());
+    EXPECT_TRUE(read->UnknownKeys.empty());
+    for (const char* key : {"Cores", "Relaunches", "RunHighestLevel", "Statistics", "Achievements"})
+        EXPECT_TRUE(IsOptionalKey(key)) << key;
+    for (const char* key : {"DateCreated", "Level", "Boosters", "Run"}) EXPECT_FALSE(IsOptionalKey(key)) << key;
+}
+
+TEST(SaveDocument, TheRelaunchKeysReadBackAsWritten) {
+    JsonSavedData document = SampleDocument();
+    document.Cores = 490;
+    document.Relaunches = 3;
+    document.RunHighestLevel = 57;
+    document.Statistics.Run = {3600.5, 12, 40, 0, 57, {1.5, 9}, {2, 3}, 1};
+    document.Statistics.Total = {86400.25, 9'000'000'000, 123'456, 21, 912, {7.25, 40}, {1, 6}, 14};
+    document.Achievements = {"FirstKill", "Boss100", "SomethingOfALaterVersion"};
+    const std::string text = ToJsonText(document);
+    const auto read = FromJsonText<JsonSavedData>(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(ToJsonText(*read), text);
+    EXPECT_EQ(read->Statistics.Total.Taps, 9'000'000'000);
+    EXPECT_EQ(read->Statistics.Run.CoinsEarned.Order, 9);
+    EXPECT_EQ(read->Achievements, document.Achievements);
+
+    const char* refused[] = {
+        R"({"Cores":-1})",
+        R"({"Cores":1.5})",
+        R"({"Relaunches":"1"})",
+        R"({"RunHighestLevel":1000001})",
+        R"({"Statistics":{"Run":{"Kills":-3}}})",
+        R"({"Statistics":{"Total":{"TimePlayed":-1}}})",
+        R"({"Statistics":{"Total":{"CoinsEarned":{"Mantissa":-1}}}})",
+        R"({"Statistics":[]})",
+        R"({"Achievements":"FirstKill"})",
+        R"({"Achievements":[1]})",
+    };
+    for (const char* bad : refused) EXPECT_FALSE(FromJsonText<JsonSavedData>(bad)) << bad;
+}
+
+TEST(SaveDocument, KeysOfALaterVersionAreWrittenBackWhereTheyStood) {
+    const std::string later =
+        R"({"Gems":7,"Prestige2":{"Stars":[1,{"a":null}]},"Level":{"CurrentLevel":4,"Floor":"b2"},)"
+        R"("Statistics":{"Run":{"Kills":2,"Crits":9}},"Zeta":1.5})";
+    const auto read = FromJsonText<JsonSavedData>(later);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Level.CurrentLevel, 4);
+    EXPECT_EQ(read->Statistics.Run.Kills, 2);
+
+    const auto written = nlohmann::ordered_json::parse(ToJsonText(*read));
+    EXPECT_EQ(written["Prestige2"], nlohmann::ordered_json::parse(R"({"Stars":[1,{"a":null}]})"));
+    EXPECT_EQ(written["Zeta"], 1.5);
+    EXPECT_EQ(written["Level"]["Floor"], "b2");
+    EXPECT_EQ(written["Level"]["MaxPassedLevel"], 0) << "known keys are written as ever";
+    EXPECT_EQ(written["Statistics"]["Run"]["Crits"], 9);
+    EXPECT_EQ(written.begin().key(), "DateCreated") << "the known keys come first, in record order";
+
+    const auto again = FromJsonText<JsonSavedData>(written.dump());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(ToJsonText(*again), written.dump()) << "a second round trip changes nothing";
+
+    const std::string deep = R"({"Later":)" + std::string(100, '[') + std::string(100, ']') + "}";
+    EXPECT_FALSE(FromJsonText<JsonSavedData>(deep)) << "a kept value nested too deep to write back is refused";
 }
 
 TEST(SaveDocument, WrongTypesAndBadNumbersMakeTheTextUnreadable) {

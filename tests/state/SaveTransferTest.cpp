@@ -103,6 +103,9 @@ TEST_F(SaveTransferTest, BadFilesAreRefusedWithTheirProblemNamed) {
     }
     EXPECT_EQ(Refusal(good), "accepted");
     EXPECT_EQ(Refusal("\xEF\xBB\xBF" + good + "\n"), "accepted"); // a byte-order mark, a final line break
+    const std::string earlierVersion = good.substr(0, good.find(R"(,"Cores":)")) + "}";
+    EXPECT_EQ(Refusal(earlierVersion), "accepted") << "the keys of relaunching are optional: " << earlierVersion;
+    EXPECT_EQ(Refusal(replaced(R"("Gems":250,)", R"("Gems":250,"Later":{"x":1},)")), "accepted");
 }
 
 TEST_F(SaveTransferTest, ImportKeepsTheGameItReplacesAndTheCloudCopyFollows) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MonotonicClock.h"
 #include "engine/Preferences.h"
 #include "engine/WallClock.h"
 #include "state/AesEncryption.h"
@@ -29,6 +30,8 @@ protected:
     Engine::VirtualWallClock clock{Engine::DateTime::FromParts(2024, 3, 1, 12),
                                    Engine::TimeSpan::FromSeconds(7200)};
     Engine::ScopedWallClock clockScope{clock};
+    Engine::VirtualMonotonicClock monotonic;
+    Engine::ScopedMonotonicClock monotonicScope{monotonic};
     Frames frames;
     std::unique_ptr<Engine::Preferences> prefs;
 
@@ -117,4 +120,10 @@ protected:
     }
 
     std::int64_t Now() const { return clock.ToFileTime(clock.Now()); }
+
+    // Lets time pass on both clocks, as it passes for a running game.
+    void Pass(Engine::TimeSpan span) {
+        clock.Advance(span);
+        monotonic.Advance(span);
+    }
 };

@@ -53,5 +53,33 @@ grep -q '"Config":' <<<"$out" || fail "standard input gave: $out"
 leftovers=$(find "$work" -name 'out.json.*' | wc -l)
 [ "$leftovers" -eq 0 ] || fail "temporary files were left behind"
 
+# Only regular files are read, within the converter's cap, and never waited on.
+mkfifo "$work/in.fifo"
+expect 3 'cannot read /dev/zero: not a regular file' -- --format csv /dev/zero
+out=$(timeout 10 "$tool" --format csv "$work/in.fifo" 2>&1)
+got=$?
+{ [ "$got" -eq 3 ] && grep -q 'not a regular file' <<<"$out"; } || fail "a FIFO as input -> exit $got: $out"
+truncate -s 257M "$work/huge.csv"
+expect 3 "huge.csv is larger than the converter's limit of 256 MiB" -- "$work/huge.csv"
+
+# An output that is not a regular file is written in place, never renamed over.
+printf 'old' >"$work/target.json"
+ln -s "$work/target.json" "$work/link.json"
+"$tool" -o "$work/link.json" "$work/sheet.csv" || fail "-o a link -> exit $?"
+[ -L "$work/link.json" ] || fail "-o replaced its symbolic link"
+grep -q '"Config":' "$work/target.json" || fail "-o did not reach the link's target"
+mkfifo "$work/out.fifo"
+cat "$work/out.fifo" >"$work/from-fifo.json" &
+reader=$!
+timeout 10 "$tool" -o "$work/out.fifo" "$work/sheet.csv" || fail "-o a FIFO with a reader -> exit $?"
+wait "$reader"
+[ -p "$work/out.fifo" ] || fail "-o replaced its FIFO"
+grep -q '"Config":' "$work/from-fifo.json" || fail "the FIFO's reader got nothing"
+out=$(timeout 10 "$tool" -o "$work/out.fifo" "$work/sheet.csv" 2>&1)
+got=$?
+[ "$got" -eq 3 ] || fail "-o a FIFO without a reader -> exit $got: $out"
+"$tool" -o /dev/null "$work/sheet.csv" || fail "-o /dev/null -> exit $?"
+[ -c /dev/null ] || fail "-o /dev/null replaced the device"
+
 [ "$failures" -eq 0 ] && echo "all idle-sheet2json checks passed"
 exit "$failures"

@@ -120,10 +120,11 @@ protected:
         for (int i = 0; i < count; ++i) app->Frame();
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds / Frame + 0.5)); }
-    static DateTime Now() { return Engine::WallClock::Current().Now(); }
+    static Engine::MonotonicTime Now() { return Engine::MonotonicClock::Current().Now(); }
     // The file time of a moment some seconds from now (the application's clock), as a save holds it.
     static std::int64_t SavedIn(double seconds) {
-        return Engine::WallClock::Current().ToFileTime(Now() + TimeSpan::FromSeconds(seconds));
+        const Engine::WallClock& clock = Engine::WallClock::Current();
+        return clock.ToFileTime(clock.Now() + TimeSpan::FromSeconds(seconds));
     }
     // Loads the newest video of the unit-id network, so that a video is ready.
     void VideoReady() { sdk->Newest().Load(); }
@@ -157,7 +158,7 @@ TEST_F(BoostersTest, AVideoWatchedFromTheRewardButtonGivesCoinsTimesTwoForTenMin
     rewardParts.button->Click();
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(boosters->Multiplier(), 1); // nothing before the end of the video
-    const DateTime watched = Now();
+    const Engine::MonotonicTime watched = Now();
     Shown()->Watch();
     ASSERT_EQ(boosters->ListBoosters().size(), 1u);
     EXPECT_EQ(boosters->ListBoosters().front().Type(), BoosterType::AdsCoins);
@@ -247,7 +248,7 @@ TEST_F(BoostersTest, AVideoOfferGrantsItsTypeForTwoHoursOnlyWhenTheVideoIsWatche
     videoParts.button->Click();
     ASSERT_NE(Shown(), nullptr);
     EXPECT_TRUE(state->Boosters().ListBoosters().empty());
-    const DateTime watched = Now();
+    const Engine::MonotonicTime watched = Now();
     Shown()->Watch();
     ASSERT_NE(state->Boosters().Find(BoosterType::DoubleCoins), nullptr);
     EXPECT_EQ(state->Boosters().Find(BoosterType::DoubleCoins)->EndTime(),

@@ -63,3 +63,20 @@ TEST_F(Catalysts, TheMinersThatDoNothingHaveNoRow) {
     EXPECT_EQ(rows[0]->CatalystType(), CatalystType::TapDamage);
     EXPECT_EQ(rows[1]->CatalystType(), CatalystType::MainDamage);
 }
+
+// Regression: a catalyst level past the reader's limit made the next start begin a new game.
+TEST_F(Catalysts, ALevelStopsAtTheSavesLimitWhichTheRowSaysAndTheNextStartKeeps) {
+    constexpr int Limit = Idle::Game::Data::SaveDocumentLimits::MaxUpgradeNumber;
+    StoreGame({{"Turret1", 1}}, {{"TapDamage", Limit - 1}});
+    StartGame();
+    auto& row = Catalyst(CatalystType::TapDamage);
+    State().Grols().Add(row.CurrentUpgradeCost() * 3.0);
+    Toggle(Idle::Content::CatalystsButtonName);
+    ASSERT_TRUE(Press("Upgrade TapDamage"));
+    EXPECT_FALSE(Press("Upgrade TapDamage")) << "the row at the limit sells nothing";
+    EXPECT_EQ(TextOf(row.RowFields()._tmpPriceUpgrade), "At the limit");
+    Quit();
+    app.reset();
+    StartGame();
+    EXPECT_EQ(State().Catalysts().FindOrCreate(CatalystType::TapDamage).UpgradeNumber(), Limit);
+}

@@ -12,12 +12,11 @@
 
 namespace {
 
-using Engine::DateTime;
 using Engine::TimeSpan;
 using Idle::Game::Timer;
 
-// A timer on a live object of a running application with 0.1 s frames (the wall clock moves with
-// them), and what it has reported.
+// A timer on a live object of a running application with 0.1 s frames (the clocks move with them),
+// and what it has reported.
 class TimerTest : public ::testing::Test {
 protected:
     TimerTest() {
@@ -33,8 +32,8 @@ protected:
         timer->OnEndTime.Add([this] { ++ends; });
     }
 
-    [[nodiscard]] DateTime In(double seconds) const {
-        return Engine::WallClock::Current().Now() + TimeSpan::FromSeconds(seconds);
+    [[nodiscard]] Engine::MonotonicTime In(double seconds) const {
+        return Engine::MonotonicClock::Current().Now() + TimeSpan::FromSeconds(seconds);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) app->Frame();
@@ -93,7 +92,7 @@ TEST_F(TimerTest, ASecondStartReplacesTheCountdownAndOnlyOneEndFollows) {
 }
 
 TEST_F(TimerTest, AnEndBeyondTheRangeOfAnIntCountsAsTheLargestCount) {
-    timer->StartTimer(Engine::DateTime::FromParts(9999, 12, 31)); // a save may hold such an end
+    timer->StartTimer(In(250e9)); // a save may hold an end in the year 9999
     EXPECT_EQ(ticks, std::vector<std::string>{"596523h 14m"});
     EXPECT_EQ(ends, 0);
 }
@@ -119,3 +118,11 @@ TEST_F(TimerTest, ACountdownStartedBeforeTheTimerIsEnabledStartsWhenItIs) {
 }
 
 } // namespace
+
+TEST_F(TimerTest, AWallClockSetBackOrAnotherTimeZoneLeavesTheCountdownAsItWas) {
+    timer->StartTimer(In(600));
+    backend->GetClock().Advance(-TimeSpan::FromSeconds(3600));
+    backend->GetClock().SetUtcOffset(TimeSpan::FromSeconds(-5 * 3600));
+    Frames(10); // one second
+    EXPECT_EQ(ticks.back(), "9m 59s");
+}

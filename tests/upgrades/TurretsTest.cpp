@@ -138,6 +138,33 @@ TEST_F(Turrets, AReloadReproducesThePricesAndTheDamage) {
     }
 }
 
+// Regression: three purchases from 999,999 upgrades saved a number the reader refuses, and the next
+// start began a new game at level 1.
+TEST_F(Turrets, PurchasesStopAtTheSavesLimitWhichTheRowSaysAndTheNextStartKeeps) {
+    constexpr int Limit = Idle::Game::Data::SaveDocumentLimits::MaxUpgradeNumber;
+    StoreGame({{"Turret1", Limit - 2}});
+    StartGame();
+    Toggle(Idle::Content::TurretsButtonName);
+    ASSERT_TRUE(Press(Idle::Content::MultiplierButtonName)); // five at a time
+    const ScientificNotation two = Idle::Game::UI::SumOfRisingPrices(Turret(1).UpgradeCostNextLevel(), 1.07, 2);
+    EXPECT_EQ(Turret(1).CurrentUpgradeCost().ToString(), two.ToString()) << "only two are left to buy";
+    State().Coins().Add(Turret(1).CurrentUpgradeCost() * 3.0);
+    ASSERT_TRUE(Press("Upgrade Turret1"));
+    EXPECT_EQ(Turret(1).SavedData()->UpgradeNumber(), Limit);
+    EXPECT_EQ(TextOf(Turret(1).fields._tmpPriceUpgrade), "At the limit");
+    EXPECT_FALSE(Interactable("Upgrade Turret1"));
+    const ScientificNotation left = State().Coins().Value();
+    Turret(1).GetGameObject().GetComponentInChildren<Engine::Button>()->fields.interactable = true;
+    ASSERT_TRUE(Press("Upgrade Turret1"));
+    EXPECT_EQ(Turret(1).SavedData()->UpgradeNumber(), Limit);
+    EXPECT_EQ(State().Coins().Value().ToString(), left.ToString()) << "nothing is charged at the limit";
+
+    Quit();
+    app.reset();
+    StartGame();
+    EXPECT_EQ(Turret(1).SavedData()->UpgradeNumber(), Limit);
+}
+
 TEST_F(Turrets, OnlyTheFirstPurchaseOfATurretIsReportedToAnalytics) {
     std::vector<std::string> events;
     const auto previous =

@@ -1,8 +1,8 @@
 // idle-sheet2json: converts one spreadsheet sheet (a JSON export or a CSV file) into data JSON.
 #include "tools/SheetError.h"
 #include "tools/SheetInput.h"
-#include "tools/sheet2json/AtomicFile.h"
 #include "tools/sheet2json/Sheet2JsonOptions.h"
+#include "tools/sheet2json/SheetFiles.h"
 
 #include <iostream>
 #include <string>
@@ -21,7 +21,7 @@ void Complain(const std::string& message) {
 
 int WriteOutput(const Sheet2Json::Sheet2JsonOptions& options, const std::string& json) {
     if (options.output) {
-        Sheet2Json::WriteFileAtomically(*options.output, json);
+        Sheet2Json::WriteOutput(*options.output, json);
         return Converted;
     }
     std::cout << json << std::flush;
@@ -35,8 +35,8 @@ int WriteOutput(const Sheet2Json::Sheet2JsonOptions& options, const std::string&
 int Run(const Sheet2Json::Sheet2JsonOptions& options) {
     std::string text;
     try {
-        text = Sheet2Json::ReadWholeFile(options.input);
-    } catch (const std::runtime_error& e) {
+        text = Sheet2Json::ReadInput(options.input);
+    } catch (const Sheet2Json::FileError& e) {
         Complain(e.what());
         return FileFailure;
     }
@@ -49,7 +49,7 @@ int Run(const Sheet2Json::Sheet2JsonOptions& options) {
     }
     try {
         return WriteOutput(options, json);
-    } catch (const std::runtime_error& e) {
+    } catch (const Sheet2Json::FileError& e) {
         Complain(e.what());
         return FileFailure;
     }

@@ -5,7 +5,7 @@
 namespace Engine {
 
 HeadlessBackend::HeadlessBackend(double frameDuration, DateTime start, TimeSpan utcOffset)
-    : _frameDuration(frameDuration), _clock(start, utcOffset), _clockStart(start) {}
+    : _frameDuration(frameDuration), _clock(start, utcOffset) {}
 
 void HeadlessBackend::SetScript(InputScript script) {
     _player.SetScript(std::move(script));
@@ -44,9 +44,13 @@ double HeadlessBackend::WaitForNextFrame(int targetFrameRate, int vSyncCount) {
     _vSyncCount = vSyncCount;
     // Set from the frame count rather than adding a rounded step, so the clock does not drift.
     ++_framesWaited;
-    // Held at the last representable moment rather than wrapping: no run lasts 20,000 years.
-    const TimeSpan elapsed = TimeSpan::FromSeconds(static_cast<double>(_framesWaited) * _frameDuration);
-    _clock.Set(_clockStart + std::min(elapsed, MaxElapsed));
+    // Held at the last representable moment rather than wrapping: no run lasts 20,000 years. Moved
+    // by the step, not set, so that a wall clock a test set stays where it was put.
+    const TimeSpan elapsed =
+        std::min(TimeSpan::FromSeconds(static_cast<double>(_framesWaited) * _frameDuration), MaxElapsed);
+    _clock.Advance(elapsed - _elapsed);
+    _monotonic.Advance(elapsed - _elapsed);
+    _elapsed = elapsed;
     return _frameDuration;
 }
 

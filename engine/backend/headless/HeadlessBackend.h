@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Backend.h"
+#include "engine/MonotonicClock.h"
 #include "engine/ScriptPlayer.h"
 #include "engine/WallClock.h"
 
@@ -21,7 +22,8 @@ struct AudioCall {
 };
 
 // The backend for tests, simulation and benchmarks: no window, input from a script, a virtual
-// wall clock that advances by a fixed frame duration each frame, audio accepted silently and
+// wall clock and a virtual monotonic clock that both advance by a fixed frame duration each frame
+// (a test may set the wall clock or its time zone in between, as a player would), audio accepted silently and
 // recorded, a clipboard of its own in memory. Frames run as fast as the machine allows. It has no pixels:
 // screenshot commands of a script are skipped with a note.
 class HeadlessBackend final : public Backend {
@@ -40,6 +42,8 @@ public:
 
     // The virtual wall clock.
     [[nodiscard]] VirtualWallClock& GetClock() { return _clock; }
+    // The virtual monotonic clock.
+    [[nodiscard]] VirtualMonotonicClock& GetMonotonicClock() { return _monotonic; }
     // Every audio call so far, in order.
     [[nodiscard]] const std::vector<AudioCall>& AudioCalls() const { return _audio; }
     // How many frames were rendered.
@@ -57,6 +61,7 @@ public:
     bool ReadPixels(PixelImage& image) override;
     double WaitForNextFrame(int targetFrameRate, int vSyncCount) override;
     WallClock* Clock() override { return &_clock; }
+    MonotonicClock* Monotonic() override { return &_monotonic; }
     bool SetClipboardText(const std::string& text) override {
         _clipboard = text;
         return true;
@@ -75,7 +80,8 @@ private:
 
     double _frameDuration;
     VirtualWallClock _clock;
-    DateTime _clockStart;
+    VirtualMonotonicClock _monotonic;
+    TimeSpan _elapsed; // how far the frames have moved both clocks
     std::uint64_t _framesWaited = 0;
     ScriptPlayer _player;
     NoteSink _notes;
