@@ -76,7 +76,7 @@ private:
     void RecalculateDamage();
     void ChangeCountModules(int previousModules, int currentModules);
     void ChangeCoins(ScientificNotation value);
-    void RenderDamage(const std::string& damage);
+    void RenderDamage(ScientificNotation damage);
     void RenderGain();
     void SendFirstUpgrade() const;
 
@@ -88,8 +88,8 @@ private:
     ScientificNotation _upgradeCostNextLevel;
     Engine::Handle<Multiplier> _multiplier;
     Engine::Handle<ItemArmament> _nextItemArmament;
-    std::string _damageText; // shown after "DPS:", kept for a change of language
-    int _count = 1;          // the quantity the price is for
+    ScientificNotation _shownDamage; // shown after "DPS:", kept for a change of language or notation
+    int _count = 1; // the quantity the price is for
     double _damageBoost = 1;
 
     // From Init until the row goes; the coins only while enabled.
