@@ -40,12 +40,12 @@ void SaveLoadPreferences::SetAside(const std::string& key, const std::string& st
             SaveNotices::Report("the saved game in " + file +
                                     " cannot be read, and it could not be kept aside (" + why +
                                     "); nothing is saved over it until it can be kept",
-                                "Damaged save could not be kept aside: saving is held");
+                                {SaveNoticeKey::DamagedLocalHeld});
         return;
     }
     SaveNotices::Report("the saved game in " + file + " cannot be read; it was kept in " + kept.string() +
                             " and a new game begins",
-                        "Damaged save kept in " + kept.filename().string() + "; a new game begins");
+                        {SaveNoticeKey::DamagedLocalKept, {kept.filename().string()}});
     Engine::Preferences& store = Engine::Preferences::Current();
     store.DeleteKey(key);
     store.Save();

@@ -84,12 +84,12 @@ std::optional<Data::JsonSavedData> CloudDocument(SavedGameRequestStatus status,
     if (!kept.empty()) {
         SaveNotices::Report("the cloud copy of the saved game cannot be read; it was kept in " +
                                 kept.string(),
-                            "Damaged cloud save kept in " + kept.filename().string());
+                            {SaveNoticeKey::DamagedCloudKept, {kept.filename().string()}});
     } else if (newlyHeld) {
         SaveNotices::Report(
             "the cloud copy of the saved game cannot be read, and it could not be kept aside (" + why +
                 "); nothing is saved until it can be kept",
-            "Damaged cloud save could not be kept aside: saving is held");
+            {SaveNoticeKey::DamagedCloudHeld});
     }
     return std::nullopt;
 }
@@ -120,14 +120,14 @@ void KeepLosingCopy(const Data::JsonSavedData& loser, bool loserIsLocal, const D
     const auto kept = Files::HeldCopies::KeepOrHold(
         {SavedGame::BackupFolder(), loserIsLocal ? SavedGame::SaveKey : CloudStem, ".json", text}, why,
         newlyHeld);
-    const std::string chosen = std::string(loserIsLocal ? "Cloud" : "Local") + " save chosen";
     if (!kept.empty()) {
         SaveNotices::Report(choice + "; the " + losing + " copy was kept in " + kept.string(),
-                            chosen + "; the " + losing + " one was kept in " + kept.filename().string());
+                            {loserIsLocal ? SaveNoticeKey::CloudChosenLocalKept : SaveNoticeKey::LocalChosenCloudKept,
+                             {kept.filename().string()}});
     } else if (newlyHeld) {
         SaveNotices::Report(choice + "; the " + losing + " copy could not be kept (" + why +
                                 "), so neither copy is saved over until it can be",
-                            chosen + "; the " + losing + " one could not be kept: saving is held");
+                            {loserIsLocal ? SaveNoticeKey::CloudChosenLocalHeld : SaveNoticeKey::LocalChosenCloudHeld});
     }
 }
 
@@ -137,7 +137,7 @@ bool ReleaseHeldCopies() {
     if (!Files::HeldCopies::TryKeepAll()) return false;
     HeldWinner().reset();
     SaveNotices::Report("the copies held back are kept now; saving goes on",
-                        "Held saves kept; saving goes on");
+                        {SaveNoticeKey::HeldCopiesKept});
     return true;
 }
 
