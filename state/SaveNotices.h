@@ -10,11 +10,11 @@ namespace Idle::Game {
 // The text keys of the save notices' short lines in the localisation tables; "{0}" stands for a file
 // name where a line has one. The settings window and the game screen show them in the language.
 namespace SaveNoticeKey {
-inline constexpr const char* Exported = "SaveNotice_Exported";             // copied to the clipboard
-inline constexpr const char* ExportFailed = "SaveNotice_ExportFailed";     // not copied to the clipboard
+inline constexpr const char* Exported = "SaveNotice_Exported";         // copied to the clipboard
+inline constexpr const char* ExportFailed = "SaveNotice_ExportFailed"; // not copied to the clipboard
 inline constexpr const char* NoSaveInClipboard = "SaveNotice_NoSaveInClipboard"; // an import refused
-inline constexpr const char* Imported = "SaveNotice_Imported";             // the clipboard's game plays now
-inline constexpr const char* ImportFailed = "SaveNotice_ImportFailed";     // it could not be stored
+inline constexpr const char* Imported = "SaveNotice_Imported";         // the clipboard's game plays now
+inline constexpr const char* ImportFailed = "SaveNotice_ImportFailed"; // it could not be stored
 inline constexpr const char* CloudWriteFailed = "SaveNotice_CloudWriteFailed";
 inline constexpr const char* DamagedLocalKept = "SaveNotice_DamagedLocalKept"; // {0}: the copy's file
 inline constexpr const char* DamagedLocalHeld = "SaveNotice_DamagedLocalHeld";
@@ -25,6 +25,8 @@ inline constexpr const char* LocalChosenCloudKept = "SaveNotice_LocalChosenCloud
 inline constexpr const char* CloudChosenLocalHeld = "SaveNotice_CloudChosenLocalHeld";
 inline constexpr const char* LocalChosenCloudHeld = "SaveNotice_LocalChosenCloudHeld";
 inline constexpr const char* HeldCopiesKept = "SaveNotice_HeldCopiesKept";
+inline constexpr const char* HeldSessionKept = "SaveNotice_HeldSessionKept"; // {0}: the session's file
+inline constexpr const char* HeldSessionUnwritten = "SaveNotice_HeldSessionUnwritten";
 inline constexpr const char* SessionBackupFailed = "SaveNotice_SessionBackupFailed";
 } // namespace SaveNoticeKey
 
@@ -39,7 +41,8 @@ public:
 
     // The short line of a notice for the screen: a SaveNoticeKey and the texts of its placeholders.
     struct ScreenLine {
-        ScreenLine(std::string textKey, std::vector<std::string> texts = {}) // NOLINT(google-explicit-constructor)
+        ScreenLine(std::string textKey,
+                   std::vector<std::string> texts = {}) // NOLINT(google-explicit-constructor)
             : key(std::move(textKey)), arguments(std::move(texts)) {}
         std::string key;
         std::vector<std::string> arguments;
@@ -56,8 +59,13 @@ public:
     static void Clear();
     // Where notices go as they come (nullptr: nowhere); returns the previous sink.
     static Sink SetSink(Sink sink);
-    // Changes with every Report, so a display can tell that it has something new to show.
+    // Changes with every Report and SetLasting, so a display can tell that it has something new.
     static unsigned Generation();
+
+    // A state that lasts until it is replaced or cleared (saving held), as the localisation key of
+    // its screen line; empty for none. The screen shows it for as long as it lasts.
+    static void SetLasting(const std::string& key);
+    [[nodiscard]] static const std::string& LastingKey();
 };
 
 } // namespace Idle::Game

@@ -17,7 +17,8 @@ std::string SaveNoticeDisplay::ScreenText(int maxLines) {
     for (std::size_t i = lines.size() > shown ? lines.size() - shown : 0; i < lines.size(); ++i) {
         const SaveNotices::ScreenLine& line = lines[i];
         const std::vector<std::string_view> arguments(line.arguments.begin(), line.arguments.end());
-        text.append(text.empty() ? "" : "\n").append(GameSpace::FormatText(GameSpace::LocalizedText(line.key), arguments));
+        text.append(text.empty() ? "" : "\n")
+            .append(GameSpace::FormatText(GameSpace::LocalizedText(line.key), arguments));
     }
     return text;
 }
@@ -30,16 +31,26 @@ void SaveNoticeDisplay::Update() {
     if (!_shownAny || generation != _shownGeneration) {
         _shownAny = true;
         _shownGeneration = generation;
-        label->SetText(ScreenText(fields.maxLines));
+        label->SetText(WithLasting(ScreenText(fields.maxLines)));
         _hideAt = now + fields.showSeconds;
-    } else if (now >= _hideAt && !label->Text().empty()) {
-        label->SetText({});
+    } else if (now >= _hideAt && label->Text() != WithLasting({})) {
+        label->SetText(WithLasting({}));
     }
 }
 
 void SaveNoticeDisplay::ChangeLocalization() {
     Engine::TextLabel* label = fields._tmpValue.Get();
-    if (label && !label->Text().empty()) label->SetText(ScreenText(fields.maxLines));
+    if (!label || !_shownAny) return;
+    const bool passing = Engine::Time::GameTime() < _hideAt;
+    label->SetText(WithLasting(passing ? ScreenText(fields.maxLines) : std::string()));
+}
+
+// A lasting state (saving held) stays on screen after the passing notices go, in the current language.
+std::string SaveNoticeDisplay::WithLasting(const std::string& text) {
+    const std::string& key = SaveNotices::LastingKey();
+    if (key.empty()) return text;
+    const std::string lasting = GameSpace::LocalizedText(key);
+    return text.empty() ? lasting : text + "\n" + lasting;
 }
 
 void SaveNoticeDisplay::OnCloned(const Engine::CloneMap& map) {

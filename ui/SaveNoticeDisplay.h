@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <string>
+
 namespace Idle::Game::UI {
 
 // Shows the save storage's notices (SaveNotices::ScreenLines), the latest last, for a while after
@@ -31,6 +33,8 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
+    static std::string WithLasting(const std::string& text);
+
     bool _shownAny = false;
     unsigned _shownGeneration = 0;
     double _hideAt = 0;

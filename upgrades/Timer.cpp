@@ -60,7 +60,8 @@ std::string TwoDigits(int value) {
 } // namespace
 
 std::string Timer::GetHours(int seconds) {
-    return GameSpace::LocalizedFormat(HoursKey, {std::to_string(seconds / 3600), TwoDigits(seconds % 3600 / 60)});
+    return GameSpace::LocalizedFormat(HoursKey,
+                                      {std::to_string(seconds / 3600), TwoDigits(seconds % 3600 / 60)});
 }
 
 std::string Timer::GetMinutes(int seconds) {

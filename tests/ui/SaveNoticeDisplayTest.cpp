@@ -38,13 +38,13 @@ TEST_F(SaveNoticeDisplayTest, ShowsTheLatestNoticesForAWhile) {
     SaveNotices::Report("full two", {SaveNoticeKey::DamagedLocalKept, {"GeneralSavedGame-1.txt"}});
     Build();
     Frames(1);
-    EXPECT_EQ(label->Text(),
-              "Saved game copied to the clipboard\nDamaged save kept in GeneralSavedGame-1.txt; a new game begins");
+    EXPECT_EQ(
+        label->Text(),
+        "Saved game copied to the clipboard\nDamaged save kept in GeneralSavedGame-1.txt; a new game begins");
     SaveNotices::Report("full three", {SaveNoticeKey::ImportFailed});
     Frames(1);
-    EXPECT_EQ(label->Text(),
-              "Damaged save kept in GeneralSavedGame-1.txt; a new game begins\n"
-              "Import failed: the game goes on unchanged")
+    EXPECT_EQ(label->Text(), "Damaged save kept in GeneralSavedGame-1.txt; a new game begins\n"
+                             "Import failed: the game goes on unchanged")
         << "only the latest lines";
     Frames(6);
     EXPECT_EQ(label->Text(), "") << "gone after its time on screen";
@@ -54,7 +54,8 @@ TEST_F(SaveNoticeDisplayTest, ShowsTheLatestNoticesForAWhile) {
 // (the full message) stays English.
 TEST_F(SaveNoticeDisplayTest, SpeaksTheLanguageAndFollowsItsChange) {
     std::vector<std::string> sent;
-    const auto previous = SaveNotices::SetSink([&sent](const std::string& message) { sent.push_back(message); });
+    const auto previous =
+        SaveNotices::SetSink([&sent](const std::string& message) { sent.push_back(message); });
     Build();
     auto& localization = *Idle::GameSpace::Localization::Instance();
     localization.SetLanguage(Engine::SystemLanguage::Russian);
@@ -64,7 +65,8 @@ TEST_F(SaveNoticeDisplayTest, SpeaksTheLanguageAndFollowsItsChange) {
     EXPECT_EQ(label->Text(), "Сохранение не скопировано в буфер обмена");
     localization.SetLanguage(Engine::SystemLanguage::English);
     EXPECT_EQ(label->Text(), "Saved game not copied to the clipboard");
-    EXPECT_EQ(sent, std::vector<std::string>{"the saved game was not copied to the clipboard: the clipboard refused it"});
+    EXPECT_EQ(sent, std::vector<std::string>{
+                        "the saved game was not copied to the clipboard: the clipboard refused it"});
     SaveNotices::SetSink(previous);
 }
 
@@ -77,11 +79,12 @@ TEST_F(SaveNoticeDisplayTest, EveryNoticeKeyHasItsTextInBothLanguages) {
         for (const char* key :
              {SaveNoticeKey::Exported, SaveNoticeKey::ExportFailed, SaveNoticeKey::NoSaveInClipboard,
               SaveNoticeKey::Imported, SaveNoticeKey::ImportFailed, SaveNoticeKey::CloudWriteFailed,
-              SaveNoticeKey::DamagedLocalKept, SaveNoticeKey::DamagedLocalHeld, SaveNoticeKey::DamagedCloudKept,
-              SaveNoticeKey::DamagedCloudHeld, SaveNoticeKey::CloudChosenLocalKept,
-              SaveNoticeKey::LocalChosenCloudKept, SaveNoticeKey::CloudChosenLocalHeld,
-              SaveNoticeKey::LocalChosenCloudHeld, SaveNoticeKey::HeldCopiesKept,
-              SaveNoticeKey::SessionBackupFailed})
+              SaveNoticeKey::DamagedLocalKept, SaveNoticeKey::DamagedLocalHeld,
+              SaveNoticeKey::DamagedCloudKept, SaveNoticeKey::DamagedCloudHeld,
+              SaveNoticeKey::CloudChosenLocalKept, SaveNoticeKey::LocalChosenCloudKept,
+              SaveNoticeKey::CloudChosenLocalHeld, SaveNoticeKey::LocalChosenCloudHeld,
+              SaveNoticeKey::HeldCopiesKept, SaveNoticeKey::HeldSessionKept,
+              SaveNoticeKey::HeldSessionUnwritten, SaveNoticeKey::SessionBackupFailed})
             EXPECT_NE(localization.GetValue(key), key) << key << " in " << static_cast<int>(language);
     }
     localization.SetLanguage(Engine::SystemLanguage::English);

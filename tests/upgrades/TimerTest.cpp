@@ -56,9 +56,9 @@ TEST_F(TimerTest, TheTextHasHoursFromAnHourOnElseMinutesWithTwoDigitsAfterThemIn
         int seconds;
         const char* english;
         const char* russian;
-    } cases[] = {{7325, "2h 02m", "2ч 02м"},     {7140, "1h 59m", "1ч 59м"}, {3600, "1h 00m", "1ч 00м"},
-                 {3599, "59m 59s", "59м 59с"},   {598, "9m 58s", "9м 58с"},  {65, "1m 05s", "1м 05с"},
-                 {1, "0m 01s", "0м 01с"},        {360000, "100h 00m", "100ч 00м"}};
+    } cases[] = {{7325, "2h 02m", "2ч 02м"},   {7140, "1h 59m", "1ч 59м"},      {3600, "1h 00m", "1ч 00м"},
+                 {3599, "59m 59s", "59м 59с"}, {598, "9m 58s", "9м 58с"},       {65, "1m 05s", "1м 05с"},
+                 {1, "0m 01s", "0м 01с"},      {360000, "100h 00m", "100ч 00м"}};
     auto& localization = *Idle::GameSpace::Localization::Instance();
     for (const auto& c : cases) EXPECT_EQ(Timer::ToString(c.seconds), c.english) << c.seconds;
     localization.SetLanguage(Engine::SystemLanguage::Russian);
