@@ -16,6 +16,7 @@ inline constexpr const char* NoSaveInClipboard = "SaveNotice_NoSaveInClipboard";
 inline constexpr const char* Imported = "SaveNotice_Imported";         // the clipboard's game plays now
 inline constexpr const char* ImportFailed = "SaveNotice_ImportFailed"; // it could not be stored
 inline constexpr const char* CloudWriteFailed = "SaveNotice_CloudWriteFailed";
+inline constexpr const char* DamagedKept = "Save_DamagedKept";                 // {0}: the copy's file
 inline constexpr const char* DamagedLocalKept = "SaveNotice_DamagedLocalKept"; // {0}: the copy's file
 inline constexpr const char* DamagedLocalHeld = "SaveNotice_DamagedLocalHeld";
 inline constexpr const char* DamagedCloudKept = "SaveNotice_DamagedCloudKept"; // {0}: the copy's file
@@ -27,6 +28,8 @@ inline constexpr const char* LocalChosenCloudHeld = "SaveNotice_LocalChosenCloud
 inline constexpr const char* HeldCopiesKept = "SaveNotice_HeldCopiesKept";
 inline constexpr const char* HeldSessionKept = "SaveNotice_HeldSessionKept"; // {0}: the session's file
 inline constexpr const char* HeldSessionUnwritten = "SaveNotice_HeldSessionUnwritten";
+inline constexpr const char* DamagedHeldSessionKept = "SaveNotice_DamagedHeldSessionKept"; // {0}: the file
+inline constexpr const char* EarlierSaveKept = "SaveNotice_EarlierSaveKept"; // {0}: the losing copy's file
 inline constexpr const char* SessionBackupFailed = "SaveNotice_SessionBackupFailed";
 } // namespace SaveNoticeKey
 

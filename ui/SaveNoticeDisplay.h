@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include <cstddef>
 #include <string>
 
 namespace Idle::Game::UI {

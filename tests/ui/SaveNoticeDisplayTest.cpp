@@ -76,15 +76,27 @@ TEST_F(SaveNoticeDisplayTest, EveryNoticeKeyHasItsTextInBothLanguages) {
     auto& localization = *Idle::GameSpace::Localization::Instance();
     for (auto language : {Engine::SystemLanguage::English, Engine::SystemLanguage::Russian}) {
         localization.SetLanguage(language);
-        for (const char* key :
-             {SaveNoticeKey::Exported, SaveNoticeKey::ExportFailed, SaveNoticeKey::NoSaveInClipboard,
-              SaveNoticeKey::Imported, SaveNoticeKey::ImportFailed, SaveNoticeKey::CloudWriteFailed,
-              SaveNoticeKey::DamagedLocalKept, SaveNoticeKey::DamagedLocalHeld,
-              SaveNoticeKey::DamagedCloudKept, SaveNoticeKey::DamagedCloudHeld,
-              SaveNoticeKey::CloudChosenLocalKept, SaveNoticeKey::LocalChosenCloudKept,
-              SaveNoticeKey::CloudChosenLocalHeld, SaveNoticeKey::LocalChosenCloudHeld,
-              SaveNoticeKey::HeldCopiesKept, SaveNoticeKey::HeldSessionKept,
-              SaveNoticeKey::HeldSessionUnwritten, SaveNoticeKey::SessionBackupFailed})
+        for (const char* key : {SaveNoticeKey::Exported,
+                                SaveNoticeKey::ExportFailed,
+                                SaveNoticeKey::NoSaveInClipboard,
+                                SaveNoticeKey::Imported,
+                                SaveNoticeKey::ImportFailed,
+                                SaveNoticeKey::CloudWriteFailed,
+                                SaveNoticeKey::DamagedLocalKept,
+                                SaveNoticeKey::DamagedLocalHeld,
+                                SaveNoticeKey::DamagedCloudKept,
+                                SaveNoticeKey::DamagedCloudHeld,
+                                SaveNoticeKey::CloudChosenLocalKept,
+                                SaveNoticeKey::LocalChosenCloudKept,
+                                SaveNoticeKey::CloudChosenLocalHeld,
+                                SaveNoticeKey::LocalChosenCloudHeld,
+                                SaveNoticeKey::HeldCopiesKept,
+                                SaveNoticeKey::HeldSessionKept,
+                                SaveNoticeKey::HeldSessionUnwritten,
+                                SaveNoticeKey::SessionBackupFailed,
+                                SaveNoticeKey::DamagedKept,
+                                SaveNoticeKey::DamagedHeldSessionKept,
+                                SaveNoticeKey::EarlierSaveKept})
             EXPECT_NE(localization.GetValue(key), key) << key << " in " << static_cast<int>(language);
     }
     localization.SetLanguage(Engine::SystemLanguage::English);
