@@ -81,8 +81,8 @@ bool LooksEnciphered(const std::string& text) {
     constexpr std::size_t Shortest = 44;
     return text.size() >= Shortest && text.size() % 4 == 0 &&
            std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                      c == '+' || c == '/' || c == '=';
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+                      c == '/' || c == '=';
            });
 }
 
@@ -102,8 +102,7 @@ void SaveLoadPreferences::KeepStrayEntries(const std::string& key) {
         if (other == key) continue;
         const std::string value = store.GetString(other);
         if (!LooksEnciphered(value)) continue;
-        if (!KeepEntry(key + "-" + other, value,
-                       "has no \"" + key + "\" entry but one under \"" + other + "\""))
+        if (!KeepEntry(key + "-" + other, value, "has no \"" + key + "\" entry but one under \"" + other + "\""))
             continue; // held: it stays in the store, which is not saved over meanwhile
         store.DeleteKey(other);
         removed = true;
