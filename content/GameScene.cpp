@@ -36,11 +36,13 @@ void BuildGameScene(Engine::Scene& scene) {
     auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
     levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
     // Over the heads-up display and under the windows.
-    BuildFeedback(hudCanvas.GetTransform(), {field, hud, levelInformation, gameLevel});
+    Game::UI::TurretsOnField& turretsOnField =
+        BuildFeedback(hudCanvas.GetTransform(), {field, hud, levelInformation, gameLevel});
     // Over the battle's feedback, under the windows.
     Game::AchievementToast& toast = BuildAchievementToast(hudCanvas.GetTransform());
     const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
     BuildUpgradeWindows(windows, field);
+    VeskoLibrary::UI::Require(windows.turrets).fields._turretsOnField = &turretsOnField;
     const SaveButtonParts save = BuildSaveButton(VeskoLibrary::UI::Require(hud.top).GetTransform());
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
     AddKeyboardShortcuts(levelObject, hud, windows); // after the upgrade windows, whose multiplier it sets
