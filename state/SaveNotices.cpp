@@ -7,7 +7,7 @@ namespace {
 
 struct NoticeState {
     std::vector<std::string> notices;
-    std::vector<std::string> screenLines;
+    std::vector<SaveNotices::ScreenLine> screenLines;
     SaveNotices::Sink sink;
     std::string lastingKey;
     unsigned generation = 0;
@@ -20,10 +20,10 @@ NoticeState& State() {
 
 } // namespace
 
-void SaveNotices::Report(const std::string& message, const std::string& screenLine) {
+void SaveNotices::Report(const std::string& message, ScreenLine screenLine) {
     auto& state = State();
     state.notices.push_back(message);
-    state.screenLines.push_back(screenLine);
+    state.screenLines.push_back(std::move(screenLine));
     ++state.generation;
     if (state.sink) state.sink(message);
 }
@@ -32,7 +32,7 @@ const std::vector<std::string>& SaveNotices::All() {
     return State().notices;
 }
 
-const std::vector<std::string>& SaveNotices::ScreenLines() {
+const std::vector<SaveNotices::ScreenLine>& SaveNotices::ScreenLines() {
     return State().screenLines;
 }
 
