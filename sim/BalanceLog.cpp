@@ -4,16 +4,17 @@
 
 namespace Idle::Sim {
 
-double BalanceLog::LongestGap(double from, double to) const {
+std::pair<double, double> BalanceLog::LongestGapStart(double from, double to) const {
     double last = from;
-    double longest = 0;
+    std::pair<double, double> longest{from, 0};
     for (const double time : purchases) {
         if (time > to) break;
         if (time < from) continue;
-        longest = std::max(longest, time - last);
+        if (time - last > longest.second) longest = {last, time - last};
         last = time;
     }
-    return std::max(longest, to - last);
+    if (to - last > longest.second) longest = {last, to - last};
+    return longest;
 }
 
 int BalanceLog::PurchasesBy(double time) const {
