@@ -120,21 +120,26 @@ TEST_F(SaveTransferTest, ImportKeepsTheGameItReplacesAndTheCloudCopyFollows) {
     const JsonSavedData imported = GameAtLevel(77);
     const auto kept = SaveTransfer::Import(imported, true);
     frames.RunUntilIdle();
+    JsonSavedData stamped = imported;
+    stamped.DateSaved = Now();
 
     EXPECT_EQ(kept.parent_path(), temp.Path() / "backups");
     EXPECT_TRUE(kept.filename().string().starts_with(SaveTransfer::ReplacedStem)) << kept;
     EXPECT_EQ(ReadText(kept), before);
-    EXPECT_EQ(*LocalTextOnDisk(), ToJsonText(imported));
+    EXPECT_EQ(*LocalTextOnDisk(), ToJsonText(stamped));
     ASSERT_TRUE(CloudGame());
-    EXPECT_EQ(Text(CloudGame()->bytes), ToJsonText(imported));
+    EXPECT_EQ(Text(CloudGame()->bytes), ToJsonText(stamped));
 }
 
-TEST_F(SaveTransferTest, AnImportStampedInTheFutureIsStampedNow) {
-    JsonSavedData document = GameAtLevel(5);
-    document.DateSaved = Idle::Game::Data::SaveDocumentLimits::MaxFileTime;
-    SaveTransfer::Import(document, false);
-    const auto stored = Idle::Game::Data::FromJsonText<JsonSavedData>(*LocalTextOnDisk());
-    EXPECT_LE(stored->DateSaved, Now());
+// Regression: an import kept its old stamp, so an older cloud copy won the next start and undid it.
+TEST_F(SaveTransferTest, AnImportIsStampedNowWhateverItsOwnStamp) {
+    for (const std::int64_t own : {std::int64_t{1}, Idle::Game::Data::SaveDocumentLimits::MaxFileTime}) {
+        JsonSavedData document = GameAtLevel(5);
+        document.DateSaved = own;
+        SaveTransfer::Import(document, false);
+        const auto stored = Idle::Game::Data::FromJsonText<JsonSavedData>(*LocalTextOnDisk());
+        EXPECT_EQ(stored->DateSaved, Now()) << own;
+    }
 }
 
 TEST_F(SaveTransferTest, AnUnreadableSaveThatAnImportReplacesIsKeptAsStored) {
@@ -152,4 +157,17 @@ TEST_F(SaveTransferTest, AnImportWhoseBackupCannotBeWrittenChangesNothing) {
     EXPECT_THROW(SaveTransfer::Import(GameAtLevel(77), false), SaveTransferError);
     EXPECT_EQ(*LocalTextOnDisk(), before);
     EXPECT_EQ(*AesEncryption::Decrypt(prefs->GetString(Key)), before);
+}
+
+// Regression: the clipboard import refused a byte-order mark and Base64 wrapped at 76 columns,
+// which exported files and common tools produce.
+TEST_F(SaveTransferTest, TheClipboardTakesAByteOrderMarkAndWrappedBase64) {
+    const std::string text = ToJsonText(GameAtLevel(42));
+    std::string wrapped;
+    const std::string base64 = SaveTransfer::ToClipboardText(text);
+    for (std::size_t at = 0; at < base64.size(); at += 76) wrapped += base64.substr(at, 76) + "\r\n";
+    ASSERT_GT(base64.size(), 76u);
+    for (const std::string& pasted : {"\xEF\xBB\xBF" + text, wrapped, "\xEF\xBB\xBF" + wrapped})
+        EXPECT_EQ(SaveTransfer::FromClipboardText(pasted).Level.CurrentLevel, 42) << pasted;
+    EXPECT_THROW(SaveTransfer::FromClipboardText("not base64 at all!"), SaveTransferError);
 }
