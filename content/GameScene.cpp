@@ -54,7 +54,11 @@ void BuildGameScene(Engine::Scene& scene) {
     initializer.fields = {&gameLevel,      &field.spawner,    &levelInformation, windows.turrets,
                           windows.modules, windows.catalysts, hud.coinsDisplay,  hud.grolsDisplay,
                           hud.gemsDisplay, save.button,       save.result,       windows.shop,
-                          &rewardButton,   &boosterActivator};
+                          &rewardButton,   &boosterActivator, windows.returnWindow};
+    auto& away = VeskoLibrary::UI::Require(windows.returnWindow).away;
+    away._damageDealer = &field.damageDealer;
+    away._gameLevel = &gameLevel;
+    away._levelInformation = &levelInformation;
     // The settings window's export and import buttons call it.
     gameObject.AddComponent<Game::SaveClipboard>().fields = {&initializer};
 }

@@ -16,6 +16,7 @@
 #include "ui/SaveResultDisplay.h"
 #include "upgrades/AdsRewardCoins.h"
 #include "upgrades/BoosterActivator.h"
+#include "upgrades/ReturnWindow.h"
 #include "upgrades/ShopWindow.h"
 
 #include <memory>
@@ -45,6 +46,7 @@ public:
         Engine::Handle<UI::ShopWindow> shopWindow;
         Engine::Handle<UI::AdsRewardCoins> adsRewardCoins;
         Engine::Handle<BoosterActivator> boosterActivator;
+        Engine::Handle<UI::ReturnWindow> returnWindow; // what time away earned, shown on return
     };
     Fields fields;
 
@@ -55,7 +57,7 @@ public:
     void Awake() override;
     // Counts the frame's play time toward the autosave; not while in the background.
     void Update() override;
-    // Saves when sent to the background; coming back measures the time away.
+    // Saves when sent to the background; coming back measures the time away and shows what it earned.
     void OnApplicationPause(bool paused) override;
     // Saves.
     void OnApplicationQuit() override;

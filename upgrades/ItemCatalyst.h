@@ -54,6 +54,8 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
     // Sets the target's boost to boost / 100 + 1.
     virtual void ApplyBoost(double boost) = 0;
+    // The highest level sold (by default what a save may hold).
+    [[nodiscard]] virtual int MaxLevel() const;
 
 private:
     void Upgrade();
