@@ -14,6 +14,7 @@
 #include "content/UpgradeWindows.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
+#include "game/Relauncher.h"
 #include "game/SaveClipboard.h"
 #include "ui/Reference.h"
 
@@ -35,9 +36,11 @@ void BuildGameScene(Engine::Scene& scene) {
     auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
     levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
     // Over the heads-up display and under the windows.
-    BuildFeedback(hudCanvas.GetTransform(), {field, hud, levelInformation, gameLevel});
+    Game::UI::TurretsOnField& turretsOnField =
+        BuildFeedback(hudCanvas.GetTransform(), {field, hud, levelInformation, gameLevel});
     const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
     BuildUpgradeWindows(windows, field);
+    VeskoLibrary::UI::Require(windows.turrets).fields._turretsOnField = &turretsOnField;
     const SaveButtonParts save = BuildSaveButton(VeskoLibrary::UI::Require(hud.top).GetTransform());
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
     AddKeyboardShortcuts(levelObject, hud, windows); // after the upgrade windows, whose multiplier it sets
@@ -54,13 +57,16 @@ void BuildGameScene(Engine::Scene& scene) {
     initializer.fields = {&gameLevel,      &field.spawner,    &levelInformation, windows.turrets,
                           windows.modules, windows.catalysts, hud.coinsDisplay,  hud.grolsDisplay,
                           hud.gemsDisplay, save.button,       save.result,       windows.shop,
-                          &rewardButton,   &boosterActivator, windows.returnWindow};
+                          &rewardButton,   &boosterActivator, &field.tapOnField, &field.health,
+                          &field.damageDealer, windows.returnWindow};
     auto& away = VeskoLibrary::UI::Require(windows.returnWindow).away;
     away._damageDealer = &field.damageDealer;
     away._gameLevel = &gameLevel;
     away._levelInformation = &levelInformation;
     // The settings window's export and import buttons call it.
     gameObject.AddComponent<Game::SaveClipboard>().fields = {&initializer};
+    // The relaunch window's buttons call it.
+    gameObject.AddComponent<Game::Relauncher>().fields = {&initializer};
 }
 
 } // namespace Idle::Content

@@ -29,10 +29,14 @@ inline constexpr const char* HudBottomName = "Hud Bottom";
 inline constexpr const char* SaveNoticeName = "Save Notice"; // what the save storage told the player
 inline constexpr const char* PreviousLevelButtonName = "Previous Level Button";
 inline constexpr const char* NextLevelButtonName = "Next Level Button";
+inline constexpr const char* BossCountdownName = "Boss Countdown"; // "Boss in 12 levels" under the health bar
 
 // The bar of window buttons along the bottom edge, and the damage row just above it (canvas units).
 inline constexpr float WindowBarHeight = 156;
 inline constexpr float HudBottomY = WindowBarHeight + 12;
+// The reward button above the damage row: its lower edge and its height.
+inline constexpr float RewardButtonY = HudBottomY + 130;
+inline constexpr float RewardButtonHeight = 140;
 
 // The band of the screen height (fractions from the bottom) in which the battle field's camera shows
 // the enemy; the heads-up display keeps out of it at every screen size.

@@ -2,6 +2,16 @@
 
 namespace Idle::Game::UI {
 
+void BossHealthBarLook::OnEnable() {
+    Apply();
+    if (EnemyHealth* health = fields.enemyHealth.Get())
+        _newEnemies = health->OnInitialized.Connect([this](ScientificNotation) { Apply(); });
+}
+
+void BossHealthBarLook::OnDisable() {
+    _newEnemies.Disconnect();
+}
+
 void BossHealthBarLook::Apply() {
     const LevelInformation* flow = fields.levelInformation.Get();
     const bool boss = flow && flow->IsBoss() && flow->Phase() != EnemyPhase::None;
@@ -16,6 +26,7 @@ void BossHealthBarLook::Apply() {
 
 void BossHealthBarLook::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields.levelInformation);
+    map.Remap(fields.enemyHealth);
     map.Remap(fields.fill);
     map.Remap(fields.frame);
     map.Remap(fields.bossTag);

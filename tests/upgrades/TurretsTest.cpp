@@ -105,7 +105,9 @@ TEST_F(Turrets, TheMultiplierRepricesEveryRowAndAPurchaseBuysThatMany) {
     GiveCoins(Number(Turret(1).CurrentUpgradeCost()));
     ASSERT_TRUE(Press("Upgrade Turret1"));
     EXPECT_EQ(Turret(1).SavedData()->UpgradeNumber(), 15);
-    EXPECT_NEAR(Number(Turret(1).UpgradeCostNextLevel()) / (220 * std::pow(1.07, 15)), 1, 1e-12);
+    EXPECT_NEAR(Number(Turret(1).UpgradeCostNextLevel()) /
+                    (Number(Turret(1).ArmamentData()->StartPriceUpgrade) * std::pow(1.07, 15)),
+                1, 1e-12);
     EXPECT_NEAR(Number(State().Coins().Value()), 0, 1e-9);
     EXPECT_DOUBLE_EQ(Number(Turret(1).Damage()), 15);
 }
@@ -144,7 +146,8 @@ TEST_F(Turrets, PurchasesStopAtTheSavesLimitWhichTheRowSaysAndTheNextStartKeeps)
     StartGame();
     Toggle(Idle::Content::TurretsButtonName);
     ASSERT_TRUE(Press(Idle::Content::MultiplierButtonName)); // five at a time
-    const ScientificNotation two = Idle::Game::UI::SumOfRisingPrices(Turret(1).UpgradeCostNextLevel(), 1.07, 2);
+    const ScientificNotation two =
+        Idle::Game::UI::SumOfRisingPrices(Turret(1).UpgradeCostNextLevel(), 1.07, 2);
     EXPECT_EQ(Turret(1).CurrentUpgradeCost().ToString(), two.ToString()) << "only two are left to buy";
     State().Coins().Add(Turret(1).CurrentUpgradeCost() * 3.0);
     ASSERT_TRUE(Press("Upgrade Turret1"));
