@@ -2,6 +2,10 @@
 
 #include "upgrades/ItemCatalyst.h"
 #include "upgrades/OfflineEarnings.h"
+#include "upgrades/RowText.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Idle::Game::UI {
 
@@ -18,6 +22,11 @@ public:
 
 protected:
     void ApplyBoost(double) override {}
+    // The share it makes: "time away pays 60%".
+    [[nodiscard]] std::string Effect() const override {
+        const double share = std::min(OfflineShares::MaxPercent, fields._basePercent + BoostPercent());
+        return LocalizedWith("Row_AwayShare", std::to_string(static_cast<int>(share)));
+    }
     [[nodiscard]] int MaxLevel() const override {
         const auto* data = CatalystData();
         return data ? OfflineShares::MaxMinerLevel(fields._basePercent, data->StartValue) : 0;
