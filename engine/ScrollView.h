@@ -51,6 +51,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // A cloned view scrolls the clone's content, not the original's.
+    void OnCloned(const CloneMap& map) override;
+
 private:
     [[nodiscard]] float Scale() const;
     bool Rects(Rect& content, Rect& viewport) const;
