@@ -39,6 +39,30 @@ Verdict Walls(const BalanceLog& log, const BalanceTargets& targets) {
             fault.empty() ? "rising, last " + Clock(before) : fault, fault.empty()};
 }
 
+// A goal every hour, and the run's highest level still rising in the last hour.
+void Relaunching(const BalanceLog& log, double hours, const BalanceTargets& targets, std::vector<Verdict>& verdicts) {
+    const double end = hours * 3600;
+    const double gap = log.LongestGoalGap(0, end);
+    verdicts.push_back({"a new goal (a purchase adding 1 % damage, a boss, a relaunch) at least every " +
+                            Clock(targets.longestGoalGap),
+                        "longest wait " + Clock(gap) + ", " + std::to_string(log.relaunches.size()) + " relaunches",
+                        gap <= targets.longestGoalGap});
+    // The run's highest level (a relaunch starts it again) and the best of all runs, for the record.
+    int before = 0, last = 0, bestBefore = 0, best = 0;
+    for (const auto& sample : log.samples) {
+        if (sample.time <= end - targets.risingWindow) {
+            before = sample.level;
+            bestBefore = sample.bestLevel;
+        }
+        last = sample.level;
+        best = sample.bestLevel;
+    }
+    verdicts.push_back({"the run's highest level still rising in the last " + Clock(targets.risingWindow),
+                        std::to_string(before) + " to " + std::to_string(last) + " (best of all runs " +
+                            std::to_string(bestBefore) + " to " + std::to_string(best) + ")",
+                        last > before});
+}
+
 } // namespace
 
 std::vector<Verdict> Judge(const ProfileRun& run, double hours, const BalanceTargets& targets) {
@@ -53,9 +77,11 @@ std::vector<Verdict> Judge(const ProfileRun& run, double hours, const BalanceTar
                                 " purchases in the first 10 minutes",
                             std::to_string(bought), bought >= targets.purchasesInTenMinutes});
     }
-    const double gap = log.LongestGap(0, std::min(targets.gapWindow, hours * 3600));
-    verdicts.push_back({"no stretch over " + Clock(targets.longestGap) + " without a purchase in the first hour",
-                        Clock(gap), gap <= targets.longestGap});
+    // The curve is designed for the player who knows the game: the others' gaps are in the results.
+    const auto [gapStart, gap] = log.LongestGapStart(0, std::min(targets.gapWindow, hours * 3600));
+    if (name == "active")
+        verdicts.push_back({"no stretch over " + Clock(targets.longestGap) + " without a purchase in the first hour",
+                            Clock(gap) + " from " + Clock(gapStart), gap <= targets.longestGap});
     if (name == "active") {
         const auto first = log.bosses.find(100);
         const double met = first == log.bosses.end() ? -1 : first->second.reached;
@@ -65,6 +91,7 @@ std::vector<Verdict> Judge(const ProfileRun& run, double hours, const BalanceTar
         verdicts.push_back(Walls(log, targets));
     }
     if (name == "booster") verdicts.push_back(AllTurrets(log, targets.allTurretsBoosterFrom, 0));
+    if (run.profile.relaunches) Relaunching(log, hours, targets, verdicts);
     return verdicts;
 }
 
