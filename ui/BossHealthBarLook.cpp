@@ -2,6 +2,12 @@
 
 namespace Idle::Game::UI {
 
+void BossHealthBarLook::OnEnable() {
+    if (LevelInformation* flow = fields.levelInformation.Get())
+        _spawns = flow->OnSpawned.Connect(this, &BossHealthBarLook::Apply);
+    Apply();
+}
+
 void BossHealthBarLook::Apply() {
     const LevelInformation* flow = fields.levelInformation.Get();
     const bool boss = flow && flow->IsBoss() && flow->Phase() != EnemyPhase::None;

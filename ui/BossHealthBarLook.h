@@ -2,6 +2,7 @@
 
 #include "battle/LevelInformation.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Object.h"
@@ -26,8 +27,9 @@ public:
     // Whether the boss look shows.
     [[nodiscard]] bool ShowsBoss() const { return _boss.value_or(false); }
 
-    void OnEnable() override { Apply(); }
-    void Update() override { Apply(); }
+    // Shows the look of the enemy on the field and follows the spawns while enabled.
+    void OnEnable() override;
+    void OnDisable() override { _spawns.Disconnect(); }
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -36,6 +38,7 @@ private:
     void Apply();
 
     std::optional<bool> _boss; // the look applied last
+    Engine::ScopedConnection _spawns;
 };
 
 } // namespace Idle::Game::UI
