@@ -97,4 +97,10 @@ std::string LocalizedText(const std::string& key) {
     return service ? service->GetValue(key) : key;
 }
 
+std::string LocalizedText(const std::string& key, const std::string& value) {
+    std::string text = LocalizedText(key);
+    const std::size_t slot = text.find("{0}");
+    return slot == std::string::npos ? text + " " + value : text.replace(slot, 3, value);
+}
+
 } // namespace Idle::GameSpace

@@ -56,5 +56,7 @@ private:
 
 // The text of key in the current language; the key itself once the service is gone (at quit).
 [[nodiscard]] std::string LocalizedText(const std::string& key);
+// The text of key with "{0}" replaced by value; a text without "{0}" gets value after a space.
+[[nodiscard]] std::string LocalizedText(const std::string& key, const std::string& value);
 
 } // namespace Idle::GameSpace
