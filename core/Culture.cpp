@@ -63,6 +63,11 @@ Culture& CurrentSlot() {
     return current;
 }
 
+std::optional<Culture>& DisplaySlot() {
+    static std::optional<Culture> display;
+    return display;
+}
+
 void AppendPadded(std::string& out, int value, int width) {
     std::string digits = std::to_string(value);
     if (static_cast<int>(digits.size()) < width)
@@ -140,6 +145,19 @@ const Culture& Culture::Current() {
 
 void Culture::SetCurrent(const Culture& culture) {
     CurrentSlot() = culture;
+}
+
+const Culture& Culture::Display() {
+    const std::optional<Culture>& display = DisplaySlot();
+    return display ? *display : CurrentSlot();
+}
+
+void Culture::SetDisplay(const Culture& culture) {
+    DisplaySlot() = culture;
+}
+
+void Culture::ResetDisplay() {
+    DisplaySlot().reset();
 }
 
 std::string_view Culture::Name() const {

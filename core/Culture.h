@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,8 +28,15 @@ public:
     static Culture FromEnvironment();
     // The culture the text forms follow; taken from the environment on first use.
     static const Culture& Current();
-    // Replaces the current culture (a language setting, tests).
+    // Replaces the current culture (tests, benchmarks).
     static void SetCurrent(const Culture& culture);
+    // The culture of the numbers on screen: the one of the game's language once set, else Current().
+    // Game logic (parsing, rounding of prices) keeps Current(), whatever the language.
+    static const Culture& Display();
+    // Makes the numbers on screen follow `culture` (the game's language).
+    static void SetDisplay(const Culture& culture);
+    // Makes the numbers on screen follow Current() again.
+    static void ResetDisplay();
 
     // The culture's name, such as "en-US"; empty for the invariant culture.
     [[nodiscard]] std::string_view Name() const;

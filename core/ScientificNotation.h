@@ -1,8 +1,14 @@
 #pragma once
 
+#include "core/Notation.h"
+
 #include <array>
 #include <string>
 #include <string_view>
+
+namespace Idle {
+class Culture;
+}
 
 namespace Idle::Game {
 
@@ -48,8 +54,12 @@ public:
     // The value without the decimals below the units, where the mantissa's culture text shows more
     // decimals than the order (so only in cultures with a decimal comma).
     [[nodiscard]] ScientificNotation ToInt() const;
-    // The display text in the current culture: "12,346", "150K", "1,235K", "15,000bq", "1,500 e143".
+    // The display text in the notation and culture of the screen (DisplayNotation(), Culture::Display()).
     [[nodiscard]] std::string ToString() const;
+    // The display text in a notation and culture. Grouped: "12,346", "150K", "1,235K", "15,000bq",
+    // "1,500 e143"; Short: "1.50M", "15.0M", "150M", "1.23aa"; Scientific: "1.50e6", "1.23e16".
+    // Below 100,000 every notation shows the whole number ("12,346"), and every zero shows "0".
+    [[nodiscard]] std::string ToString(Notation notation, const Culture& culture) const;
 
     // The order a suffix stands for: "K" 3 ... "bq" 141, "E+20" and "e20" 20. Throws
     // std::invalid_argument "The prefix is not in the correct format" for anything else.
@@ -73,6 +83,10 @@ private:
     static constexpr int _epsilon = 6;
     // Display suffixes; entry i stands for 10^(3(i+1)).
     static const std::array<std::string_view, 47> _prefix;
+
+    [[nodiscard]] std::string GroupedText(const Culture& culture) const;
+    [[nodiscard]] std::string ShortText(const Culture& culture) const;
+    [[nodiscard]] std::string ScientificText(const Culture& culture) const;
 
     // Normalises x: mantissa 0 or in [1, 10) and the matching order.
     static ScientificNotation ConvertMantissa(double x);

@@ -1,4 +1,4 @@
-// Text forms of big numbers: the display text with suffixes, its parser and the rounding to units.
+// Text forms of big numbers: the suffix table, the parser of the display text and the rounding to units.
 #include "core/ScientificNotation.h"
 
 #include "core/Culture.h"
@@ -38,46 +38,7 @@ double RoundToPlaces(double x, int digits) {
     return std::nearbyint(x * scale) / scale;
 }
 
-// The "N3" text with the group separator where the decimal one would stand: the three decimals are
-// the thousands of the suffix unit, so 1.5 of the unit K reads "1,500K" (1,500 K), never "1.500K",
-// which would read as a thousandth of the value.
-void AppendThousands(std::string& text, const Culture& culture, double units) {
-    const std::size_t start = text.size();
-    culture.AppendNumber(text, units, 3);
-    const std::string_view decimal = culture.DecimalSeparator();
-    const std::size_t at = text.size() - 3 - decimal.size();
-    if (text.size() - start < decimal.size() + 3 || text.compare(at, decimal.size(), decimal) != 0)
-        return; // "NaN" or infinity of a damaged value: no decimals to regroup
-    text.replace(at, decimal.size(), culture.GroupSeparator());
-}
-
 } // namespace
-
-std::string ScientificNotation::ToString() const {
-    const Culture& culture = Culture::Current();
-    std::string text;
-    if (_order < 5) {
-        culture.AppendNumber(text, _mantissa * PowerTables::Get().TenPower(_order), 0);
-        return text;
-    }
-    const int k = _order % 3;
-    const int q = _order / 3;
-    const int index = k == 2 ? q - 1 : q - 2;
-    if (index < static_cast<int>(_prefix.size())) {
-        if (k == 2)
-            culture.AppendNumber(text, _mantissa * 100, 0);
-        else if (k == 0)
-            AppendThousands(text, culture, _mantissa);
-        else
-            AppendThousands(text, culture, _mantissa * 10);
-        text += _prefix[static_cast<std::size_t>(index)];
-        return text;
-    }
-    culture.AppendNumber(text, _mantissa * 1000, 0);
-    text += " e";
-    text += culture.FormatInteger(_order - 3);
-    return text;
-}
 
 ScientificNotation ScientificNotation::FromString(const char* text) {
     return text == nullptr ? ScientificNotation() : FromString(std::string_view(text));

@@ -64,7 +64,11 @@ void GameSceneInitializer::InitBoosters() {
 }
 
 void GameSceneInitializer::OnApplicationPause(bool paused) {
-    if (paused) Save();
+    if (paused) {
+        Save();
+    } else if (_gameInfo) {
+        _gameInfo->Return();
+    }
 }
 
 void GameSceneInitializer::OnApplicationQuit() {

@@ -55,7 +55,7 @@ public:
     void Awake() override;
     // Counts the frame's play time toward the autosave; not while in the background.
     void Update() override;
-    // Saves when sent to the background; coming back does nothing.
+    // Saves when sent to the background; coming back measures the time away.
     void OnApplicationPause(bool paused) override;
     // Saves.
     void OnApplicationQuit() override;

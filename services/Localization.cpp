@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "services/DataLocalization.h"
 #include "services/ILocalizationItem.h"
+#include "services/LanguageCulture.h"
 
 #include <iostream>
 
@@ -36,12 +37,20 @@ void Localization::OnAwake() {
     Engine::Preferences& preferences = Engine::Preferences::Current();
     if (!preferences.HasKey(_keyLanguage))
         preferences.SetInt(_keyLanguage, static_cast<int>(FirstLanguage()));
+    if (preferences.HasKey(_keyNotation))
+        Game::SetDisplayNotation(Game::NotationFromNumber(preferences.GetInt(_keyNotation)));
     if (SetLanguage(static_cast<LanguageType>(preferences.GetInt(_keyLanguage)))) return;
     // The stored language cannot be shown: play in English, keeping the stored choice for a mended
     // table. A faulty English table leaves every text showing its key.
     _language = LanguageType::English;
     if (auto table = ReadTable(LanguageType::English)) _listLocalizationValues = std::move(*table);
+    Culture::SetDisplay(NumberCultureOf(_language));
     RefreshItems();
+}
+
+void Localization::OnDestroy() {
+    Culture::ResetDisplay();
+    Game::SetDisplayNotation(Game::Notation::Grouped);
 }
 
 std::string Localization::TablePath(LanguageType language) {
@@ -53,9 +62,16 @@ bool Localization::SetLanguage(LanguageType language) {
     if (!table) return false;
     _language = language;
     _listLocalizationValues = std::move(*table);
+    Culture::SetDisplay(NumberCultureOf(language));
     RefreshItems();
     Engine::Preferences::Current().SetInt(_keyLanguage, static_cast<int>(language));
     return true;
+}
+
+void Localization::SetNotation(Game::Notation notation) {
+    Game::SetDisplayNotation(notation);
+    RefreshItems();
+    Engine::Preferences::Current().SetInt(_keyNotation, static_cast<int>(notation));
 }
 
 void Localization::RefreshItems() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Notation.h"
 #include "engine/SystemLanguage.h"
 #include "services/Singleton.h"
 
@@ -13,7 +14,8 @@ namespace Idle::GameSpace {
 // The words of the interface in the player's language: one table per language, loaded from the
 // text resource "Localization/<language name>". The language is chosen from the device's at the
 // first start and remembered in the preferences under "language". A faulty table never stops the
-// game: the language stays as it was (English at the start).
+// game: the language stays as it was (English at the start). The numbers on screen follow the
+// language's culture and the notation the player chose (kept under "Notation").
 class Localization final : public Singleton<Localization> {
 public:
     using LanguageType = Engine::SystemLanguage;
@@ -25,6 +27,9 @@ public:
     // is not valid, or holds a key twice, changes nothing (the language and its texts stay, nothing
     // is stored), is named with its fault on standard error, and gives false.
     bool SetLanguage(LanguageType language);
+    // Shows every big number in `notation` from now on: refreshes the localised items of the active
+    // objects, as a change of language does, and stores the choice under "Notation".
+    void SetNotation(Game::Notation notation);
     // The text of key, or the key itself when the table lacks it.
     [[nodiscard]] std::string GetValue(const std::string& key) const;
 
@@ -36,11 +41,15 @@ public:
     [[nodiscard]] static std::string TablePath(LanguageType language);
 
 protected:
-    // Chooses the first language when none is stored, then loads the stored one.
+    // Chooses the first language when none is stored, then loads the stored one; takes the stored
+    // notation (Grouped when none is stored).
     void OnAwake() override;
+    // Numbers show in the system's culture and the Grouped notation again.
+    void OnDestroy() override;
 
 private:
     static constexpr const char* _keyLanguage = "language";
+    static constexpr const char* _keyNotation = "Notation";
 
     using Table = std::unordered_map<std::string, std::string>;
 

@@ -1,14 +1,24 @@
 #include "state/GameInfo.h"
 
+#include "state/SaveDocument.h"
+
+#include <algorithm>
+
 namespace Idle::Game {
 
 GameInfo::GameInfo() : GameInfo(SavedGame().GetData()) {}
 
-GameInfo::GameInfo(const Data::JsonSavedData& document)
+GameInfo::GameInfo(const Data::JsonSavedData& document) : GameInfo(document, FileTimeNow()) {}
+
+GameInfo::GameInfo(const Data::JsonSavedData& document, std::int64_t now)
     : _level(document.Level), _coins(document.Coins), _grols(document.Grols), _gems(document.Gems),
-      _armament(document.Armament), _catalysts(document.Catalysts), _boosters(document.Boosters),
-      _statistics(document.Statistics), _career(document),
-      _dateCreated(document.DateCreated), _unknownKeys(document.UnknownKeys) {}
+      _armament(document.Armament), _catalysts(document.Catalysts),
+      _boosters(document.Boosters, now, document.CreditedUntil), _statistics(document.Statistics),
+      _career(document), _dateCreated(document.DateCreated), _unknownKeys(document.UnknownKeys),
+      _absence(Absence::Measure(document.CreditedUntil, now, document.Boosters.ListItemBoosters)) {
+    // A document without a credit starts it now; a credit ahead of the clock (set back) stands.
+    _playClock.Start(std::max(document.CreditedUntil, now));
+}
 
 Data::JsonSavedData GameInfo::GetJsonData() const {
     Data::JsonSavedData document;
@@ -20,11 +30,35 @@ Data::JsonSavedData GameInfo::GetJsonData() const {
     document.Gems = _gems.GetJsonData();
     document.Armament = _armament.GetJsonData();
     document.Catalysts = _catalysts.GetJsonData();
-    document.Boosters = _boosters.GetJsonData();
+    const std::int64_t played = _playClock.Now();
+    document.Boosters = _boosters.GetJsonData(played);
+    document.CreditedUntil = _absence ? _absence->creditedUntil : played;
     document.Statistics = _statistics.GetJsonData();
     _career.WriteInto(document, _level.CurrentLevel());
     document.UnknownKeys = _unknownKeys;
     return document;
+}
+
+bool GameInfo::Collect(ScientificNotation coins, ScientificNotation grols, int moduleRoom) {
+    if (!_absence) return false;
+    _absence.reset();
+    _coins.Add(coins);
+    _grols.Add(grols);
+    Modules& modules = _armament.Modules;
+    // Held within what the reader takes back.
+    constexpr int MaxRoom = Data::SaveDocumentLimits::MaxModules;
+    const int max = modules.Max();
+    if (moduleRoom > 0) modules.SetMax(max + std::min(moduleRoom, MaxRoom - std::min(max, MaxRoom)));
+    return SaveData();
+}
+
+void GameInfo::Return() {
+    if (_absence) return;
+    const std::int64_t now = FileTimeNow();
+    const std::int64_t credit = _playClock.Now();
+    // The boosters counted from now: they ran on through the time away.
+    _absence = Absence::Measure(credit, now, _boosters.GetJsonData(now).ListItemBoosters);
+    _playClock.Start(std::max(credit, now));
 }
 
 bool GameInfo::SaveData() {

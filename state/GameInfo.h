@@ -12,15 +12,18 @@
 #include "state/SaveSchedule.h"
 #include "state/SavedGame.h"
 #include "state/Statistics.h"
+#include "state/TimeAway.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Idle::Game {
 
 // The root of the game state: owns the level, the three currencies and the turret, catalyst and
 // booster collections for the life of the game scene, builds them from the local save document
-// and gathers them back into one on SaveData. The parts are never replaced, so references to
+// and gathers them back into one on SaveData. It also keeps the credit of time away: play moves it
+// on, and a return after a minute or more leaves an absence to be paid (Collect). The parts are never replaced, so references to
 // them stay valid as long as this object lives. Main thread only.
 class GameInfo final {
 public:
@@ -28,6 +31,8 @@ public:
     GameInfo();
     // Builds the state from a document, without reading the store.
     explicit GameInfo(const Data::JsonSavedData& document);
+    // The same at a file time now, for tests of the time away.
+    GameInfo(const Data::JsonSavedData& document, std::int64_t now);
     GameInfo(const GameInfo&) = delete;
     GameInfo& operator=(const GameInfo&) = delete;
 
@@ -67,6 +72,16 @@ public:
     // store and the scene is about to be rebuilt from it.
     void StopSaving() { _stopped = true; }
 
+    // The time away waiting to be paid, if any. Until it is, every save keeps the credit where it
+    // was, so that a game killed meanwhile finds the same absence at its next start.
+    [[nodiscard]] const std::optional<Absence>& PendingAbsence() const { return _absence; }
+    // Pays the pending absence with these amounts and saves once (local and cloud), the credit moved
+    // to now with them; false when nothing was pending or the local store could not be written.
+    bool Collect(ScientificNotation coins, ScientificNotation grols, int moduleRoom);
+    // Back from the background: the time since play last ran, when a minute or more and nothing
+    // is pending already, becomes the pending absence.
+    void Return();
+
 private:
     Idle::Game::Level _level;
     CurrencyScn _coins;
@@ -83,6 +98,8 @@ private:
     PurchaseSaveWatch _purchases{_coins, _grols, _gems, _schedule};
     std::int64_t _dateCreated;
     std::string _unknownKeys; // a later version's keys, written back as they were read
+    PlayClock _playClock;
+    std::optional<Absence> _absence;
     bool _stopped = false;
 };
 

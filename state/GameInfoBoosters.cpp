@@ -1,24 +1,23 @@
 #include "state/GameInfoBoosters.h"
 
+#include "state/TimeAway.h"
+
 #include <algorithm>
 
 namespace Idle::Game {
-namespace {
 
-std::int64_t FileTimeNow() {
-    const Engine::WallClock& clock = Engine::WallClock::Current();
-    return clock.ToFileTime(clock.Now());
-}
+GameInfoBoosters::GameInfoBoosters(const Data::JsonSavedBoosters& boosters)
+    : GameInfoBoosters(boosters, FileTimeNow(), 0) {}
 
-} // namespace
-
-GameInfoBoosters::GameInfoBoosters(const Data::JsonSavedBoosters& boosters) {
-    // Stored ends are UTC instants; in play each runs on the monotonic clock for the time it had left.
-    const std::int64_t now = FileTimeNow();
+GameInfoBoosters::GameInfoBoosters(const Data::JsonSavedBoosters& boosters, std::int64_t now,
+                                   std::int64_t savedAt) {
+    // Stored ends are UTC instants; in play each runs on the monotonic clock for the time it had
+    // left. Never more than it had when saved: a clock set back between two runs stretches nothing.
+    const std::int64_t from = std::max(now, savedAt);
     const Engine::MonotonicTime monotonicNow = Engine::MonotonicClock::Current().Now();
     for (const auto& item : boosters.ListItemBoosters) {
         if (item.EndTime < 0 || item.EndTime > MaxFileTime) continue;
-        const Engine::TimeSpan left(item.EndTime - now);
+        const Engine::TimeSpan left(item.EndTime - from);
         if (left <= Engine::TimeSpan()) continue;
         Add(BoosterSaveData(Enums::GetType<BoosterType>(std::string_view(item.BoosterType)), monotonicNow + left));
     }
@@ -47,7 +46,10 @@ bool GameInfoBoosters::DeleteBooster(const BoosterSaveData& booster) {
 }
 
 Data::JsonSavedBoosters GameInfoBoosters::GetJsonData() const {
-    const std::int64_t now = FileTimeNow();
+    return GetJsonData(FileTimeNow());
+}
+
+Data::JsonSavedBoosters GameInfoBoosters::GetJsonData(std::int64_t now) const {
     const Engine::MonotonicTime monotonicNow = Engine::MonotonicClock::Current().Now();
     Data::JsonSavedBoosters data;
     for (const auto& booster : _listBoosters) {

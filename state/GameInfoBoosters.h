@@ -19,6 +19,9 @@ public:
     // Takes the saved boosters whose end time is after now, each running on the monotonic clock for
     // the time it has left; the others are dropped.
     explicit GameInfoBoosters(const Data::JsonSavedBoosters& boosters);
+    // The same at the file time now, for a document saved at savedAt (0: unknown): a booster keeps
+    // at most the time it had left then.
+    GameInfoBoosters(const Data::JsonSavedBoosters& boosters, std::int64_t now, std::int64_t savedAt);
     GameInfoBoosters(const GameInfoBoosters&) = delete;
     GameInfoBoosters& operator=(const GameInfoBoosters&) = delete;
 
@@ -37,6 +40,8 @@ public:
     // One item per booster still active now, in list order, with its end time as a file time: now
     // on the wall clock plus the time it has left.
     [[nodiscard]] Data::JsonSavedBoosters GetJsonData() const;
+    // The same, with the ends counted from the file time now.
+    [[nodiscard]] Data::JsonSavedBoosters GetJsonData(std::int64_t now) const;
 
 private:
     int _multiplier = 1;

@@ -89,6 +89,9 @@ struct JsonSavedData {
     // later version's), as a JSON object text mirroring where they stood; written back with it.
     // Empty when there were none.
     std::string UnknownKeys;
+    // File time up to which time away has been paid; it only moves forward. 0 (the key absent, as
+    // in saves from before offline earnings): the credit starts at the next load.
+    std::int64_t CreditedUntil = 0;
 };
 
 } // namespace Idle::Game::Data

@@ -301,6 +301,7 @@ JsonSavedData ReadDocument(const Json& root) {
         ReadList(boosters, "ListItemBoosters", document.Boosters.ListItemBoosters, ReadBoosterItem);
     });
     ReadRelaunchKeys(root, document);
+    ReadFileTime(root, "CreditedUntil", document.CreditedUntil);
     const Ordered unknown = UnknownOf(root, KnownTree(document));
     if (!unknown.empty()) document.UnknownKeys = unknown.dump();
     return document;
@@ -326,6 +327,7 @@ Ordered KnownTree(const JsonSavedData& document) {
     root["RunHighestLevel"] = document.RunHighestLevel;
     root["Statistics"] = Statistics(document.Statistics);
     root["Achievements"] = document.Achievements;
+    root["CreditedUntil"] = document.CreditedUntil;
     return root;
 }
 
@@ -333,7 +335,7 @@ Ordered KnownTree(const JsonSavedData& document) {
 
 bool IsOptionalKey(std::string_view rootKey) {
     static constexpr std::string_view Optional[] = {"Cores", "Relaunches", "RunHighestLevel", "Statistics",
-                                                    "Achievements"};
+                                                    "Achievements", "CreditedUntil"};
     return std::find(std::begin(Optional), std::end(Optional), rootKey) != std::end(Optional);
 }
 

@@ -20,7 +20,7 @@ public:
 // arithmetic of the game would wrap or stall (a level of 2^31 costs seconds of repeated
 // multiplication before the first frame), so the reader refuses them.
 struct SaveDocumentLimits {
-    // File times up to 9999-12-31 (DateCreated, DateSaved, EndTime); never negative.
+    // File times up to 9999-12-31 (DateCreated, DateSaved, EndTime, CreditedUntil); never negative.
     static constexpr std::int64_t MaxFileTime = 2'650'467'743'999'999'999;
     // Highest levels (passed and current): a level takes at least half a second of play. Levels
     // below 1 read as they are, as the level record raises them.

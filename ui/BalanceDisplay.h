@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Graphic.h"
+#include "services/ILocalizationItem.h"
 #include "ui/Reference.h"
 
 #include <vector>
@@ -10,9 +11,10 @@
 namespace Idle::Game::UI {
 
 // Shows a balance (an observable Value() with OnChange) in its text form. It follows the balance
-// from Init until it is destroyed, whether enabled or not.
+// from Init until it is destroyed, whether enabled or not, and shows it again at a change of
+// language or notation.
 template <class Balance, class Value>
-class BalanceDisplay : public Engine::Component {
+class BalanceDisplay : public Engine::Component, public ILocalizationItem {
 public:
     struct Fields {
         Engine::Handle<Engine::TextLabel> _tmpValue; // the label that shows the balance
@@ -29,6 +31,13 @@ public:
 
     // Shows the text form of value.
     void Render(Value value) { VeskoLibrary::UI::Require(fields._tmpValue).SetText(value.ToString()); }
+
+    // Shows the balance again (a change of language or notation).
+    void ChangeLocalization() override {
+        if (_balance) Render(_balance->Value());
+    }
+    // Catches up with a change of language or notation made while it was inactive.
+    void OnEnable() override { ChangeLocalization(); }
 
     // Removes every subscription that Init made.
     void OnDestroy() override {

@@ -60,9 +60,20 @@ void EnemyHealthDisplay::Render(ScientificNotation value) {
     ProgressBarScn& bar = Require(fields._progressBar);
     Engine::TextLabel& label = Require(fields._tmpValue);
     bar.ChangeDisplay(value);
+    RenderLabel(label, value);
+}
+
+void EnemyHealthDisplay::RenderLabel(Engine::TextLabel& label, ScientificNotation value) const {
     // The full health comes from the health itself: a display enabled mid-fight still knows it.
     const EnemyHealth* health = fields._enemyHealth.Get();
     label.SetText(HealthText(value, health ? health->FullHealth() : ScientificNotation()));
+}
+
+void EnemyHealthDisplay::ChangeLocalization() {
+    const EnemyHealth* health = fields._enemyHealth.Get();
+    Engine::TextLabel* label = fields._tmpValue.Get();
+    if (!IsActiveAndEnabled() || !health || !label) return; // it catches up when enabled
+    RenderLabel(*label, health->Value());
 }
 
 } // namespace Idle::Game::UI

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Graphic.h"
+#include "services/ILocalizationItem.h"
 #include "ui/ProgressBarScn.h"
 
 #include <string>
@@ -13,8 +14,8 @@ namespace Idle::Game::UI {
 
 // Shows the enemy's remaining health as text, "remaining / full" (both rounded up to whole points, so
 // a living enemy never reads 0), and as a bar that a new enemy fills; follows the health exactly
-// while enabled.
-class EnemyHealthDisplay final : public Engine::Component {
+// while enabled; a change of language or notation shows the text again.
+class EnemyHealthDisplay final : public Engine::Component, public ILocalizationItem {
 public:
     struct Fields {
         Engine::Handle<EnemyHealth> _enemyHealth;    // the health shown
@@ -27,6 +28,8 @@ public:
     void OnEnable() override;
     // Stops following both, in the same order.
     void OnDisable() override;
+    // Shows the present health's text again (the bar is left as it is).
+    void ChangeLocalization() override;
 
     // The remaining health as the text shows it: rounded up to whole points, so that a living enemy
     // never reads 0.
@@ -42,6 +45,8 @@ private:
     void Initialize(ScientificNotation value);
     // The bar, then the label, show the value an event carried.
     void Render(ScientificNotation value);
+    // The label shows a remaining health of the health followed.
+    void RenderLabel(Engine::TextLabel& label, ScientificNotation value) const;
 
     // To the health followed now, whatever the fields say later.
     Engine::ScopedConnection _initializedSubscription;

@@ -2,17 +2,18 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "services/ILocalizationItem.h"
 #include "ui/Reference.h"
 
 namespace Idle::Game::UI {
 
 // A display that follows one source's OnChange while enabled: it shows the source's current value
 // at enable, then every value the source raises, and at disable leaves the source it subscribed to,
-// whatever the fields say by then. Held is the scene object the authored reference names; Source is
+// whatever the fields say by then; a change of language or notation shows the value again. Held is the scene object the authored reference names; Source is
 // what that object offers (OnChange and a current value), the same class or an interface of it.
 // Subclasses keep their own `fields` (cloning copies them) and remap them in OnCloned.
 template <class Held, class Source, class Value>
-class FollowingDisplay : public Engine::Component {
+class FollowingDisplay : public Engine::Component, public ILocalizationItem {
 public:
     // Shows the current value at once, then follows OnChange. A missing source, or an object that
     // does not offer one, is refused with the null-reference message.
@@ -22,10 +23,19 @@ public:
         if (!source) VeskoLibrary::UI::RefuseMissingReference();
         Render(CurrentValue(*source));
         _subscription = source->OnChange.Connect(this, &FollowingDisplay::Render);
+        _followed = reference;
     }
 
     // Stops following the source.
-    void OnDisable() override { _subscription.Disconnect(); }
+    void OnDisable() override {
+        _subscription.Disconnect();
+        _followed = {};
+    }
+
+    // Shows the followed source's value again, in the language's numbers and the chosen notation.
+    void ChangeLocalization() override {
+        if (Source* source = SourceOf(_followed)) Render(CurrentValue(*source));
+    }
 
 protected:
     // The source the authored fields name now.
@@ -42,6 +52,7 @@ private:
     }
 
     Engine::ScopedConnection _subscription; // to the source followed now, whatever the fields say later
+    Engine::Handle<Held> _followed;         // that source's object, while enabled
 };
 
 } // namespace Idle::Game::UI

@@ -34,7 +34,7 @@ void ItemArmament::Init(ArmamentSavedData& armamentSavedData,
     _currentUpgradeCost = _upgradeCostNextLevel;
     if (upgrades == 0) {
         Require(fields._tmpLevel).GetGameObject().SetActive(false);
-        RenderDamage(_armamentData->Damage.ToString()); // an unbought turret shows its first upgrade
+        RenderDamage(_armamentData->Damage); // an unbought turret shows its first upgrade
     }
     _modulesChange = armamentSavedData.OnChangeCountModules.Connect(this, &ItemArmament::ChangeCountModules);
     _multiplierChange = multiplier.OnChange.Connect(this, &ItemArmament::RecalculatePriceUpgrade);
@@ -121,7 +121,7 @@ void ItemArmament::RecalculateDamage() {
         (_armamentData->Damage * static_cast<double>(upgrades)) * (1.0 + modules * 0.25);
     if (OnChangeDamage.HasListeners()) OnChangeDamage.Raise(_damage, damage);
     _damage = damage;
-    RenderDamage(_damage.ToString());
+    RenderDamage(_damage);
 }
 
 void ItemArmament::ChangeCountModules(int previousModules, int currentModules) {
@@ -136,15 +136,15 @@ void ItemArmament::ChangeCoins(ScientificNotation value) {
     Require(fields._switchColorButtonUpgrade).TrySwitch(buyable, false);
 }
 
-void ItemArmament::RenderDamage(const std::string& damage) {
-    _damageText = damage;
+void ItemArmament::RenderDamage(ScientificNotation damage) {
+    _shownDamage = damage;
     ChangeLocalization();
 }
 
 void ItemArmament::ChangeLocalization() {
     if (!_armamentSavedData) return;
     RenderPrice();
-    Require(fields._tmpDamage).SetText(CaptionedValue("Row_Dps", _damageText));
+    Require(fields._tmpDamage).SetText(CaptionedValue("Row_Dps", _shownDamage.ToString()));
     Require(fields._tmpLevel)
         .SetText(CaptionedValue("Row_Level", _armamentSavedData->UpgradeNumber().ToString()));
 }

@@ -69,7 +69,7 @@ private:
     void RecalculateDamage();
     void ChangeCountModules(int previousModules, int currentModules);
     void ChangeCoins(ScientificNotation value);
-    void RenderDamage(const std::string& damage);
+    void RenderDamage(ScientificNotation damage);
     void SendFirstUpgrade() const;
 
     ArmamentSavedData* _armamentSavedData = nullptr;
@@ -80,7 +80,7 @@ private:
     ScientificNotation _upgradeCostNextLevel;
     Engine::Handle<Multiplier> _multiplier;
     Engine::Handle<ItemArmament> _nextItemArmament;
-    std::string _damageText; // shown after "DPS:", kept for a change of language
+    ScientificNotation _shownDamage; // shown after "DPS:", kept for a change of language or notation
 
     // From Init until the row goes; the coins only while enabled.
     Engine::ScopedConnection _click;

@@ -80,20 +80,14 @@ void ItemCatalyst::RenderPrice() {
 }
 
 void ItemCatalyst::RecalculateBoost() {
-    const double boost = BoostPercent();
-    RenderInfo(Culture::Current().FormatGeneral(boost));
-    ApplyBoost(boost);
-}
-
-void ItemCatalyst::RenderInfo(const std::string& boost) {
-    _boostText = boost;
     ChangeLocalization();
+    ApplyBoost(BoostPercent());
 }
 
 void ItemCatalyst::ChangeLocalization() {
     if (!_catalystSavedData) return;
     RenderPrice();
-    Require(_fields->_tmpBoost).SetText(Joined({"+", _boostText, "%"}));
+    Require(_fields->_tmpBoost).SetText(Joined({"+", Culture::Display().FormatGeneral(BoostPercent()), "%"}));
     Require(_fields->_tmpLevel)
         .SetText(CaptionedValue("Row_Level", _catalystSavedData->UpgradeNumber().ToString()));
 }

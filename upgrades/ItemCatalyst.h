@@ -62,7 +62,6 @@ private:
     [[nodiscard]] bool AtLimit() const;
     void RenderPrice();
     void RecalculateBoost();
-    void RenderInfo(const std::string& boost);
     void ChangeGrols(ScientificNotation value);
 
     ItemCatalystFields* _fields;
@@ -71,7 +70,6 @@ private:
     CurrencyScn* _grols = nullptr;
     ScientificNotation _currentUpgradeCost;
     ScientificNotation _upgradeCostNextLevel;
-    std::string _boostText;
     Engine::ScopedConnection _click;       // from Init until the row goes
     Engine::ScopedConnection _grolsChange; // while enabled
 };

@@ -29,9 +29,9 @@ protected:
     // The effects played since the last call, by clip.
     std::vector<std::string> TakeEffects() {
         std::vector<std::string> clips;
-        const auto& calls = backend->AudioCalls();
-        for (; _seen < calls.size(); ++_seen)
-            if (calls[_seen].kind == AudioCall::Kind::OneShot) clips.push_back(calls[_seen].clip);
+        for (const auto& call : backend->AudioCallsSince(_seen))
+            if (call.kind == AudioCall::Kind::OneShot) clips.push_back(call.clip);
+        _seen = backend->AudioCallCount();
         return clips;
     }
 
@@ -60,7 +60,7 @@ protected:
     }
 
 private:
-    std::size_t _seen = 0;
+    std::uint64_t _seen = 0;
 };
 
 TEST_F(GameAudio, TheMusicLoopsAndTapsKillsAndABossPlayTheirSounds) {

@@ -1,6 +1,7 @@
 #include "core/ScientificNotation.h"
 
 #include "CultureScope.h"
+#include "core/Notation.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,79 @@ TEST(ScientificNotationText, SuffixFormsReadAsTheirValueInEveryCulture) {
                 << culture.name << " " << c.value;
         }
     }
+}
+
+// Every notation in the three cultures, over the suffix boundaries ("_" group, "," decimal separator).
+TEST(ScientificNotationText, NotationsInEveryCulture) {
+    using Idle::Game::Notation;
+    const struct {
+        ScientificNotation value;
+        const char* grouped;
+        const char* shortText;
+        const char* scientific;
+    } cases[] = {
+        {0.0, "0", "0", "0"},
+        {ScientificNotation(0, 9), "0", "0", "0"}, // 1.5e9 - 1.5e9 keeps the order
+        {12345.6, "12_346", "12_346", "12_346"},
+        {99999, "99_999", "99_999", "99_999"},
+        {1e5, "100K", "100K", "1,00e5"},
+        {150000, "150K", "150K", "1,50e5"},
+        {999999.6, "1_000K", "1,00M", "1,00e6"},
+        {1e6, "1_000K", "1,00M", "1,00e6"},
+        {1.5e6, "1_500K", "1,50M", "1,50e6"},
+        {9.995e6, "9_995K", "10,0M", "1,00e7"},
+        {1e7, "10_000K", "10,0M", "1,00e7"},
+        {1.5e7, "15_000K", "15,0M", "1,50e7"},
+        {1e8, "100M", "100M", "1,00e8"},
+        {1.5e9, "1_500M", "1,50B", "1,50e9"},
+        {1.367e12, "1_367B", "1,37T", "1,37e12"},
+        {1.23e15, "1_230T", "1,23aa", "1,23e15"},
+        {1.23e16, "12_300T", "12,3aa", "1,23e16"},
+        {9.996e143, "1_000bq", "1,00e144", "1,00e144"}, // past the last suffix: scientific
+        {1e145, "10_000bq", "1,00e145", "1,00e145"},
+        {1e146, "1_000 e143", "1,00e146", "1,00e146"},
+        {ScientificNotation::FromFields(15, 5), "1_500K", "1,50M", "1,50e6"}, // a data asset, unnormalised
+    };
+    const struct {
+        const char* name;
+        std::string group;
+        const char* decimal;
+    } cultures[] = {{"en-US", ",", "."}, {"ru-RU", kNbsp, ","}, {"de-DE", ".", ","}};
+    for (const auto& culture : cultures) {
+        const Idle::Culture c = Idle::Culture::FromName(culture.name);
+        for (const auto& row : cases) {
+            const auto expect = [&](Notation notation, const char* pattern) {
+                EXPECT_EQ(row.value.ToString(notation, c), InCulture(pattern, culture.group, culture.decimal))
+                    << culture.name << " " << row.value.Mantissa() << "e" << row.value.Order() << " notation "
+                    << static_cast<int>(notation);
+            };
+            expect(Notation::Grouped, row.grouped);
+            expect(Notation::Short, row.shortText);
+            expect(Notation::Scientific, row.scientific);
+        }
+    }
+}
+
+// Numbers on screen follow the display culture (the game's language) and the chosen notation; the
+// parser keeps the current culture, so a text typed in the system's form still reads.
+TEST(ScientificNotationText, ToStringFollowsTheDisplayCultureAndNotation) {
+    CultureScope system("en-US");
+    EXPECT_EQ(ScientificNotation(1.5e6).ToString(), "1,500K"); // no language yet: the system's culture
+    Idle::Culture::SetDisplay(Idle::Culture::FromName("ru-RU"));
+    Idle::Game::SetDisplayNotation(Idle::Game::Notation::Short);
+    EXPECT_EQ(ScientificNotation(1.5e6).ToString(), "1,50M");
+    EXPECT_EQ(ScientificNotation(12345.6).ToString(), "12" + kNbsp + "346");
+    ExpectSame(ScientificNotation::FromString("2.5M"), ScientificNotation(2.5, 6));
+    Idle::Game::SetDisplayNotation(Idle::Game::Notation::Grouped);
+    Idle::Culture::ResetDisplay();
+    EXPECT_EQ(ScientificNotation(1.5e6).ToString(), "1,500K");
+}
+
+TEST(ScientificNotationText, StoredNotationNumbersOutsideTheListReadAsGrouped) {
+    using Idle::Game::Notation;
+    EXPECT_EQ(Idle::Game::NotationFromNumber(1), Notation::Short);
+    EXPECT_EQ(Idle::Game::NotationFromNumber(2), Notation::Scientific);
+    for (int number : {0, -1, 3, 1000}) EXPECT_EQ(Idle::Game::NotationFromNumber(number), Notation::Grouped) << number;
 }
 
 TEST(ScientificNotationText, FromStringReadsSuffixesAndExponents) {

@@ -204,6 +204,17 @@ TEST_F(HeadlessRun, AudioCallsAreRecordedAndPacingIsRemembered) {
     EXPECT_EQ(calls[1].clip, "Audio/Tap.wav");
     EXPECT_EQ(calls[1].volume, 0.5f);
     EXPECT_EQ(calls[2].kind, Engine::AudioCall::Kind::Stop);
+    // A long run keeps counts and only the recent calls, so its memory does not grow.
+    const std::size_t kept = Engine::HeadlessBackend::RecentAudioCallsKept;
+    for (std::size_t i = 0; i < 2 * kept; ++i) source.PlayOneShot({"Audio/Tap.wav"}, static_cast<float>(i));
+    EXPECT_EQ(calls.size(), kept);
+    EXPECT_EQ(Backend().AudioCallCount(), 3 + 2 * kept);
+    EXPECT_EQ(Backend().AudioCallCount(Engine::AudioCall::Kind::OneShot), 1 + 2 * kept);
+    EXPECT_EQ(calls.back().volume, static_cast<float>(2 * kept - 1));
+    const auto since = Backend().AudioCallsSince(Backend().AudioCallCount() - 2);
+    ASSERT_EQ(since.size(), 2u);
+    EXPECT_EQ(since[0].volume, static_cast<float>(2 * kept - 2));
+    EXPECT_EQ(Backend().AudioCallsSince(0).size(), kept);
     app->SetVSyncCount(0);
     app->SetTargetFrameRate(300);
     Frames(1);

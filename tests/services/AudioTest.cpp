@@ -32,9 +32,9 @@ protected:
     // The clips played as one-shots since the last call.
     std::vector<std::string> TakeOneShots() {
         std::vector<std::string> clips;
-        const auto& calls = Backend().AudioCalls();
-        for (; _seen < calls.size(); ++_seen)
-            if (calls[_seen].kind == AudioCall::Kind::OneShot) clips.push_back(calls[_seen].clip);
+        for (const auto& call : Backend().AudioCallsSince(_seen))
+            if (call.kind == AudioCall::Kind::OneShot) clips.push_back(call.clip);
+        _seen = Backend().AudioCallCount();
         return clips;
     }
 
@@ -49,7 +49,7 @@ protected:
     Engine::AudioSource* sound = nullptr;
 
 private:
-    std::size_t _seen = 0;
+    std::uint64_t _seen = 0;
 };
 
 TEST_F(AudioTest, SwitchesReadAsOnUnlessStoredAsZeroAndAFirstStartStoresThem) {
@@ -87,12 +87,8 @@ TEST_F(AudioTest, MusicTurnedOffStopsAtOnceAndTurnedOnStartsOnlyWhenNotPlaying) 
     audio.PlayMusic();
     audio.PlayMusic(); // already playing: not restarted
     ASSERT_TRUE(music->IsPlaying());
-    const auto plays = [this] {
-        int n = 0;
-        for (const auto& call : Backend().AudioCalls()) n += call.kind == AudioCall::Kind::Play ? 1 : 0;
-        return n;
-    };
-    EXPECT_EQ(plays(), 1);
+    const auto plays = [this] { return Backend().AudioCallCount(AudioCall::Kind::Play); };
+    EXPECT_EQ(plays(), 1u);
 
     audio.ChangeStatusMusic();
     EXPECT_FALSE(audio.IsPlayMusic());
@@ -102,7 +98,7 @@ TEST_F(AudioTest, MusicTurnedOffStopsAtOnceAndTurnedOnStartsOnlyWhenNotPlaying) 
 
     audio.ChangeStatusMusic();
     EXPECT_TRUE(music->IsPlaying());
-    EXPECT_EQ(plays(), 2);
+    EXPECT_EQ(plays(), 2u);
     EXPECT_EQ(StoredOnDisk("Music"), 1);
 }
 

@@ -2,8 +2,12 @@
 #include "services/DataLocalization.h"
 #include "services/EditableLocalizationTmp.h"
 #include "services/ItemLanguage.h"
+#include "services/LanguageCulture.h"
 #include "services/LocalizationTmp.h"
+#include "tests/core/CultureScope.h"
 #include "tests/services/ServicesFixture.h"
+
+#include "core/ScientificNotation.h"
 
 #include "engine/Button.h"
 #include "engine/Graphic.h"
@@ -18,6 +22,8 @@ using Engine::SystemLanguage;
 using Idle::GameSpace::EditableLocalizationTmp;
 using Idle::GameSpace::Localization;
 using Idle::GameSpace::LocalizationTmp;
+using Idle::Game::Notation;
+using Idle::Game::ScientificNotation;
 
 namespace {
 
@@ -195,6 +201,76 @@ TEST_F(LocalizationTest, LanguageButtonsSwitchOnlyToAnotherLanguage) {
 
     GameObject& bare = GameObject::CreateUi("No Button");
     EXPECT_THROW(bare.AddComponent<ItemLanguage>(), std::runtime_error);
+}
+
+// Counts the refreshes a change of language or notation asks for.
+class CountingItem final : public Engine::Component, public ILocalizationItem {
+public:
+    void ChangeLocalization() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+TEST(LanguageCulture, TheLanguagesOwnCultureElseTheSystems) {
+    const struct {
+        SystemLanguage language;
+        const char* system;
+        const char* culture;
+    } cases[] = {
+        {SystemLanguage::English, "de-DE", "en-US"}, {SystemLanguage::English, "en-GB", "en-GB"},
+        {SystemLanguage::Russian, "en-US", "ru-RU"}, {SystemLanguage::Russian, "ru-RU", "ru-RU"},
+        {SystemLanguage::German, "en-US", "de-DE"},  {SystemLanguage::Arabic, "de-DE", "de-DE"},
+        {SystemLanguage::Unknown, "fr-FR", "fr-FR"},
+    };
+    for (const auto& c : cases) {
+        CultureScope system(c.system);
+        EXPECT_EQ(Idle::GameSpace::NumberCultureOf(c.language).Name(), c.culture)
+            << static_cast<int>(c.language) << " on " << c.system;
+    }
+}
+
+TEST_F(LocalizationTest, NumbersOnScreenFollowTheLanguageAndTheGameLogicTheSystemCulture) {
+    CultureScope system("en-US");
+    Localization& service = *Localization::Instance();
+    service.SetLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(ScientificNotation(12345.6).ToString(), "12\u00A0346");
+    EXPECT_EQ(ScientificNotation(1.5e6).ToString(), "1\u00A0500K");
+    // Parsing and the rounding of prices keep the system's culture whatever the language.
+    EXPECT_EQ(ScientificNotation::FromString("2.5M").Mantissa(), 2.5);
+    EXPECT_EQ(ScientificNotation(123.456).ToInt().Mantissa(), ScientificNotation(123.456).Mantissa());
+    service.SetLanguage(SystemLanguage::English);
+    EXPECT_EQ(ScientificNotation(12345.6).ToString(), "12,346");
+    {
+        CultureScope german("de-DE");
+        service.SetLanguage(SystemLanguage::Arabic); // no culture of its own: the system's
+        EXPECT_EQ(ScientificNotation(1.5e6).ToString(), "1.500K");
+        service.SetLanguage(SystemLanguage::English);
+    }
+    Engine::Destroy(service.GetGameObject());
+    app->Frame();
+    CultureScope russianSystem("ru-RU");
+    EXPECT_EQ(ScientificNotation(12345.6).ToString(), "12\u00A0346"); // without the service: the system's
+}
+
+TEST_F(LocalizationTest, TheNotationIsStoredRefreshesTheItemsAndIsTakenAtTheNextStart) {
+    Localization& service = *Localization::Instance();
+    EXPECT_EQ(Idle::Game::DisplayNotation(), Notation::Grouped);
+    EXPECT_FALSE(preferences->HasKey("Notation")); // a new game stores nothing until a press
+    auto& item = GameObject::CreateUi("Item").AddComponent<CountingItem>();
+    service.SetNotation(Notation::Short);
+    EXPECT_EQ(item.refreshes, 1);
+    EXPECT_EQ(preferences->GetInt("Notation", -1), 1);
+    EXPECT_EQ(ScientificNotation(1.5e9).ToString(), "1.50B");
+    Engine::Destroy(service.GetGameObject());
+    app->Frame();
+    EXPECT_EQ(Idle::Game::DisplayNotation(), Notation::Grouped); // the service gone: the default again
+
+    for (const auto& [stored, notation] : {std::pair{2, Notation::Scientific}, std::pair{7, Notation::Grouped}}) {
+        preferences->SetInt("Notation", stored);
+        Localization& next = *Localization::Instance();
+        EXPECT_EQ(Idle::Game::DisplayNotation(), notation) << stored;
+        Engine::Destroy(next.GetGameObject());
+        app->Frame();
+    }
 }
 
 } // namespace

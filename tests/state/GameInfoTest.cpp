@@ -80,7 +80,8 @@ TEST_F(GameInfoTest, TheStartDocumentIsWrittenAndReadBack) {
         R"("Gems":250,"Armament":{"MaxModules":25,"ListItemWeapon":[]},)"
         R"("Catalysts":{"ListItemCatalysts":[]},"Boosters":{"ListItemBoosters":[]},)"
         R"("Cores":0,"Relaunches":0,"RunHighestLevel":1,"Statistics":{"Run":)" + Counts + R"(,"Total":)" + Counts +
-        R"(},"Achievements":[]})";
+        R"(},"Achievements":[],)"
+        R"("CreditedUntil":)" + std::to_string(Now()) + "}";
     EXPECT_EQ(LocalTextOnDisk(), expected);
 
     const GameInfo again;
@@ -122,6 +123,7 @@ TEST_F(GameInfoTest, SavingWithoutPlayChangesOnlyWhatTheStateNormalises) {
     expected.Catalysts.ListItemCatalysts = {{"CoinMiner", 5}};
     expected.Boosters.ListItemBoosters = {{"AdsCoins", Now() - 10'000'000 + 600'000'000}};
     expected.RunHighestLevel = 1; // read as the current level
+    expected.CreditedUntil = Now(); // a document without a credit starts it at load
     EXPECT_EQ(LocalTextOnDisk(), Data::ToJsonText(expected));
 }
 
@@ -230,7 +232,7 @@ TEST_F(GameInfoTest, TheStoredEntryDeciphersWithTheOpensslTool) {
     const auto document = nlohmann::ordered_json::parse(plain);
     EXPECT_EQ(Keys(document), (Names{"DateCreated", "DateSaved", "Level", "Coins", "Grols", "Gems",
                                      "Armament", "Catalysts", "Boosters", "Cores", "Relaunches", "RunHighestLevel",
-                                     "Statistics", "Achievements"}));
+                                     "Statistics", "Achievements", "CreditedUntil"}));
     EXPECT_EQ(Keys(document["Level"]), (Names{"MaxPassedLevel", "CurrentLevel"}));
     EXPECT_EQ(Keys(document["Coins"]), (Names{"Mantissa", "Order"}));
     EXPECT_EQ(Keys(document["Grols"]), (Names{"Mantissa", "Order"}));

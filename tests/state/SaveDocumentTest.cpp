@@ -26,7 +26,8 @@ JsonSavedData SampleDocument() {
     return document;
 }
 
-// The keys of relaunching, as a game that never relaunched writes them (run's highest level aside).
+// The keys of relaunching, as a game that never relaunched writes them (run's highest level aside),
+// and the credit of time away, not known yet.
 std::string NeverRelaunched(int runHighestLevel) {
     const std::string counts = R"({"TimePlayed":0.0,"Taps":0,"Kills":0,"BossesBeaten":0,"HighestLevel":0,)"
                                R"("CoinsEarned":{"Mantissa":0.0,"Order":0},"GrolsEarned":{"Mantissa":0.0,"Order":0},)"
@@ -37,7 +38,7 @@ std::string NeverRelaunched(int runHighestLevel) {
     text += counts;
     text += R"(,"Total":)";
     text += counts;
-    text += R"(},"Achievements":[]})";
+    text += R"(},"Achievements":[],"CreditedUntil":0})";
     return text;
 }
 
@@ -139,7 +140,7 @@ TEST(SaveDocument, ADocumentWithoutTheRelaunchKeysReadsAsAGameThatNeverRelaunche
     EXPECT_EQ(read->Statistics.Total.Kills, 0);
     EXPECT_TRUE(read->Achievements.empty());
     EXPECT_TRUE(read->UnknownKeys.empty());
-    for (const char* key : {"Cores", "Relaunches", "RunHighestLevel", "Statistics", "Achievements"})
+    for (const char* key : {"Cores", "Relaunches", "RunHighestLevel", "Statistics", "Achievements", "CreditedUntil"})
         EXPECT_TRUE(IsOptionalKey(key)) << key;
     for (const char* key : {"DateCreated", "Level", "Boosters", "Run"}) EXPECT_FALSE(IsOptionalKey(key)) << key;
 }

@@ -7,6 +7,7 @@
 #include "battle/TapDamageDealer.h"
 #include "battle/TapOnField.h"
 #include "core/IObserverBase.h"
+#include "services/Localization.h"
 #include "state/Currency.h"
 #include "state/CurrencyScn.h"
 #include "ui/CurrencyDisplay.h"
@@ -15,6 +16,8 @@
 #include "ui/EnemyHealthDisplay.h"
 #include "ui/GameLevelDisplay.h"
 #include "ui/TapDamageDealerDisplay.h"
+#include "tests/core/CultureScope.h"
+#include "tests/services/ServicesFixture.h"
 
 #include <cmath>
 #include <functional>
@@ -314,6 +317,50 @@ TEST_F(Displays, CurrencyDisplaysFollowFromInitUntilDestroyedEnabledOrNot) {
     EXPECT_FALSE(gems.OnChange.HasListeners());
     EXPECT_FALSE(other.OnChange.HasListeners());
     EXPECT_FALSE(coins.OnChange.HasListeners());
+}
+
+// Every big number on screen reads in the language's culture and the chosen notation at once.
+TEST_F(Displays, BigNumbersFollowAChangeOfLanguageOrNotationAtOnce) {
+    const ServiceEnvironment services(false); // the shipped tables
+    CultureScope system("en-US");
+    CurrencyScn coins(ScientificNotation(1.5e9));
+    TextLabel* coinsLabel = nullptr;
+    TextLabel* dpsLabel = nullptr;
+    TextLabel* healthLabel = nullptr;
+    auto& coinsDisplay = MakeDisplay<CurrencyScnDisplay>(coinsLabel);
+    coinsDisplay.fields._tmpValue = coinsLabel;
+    coinsDisplay.Init(coins);
+    auto& dpsDisplay = MakeDisplay<DamageDealerDisplay>(dpsLabel);
+    dpsDisplay.fields = {damage, dpsLabel};
+    auto& healthDisplay = MakeHealthDisplay(healthLabel);
+    dpsDisplay.SetEnabled(true);
+    healthDisplay.SetEnabled(true);
+    row.Set(ScientificNotation(1.367e12));
+    ShowEnemy(450); // a health of some 10^9
+    const std::string groupedHealth = healthLabel->Text();
+    EXPECT_EQ(coinsLabel->Text(), "1,500M");
+    EXPECT_EQ(dpsLabel->Text(), "1,367B");
+
+    auto& localization = *Idle::GameSpace::Localization::Instance();
+    localization.SetLanguage(Engine::SystemLanguage::Russian);
+    EXPECT_EQ(coinsLabel->Text(), "1\u00A0500M");
+    EXPECT_EQ(dpsLabel->Text(), "1\u00A0367B");
+    localization.SetNotation(Notation::Short);
+    EXPECT_EQ(coinsLabel->Text(), "1,50B");
+    EXPECT_EQ(dpsLabel->Text(), "1,37T");
+    EXPECT_EQ(healthLabel->Text(), EnemyHealthDisplay::HealthText(health->Value(), health->FullHealth()));
+    EXPECT_NE(healthLabel->Text(), groupedHealth);
+    localization.SetLanguage(Engine::SystemLanguage::English);
+    localization.SetNotation(Notation::Scientific);
+    EXPECT_EQ(coinsLabel->Text(), "1.50e9");
+    EXPECT_EQ(dpsLabel->Text(), "1.37e12");
+    // A display disabled meanwhile catches up when enabled again.
+    dpsDisplay.SetEnabled(false);
+    localization.SetNotation(Notation::Grouped);
+    dpsDisplay.SetEnabled(true);
+    EXPECT_EQ(dpsLabel->Text(), "1,367B");
+    Engine::Destroy(localization.GetGameObject());
+    Frames(1);
 }
 
 // A display on an object that never became active gets no OnDestroy; the handler it left on the

@@ -201,3 +201,21 @@ TEST_F(Turrets, RowsHiddenWhileTheLanguageChangesSpeakTheNewOneWhenShown) {
     Idle::GameSpace::Localization::Instance()->SetLanguage(Engine::SystemLanguage::English);
     EXPECT_EQ(TextOf(Turret(1).fields._tmpLevel), "Level: 3"); // shown rows follow at once
 }
+
+TEST_F(Turrets, RowsHiddenWhileTheNotationChangesShowItWhenShown) {
+    using Idle::Game::Notation;
+    StoreGame({{"Turret1", 300}}); // a price and a damage far above 100,000
+    StartGame();
+    auto& localization = *Idle::GameSpace::Localization::Instance();
+    localization.SetNotation(Notation::Scientific);
+    Toggle(Idle::Content::TurretsButtonName);
+    const Idle::Culture& culture = Idle::Culture::Display();
+    const std::string price = Turret(1).CurrentUpgradeCost().ToString(Notation::Scientific, culture);
+    EXPECT_NE(price.find('e'), std::string::npos) << price;
+    EXPECT_EQ(TextOf(Turret(1).fields._tmpPriceUpgrade), price);
+    EXPECT_EQ(TextOf(Turret(1).fields._tmpDamage),
+              "DPS: " + Turret(1).Damage().ToString(Notation::Scientific, culture));
+    localization.SetNotation(Notation::Grouped); // shown rows follow at once
+    EXPECT_EQ(TextOf(Turret(1).fields._tmpPriceUpgrade),
+              Turret(1).CurrentUpgradeCost().ToString(Notation::Grouped, culture));
+}

@@ -55,15 +55,28 @@ double HeadlessBackend::WaitForNextFrame(int targetFrameRate, int vSyncCount) {
 }
 
 void HeadlessBackend::PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) {
-    _audio.push_back({AudioCall::Kind::Play, source, clip, loop, volume});
+    RecordAudio({AudioCall::Kind::Play, source, clip, loop, volume});
 }
 
 void HeadlessBackend::PlayOneShot(ObjectId source, const std::string& clip, float volume) {
-    _audio.push_back({AudioCall::Kind::OneShot, source, clip, false, volume});
+    RecordAudio({AudioCall::Kind::OneShot, source, clip, false, volume});
 }
 
 void HeadlessBackend::StopSource(ObjectId source) {
-    _audio.push_back({AudioCall::Kind::Stop, source, "", false, 1});
+    RecordAudio({AudioCall::Kind::Stop, source, "", false, 1});
+}
+
+void HeadlessBackend::RecordAudio(AudioCall call) {
+    ++_audioCalls;
+    ++_audioCallsOf[static_cast<std::size_t>(call.kind)];
+    if (_audio.size() == RecentAudioCallsKept) _audio.pop_front();
+    _audio.push_back(std::move(call));
+}
+
+std::vector<AudioCall> HeadlessBackend::AudioCallsSince(std::uint64_t count) const {
+    const std::uint64_t newer = _audioCalls > count ? _audioCalls - count : 0;
+    const auto kept = static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(newer, _audio.size()));
+    return {_audio.end() - kept, _audio.end()};
 }
 
 } // namespace Engine

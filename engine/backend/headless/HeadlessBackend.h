@@ -5,7 +5,9 @@
 #include "engine/ScriptPlayer.h"
 #include "engine/WallClock.h"
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,9 @@ struct AudioCall {
 
 // The backend for tests, simulation and benchmarks: no window, input from a script, a virtual
 // wall clock and a virtual monotonic clock that both advance by a fixed frame duration each frame
-// (a test may set the wall clock or its time zone in between, as a player would), audio accepted silently and
-// recorded, a clipboard of its own in memory. Frames run as fast as the machine allows. It has no pixels:
+// (a test may set the wall clock or its time zone in between, as a player would), audio accepted
+// silently (its calls counted, the recent ones kept, so that a long simulation does not grow), a
+// clipboard of its own in memory. Frames run as fast as the machine allows. It has no pixels:
 // screenshot commands of a script are skipped with a note.
 class HeadlessBackend final : public Backend {
 public:
@@ -44,8 +47,17 @@ public:
     [[nodiscard]] VirtualWallClock& GetClock() { return _clock; }
     // The virtual monotonic clock.
     [[nodiscard]] VirtualMonotonicClock& GetMonotonicClock() { return _monotonic; }
-    // Every audio call so far, in order.
-    [[nodiscard]] const std::vector<AudioCall>& AudioCalls() const { return _audio; }
+    // How many audio calls are kept: the most recent ones.
+    static constexpr std::size_t RecentAudioCallsKept = 256;
+    // The most recent audio calls (at most RecentAudioCallsKept), oldest first.
+    [[nodiscard]] const std::deque<AudioCall>& AudioCalls() const { return _audio; }
+    // How many audio calls were made so far, in all or of one kind.
+    [[nodiscard]] std::uint64_t AudioCallCount() const { return _audioCalls; }
+    [[nodiscard]] std::uint64_t AudioCallCount(AudioCall::Kind kind) const {
+        return _audioCallsOf[static_cast<std::size_t>(kind)];
+    }
+    // The kept calls made after the first `count` calls (all of them after AudioCallCount() = count).
+    [[nodiscard]] std::vector<AudioCall> AudioCallsSince(std::uint64_t count) const;
     // How many frames were rendered.
     [[nodiscard]] std::uint64_t RenderedFrames() const { return _rendered; }
     // The pacing the game asked for in the last frame.
@@ -85,7 +97,11 @@ private:
     std::uint64_t _framesWaited = 0;
     ScriptPlayer _player;
     NoteSink _notes;
-    std::vector<AudioCall> _audio;
+    void RecordAudio(AudioCall call);
+
+    std::deque<AudioCall> _audio;
+    std::uint64_t _audioCalls = 0;
+    std::array<std::uint64_t, 3> _audioCallsOf{};
     std::string _clipboard;
     std::uint64_t _rendered = 0;
     int _targetFrameRate = 0;

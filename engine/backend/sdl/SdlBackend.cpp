@@ -290,7 +290,8 @@ double SdlBackend::WaitForNextFrame(int targetFrameRate, int vSyncCount) {
     } else if (targetFrameRate > 0) {
         period = 1.0 / targetFrameRate;
     }
-    // A minimised window needs few frames: the game is paused then.
+    // A window in the background needs few frames, a minimised one fewer: the game is paused then.
+    if (!_input.Focused()) period = std::max(period, 1.0 / BackgroundFrameRate);
     if (_input.Paused()) period = std::max(period, 0.1);
     // IDLE_UNCAPPED_FRAMES: no waiting at all, so that a benchmark sees the headroom above the cap.
     static const bool uncapped = Named("IDLE_UNCAPPED_FRAMES");

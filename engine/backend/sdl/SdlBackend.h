@@ -31,10 +31,14 @@ struct SdlBackendSettings {
 // in the largest centred rectangle of that aspect and the camera's background fills the rest;
 // Screen has the size of that rectangle. Input scripts play as in headless runs (game time runs
 // in real time; tap points are pixels of the size asked for, scaled to the window's), and their
-// screenshot lines write PNG files. SIGINT and SIGTERM ask to quit. A window that would not fit
-// on the desktop opens smaller, in the same aspect.
+// screenshot lines write PNG files. In the background (another window has the focus) the game
+// runs at BackgroundFrameRate at most. SIGINT and SIGTERM ask to quit. A window that would not
+// fit on the desktop opens smaller, in the same aspect.
 class SdlBackend final : public Backend {
 public:
+    // Frames a second while the window is in the background (another window has the focus).
+    static constexpr int BackgroundFrameRate = 30;
+
     explicit SdlBackend(SdlBackendSettings settings = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;

@@ -134,6 +134,12 @@ void SdlInput::HandleWindow(const SDL_WindowEvent& event, BackendEvents& events)
     case SDL_WINDOWEVENT_MAXIMIZED:
         SetPaused(false, events);
         break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        _focused = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        _focused = true;
+        break;
     case SDL_WINDOWEVENT_CLOSE:
         events.quit = true;
         break;

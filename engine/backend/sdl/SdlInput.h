@@ -31,7 +31,8 @@ struct WindowLayout {
 // button and the first touch are the pointer (presses on the bars beside the game's screen are
 // ignored), the mouse wheel turns in notches (touchpads give fractions), keys go by their lower-case SDL
 // names ("escape", "space", "a", "left shift"), a window that is minimised or hidden pauses the game and
-// restoring it resumes it, and closing the window asks to quit. A release that arrives in the frame of its
+// restoring it resumes it, a window that loses the input focus is noted (it then needs fewer frames), and
+// closing the window asks to quit. A release that arrives in the frame of its
 // press is held over to the next frame, so that every press is seen down for a frame.
 class SdlInput {
 public:
@@ -44,6 +45,8 @@ public:
     void Handle(const SDL_Event& event, BackendEvents& events);
     // Whether the window is minimised or hidden.
     [[nodiscard]] bool Paused() const { return _paused; }
+    // Whether the window has the keyboard's focus (true until told otherwise).
+    [[nodiscard]] bool Focused() const { return _focused; }
 
 private:
     void Press(Vector2 position);
@@ -55,6 +58,7 @@ private:
 
     WindowLayout _layout;
     bool _paused = false;
+    bool _focused = true;
     bool _pressedThisFrame = false;
     std::optional<Vector2> _heldRelease;
     std::optional<SDL_FingerID> _finger;

@@ -193,24 +193,31 @@ void SdlRenderer::ClearClip() {
 void SdlRenderer::DrawImage(const WidgetDraw& widget, const SDL_FRect& box) {
     const float fill = std::clamp(widget.image->FillAmount(), 0.0f, 1.0f);
     if (fill <= 0 || box.w <= 0 || box.h <= 0) return;
-    SDL_FRect shown = box;
-    shown.w = box.w * fill; // filled from the left
     const Color& c = widget.color;
     const Sprite& sprite = widget.image->GetSprite();
     if (!sprite.IsSet()) {
         SDL_SetRenderDrawBlendMode(_renderer, c.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+        SDL_FRect shown = box;
+        shown.w = box.w * fill; // filled from the left
         SDL_RenderFillRectF(_renderer, &shown);
         return;
     }
-    const Picture picture = _pictures.Get(sprite.path, static_cast<int>(std::lround(box.w)),
-                                          static_cast<int>(std::lround(box.h)), Rgb(c));
+    // Whole pixels at both edges, and the picture made at that size: the copy is never stretched.
+    const int left = static_cast<int>(std::lround(box.x));
+    const int top = static_cast<int>(std::lround(box.y));
+    const int width = static_cast<int>(std::lround(box.x + box.w)) - left;
+    const int height = static_cast<int>(std::lround(box.y + box.h)) - top;
+    const Picture picture = _pictures.Get(sprite.path, width, height, Rgb(c));
     if (!picture.texture) return;
-    SDL_SetTextureAlphaMod(picture.texture, ToByte(c.a));
-    const SDL_Rect source{
-        0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.width) * fill))),
-        picture.height};
-    SDL_RenderCopyF(_renderer, picture.texture, &source, &shown);
+    const Uint8 alpha = ToByte(c.a);
+    SDL_SetTextureAlphaMod(picture.texture, alpha);
+    SDL_SetTextureBlendMode(picture.texture,
+                            picture.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const int shownWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * fill)));
+    const SDL_Rect source{0, 0, shownWidth, height};
+    const SDL_Rect at{left, top, shownWidth, height};
+    SDL_RenderCopy(_renderer, picture.texture, &source, &at);
 }
 
 void SdlRenderer::DrawText(const WidgetDraw& widget, const SDL_FRect& box) {

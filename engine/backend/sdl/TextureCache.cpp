@@ -34,10 +34,36 @@ SDL_Surface* Tinted(SDL_Surface* surface, SDL_Color tint) {
     return argb;
 }
 
+// A picture at exactly this size: stretched once here (smoothly), so that drawing it is a plain copy.
+// An SVG is rasterised at its own aspect, so it may still need this. Takes the surface (ARGB8888).
+SDL_Surface* Sized(SDL_Surface* surface, int width, int height) {
+    if (surface->w == width && surface->h == height) return surface;
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (sized && SDL_SoftStretchLinear(surface, nullptr, sized, nullptr) != 0 &&
+        SDL_SoftStretch(surface, nullptr, sized, nullptr) != 0) {
+        SDL_FreeSurface(sized);
+        sized = nullptr;
+    }
+    SDL_FreeSurface(surface);
+    return sized;
+}
+
+// Whether every pixel of an ARGB8888 surface is fully opaque: such a picture is copied without blending.
+bool Opaque(SDL_Surface* argb) {
+    SDL_LockSurface(argb);
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w && opaque; ++x) opaque = (row[x] >> 24) == 0xffu;
+    }
+    SDL_UnlockSurface(argb);
+    return opaque;
+}
+
 // Writes the key into a buffer that keeps its storage, so a lookup allocates nothing.
-void KeyOf(const std::string& path, bool svg, int width, int height, SDL_Color tint, std::string& key) {
+void KeyOf(const std::string& path, int width, int height, SDL_Color tint, std::string& key) {
     key.assign(path);
-    if (svg) key.append("@").append(std::to_string(width)).append("x").append(std::to_string(height));
+    key.append("@").append(std::to_string(width)).append("x").append(std::to_string(height));
     key.append("#").append(std::to_string(tint.r)).append(",").append(std::to_string(tint.g));
     key.append(",").append(std::to_string(tint.b));
 }
@@ -56,21 +82,22 @@ TextureCache::TextureCache(SDL_Renderer* renderer, NoteSink notes)
     : _renderer(renderer), _notes(std::move(notes)), _textures(KeepFrames, FreeTexture{}) {}
 
 Picture TextureCache::Get(const std::string& path, int width, int height, SDL_Color tint) {
-    const bool svg = IsSvg(path);
     std::string& key = _key;
-    KeyOf(path, svg, width, height, tint, key);
+    KeyOf(path, width, height, tint, key);
     if (Picture* found = _textures.Find(key)) return *found;
-    if (svg && (width <= 0 || height <= 0)) return {};
+    if (width <= 0 || height <= 0) return {};
+    const bool svg = IsSvg(path);
     SDL_Surface* surface = Load(path, svg ? width : 0, svg ? height : 0);
     if (surface) surface = Tinted(surface, tint);
+    if (surface) surface = Sized(surface, width, height);
     Picture picture;
     if (surface) {
-        picture = {SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};
+        picture = {SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h, Opaque(surface)};
         SDL_FreeSurface(surface);
         if (!picture.texture) NoteOnce(path, SDL_GetError());
     }
     // A picture that failed is kept as an empty entry, so it is not read again every frame.
-    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND); // the drawer's to change
     return _textures.Add(key, picture);
 }
 

@@ -15,20 +15,21 @@ struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    bool opaque = false; // every pixel fully opaque: no blending needed
 };
 
 // Sprites from content files (PNG, SVG and what else SDL_image reads) as textures, by
-// resource path and tint. SVG pictures are drawn at the size they are shown at, so they stay
-// sharp; other pictures are loaded once and scaled when drawn. The tint's red, green and blue
-// are multiplied in when the texture is made (a tinted copy costs the software renderer several
-// times a plain one). Textures unused for a while are freed. A picture that cannot be read is
-// noted once and then skipped.
+// resource path, size and tint. Every picture is made at exactly the size it is shown at (SVG
+// pictures rasterised there, so they stay sharp), so that a frame copies it without stretching;
+// a resize makes new ones. The tint's red, green and blue are multiplied in when the texture is
+// made (a tinted copy costs the software renderer several times a plain one). Textures unused for
+// a while are freed. A picture that cannot be read is noted once and then skipped.
 class TextureCache {
 public:
     TextureCache(SDL_Renderer* renderer, NoteSink notes);
 
-    // The picture of a resource path for showing at this size in pixels (used by SVG only),
-    // tinted by a colour's red, green and blue.
+    // The picture of a resource path at this size in pixels (none when not positive), tinted by a
+    // colour's red, green and blue.
     Picture Get(const std::string& path, int width, int height, SDL_Color tint = {255, 255, 255, 255});
     // The size a picture has by itself (an SVG's own size), or 0 x 0 when it cannot be read.
     Picture NaturalSize(const std::string& path);

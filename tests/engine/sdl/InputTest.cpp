@@ -328,6 +328,13 @@ TEST_F(SdlTest, FramesArePacedToTheTargetRateOrWithVerticalSyncToTheDisplay) {
     EXPECT_GE(seconds(6, 100, 0), 0.0499); // the first wait may be shortened by the time since Open
     // The dummy display never waits by itself: the schedule follows its refresh (60 Hz when unknown).
     EXPECT_GE(seconds(4, 300, 1), 3.0 / 61);
+    // In the background the window asks for no more than 30 frames a second, and back in front for its own.
+    PushWindow(Backend().Window(), SDL_WINDOWEVENT_FOCUS_LOST);
+    app->Frame();
+    EXPECT_GE(seconds(4, 300, 0), 3.0 / 30);
+    PushWindow(Backend().Window(), SDL_WINDOWEVENT_FOCUS_GAINED);
+    app->Frame();
+    EXPECT_LT(seconds(4, 300, 0), 3.0 / 30);
 }
 
 TEST(QuitSignals, ThreeSignalsTheGameDoesNotTakeEndTheProcess) {
