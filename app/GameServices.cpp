@@ -1,5 +1,7 @@
 #include "app/GameServices.h"
 
+#include "state/SavedGame.h"
+
 #include "app/GameIdentity.h"
 #include "battle/AnalyticsSerivce.h"
 #include "engine/AtomicFile.h"
@@ -10,6 +12,7 @@
 #include "state/AndroidGPS.h"
 #include "state/CloudClientFactory.h"
 #include "state/SaveNotices.h"
+#include "state/SavedGame.h"
 
 #include <thread>
 
@@ -86,6 +89,11 @@ bool GameServices::Close(std::ostream& errors) {
     bool kept = true;
     if (!_preferences->Save()) {
         errors << Identity().program << ": preferences not saved: " << _preferences->LastError() << "\n";
+        kept = false;
+    }
+    if (Game::SavedGame::SessionUnsaved()) {
+        errors << Identity().program << ": saving is held and the last session could not be written to "
+               << Game::SavedGame::HeldSessionFile().string() << " either: what was played since is lost\n";
         kept = false;
     }
     if (_analyticsLog && _analyticsLog->Failed()) {

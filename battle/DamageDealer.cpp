@@ -9,6 +9,11 @@ void DamageDealer::SetBoost(double boost) {
     RecalculateDamage(ScientificNotation(), ScientificNotation());
 }
 
+void DamageDealer::SetPermanentFactor(double factor) {
+    _permanentFactor = factor;
+    RecalculateDamage(ScientificNotation(), ScientificNotation());
+}
+
 void DamageDealer::Init(std::vector<IDamageReporter*> listItemArmament) {
     _rows.clear();
     for (IDamageReporter* reporter : listItemArmament) {
@@ -36,7 +41,7 @@ void DamageDealer::GetDamage() {
 void DamageDealer::RecalculateDamage(ScientificNotation previous, ScientificNotation current) {
     _value = _value - previous;
     _value = _value + current;
-    _grossValue = _value * _boost;
+    _grossValue = (_value * _boost) * _permanentFactor;
     OnChange.Raise(_grossValue);
 }
 

@@ -12,7 +12,8 @@
 namespace Idle::Game {
 
 // The passive damage: keeps the running sum of the turrets' damage per second from their
-// (previous, current) reports, multiplies it by a boost into GrossValue, and deals GrossValue x the tick
+// (previous, current) reports, multiplies it by a boost and then by the permanent factor of cores
+// and achievements into GrossValue, and deals GrossValue x the tick
 // period to the enemy's health on every tick while enabled.
 class DamageDealer final : public Engine::Component {
 public:
@@ -31,6 +32,10 @@ public:
     [[nodiscard]] double Boost() const { return _boost; }
     // Sets the multiplier and recomputes GrossValue at once (raising OnChange, also when unchanged).
     void SetBoost(double boost);
+    // The permanent factor of cores and achievements, applied after the boost.
+    [[nodiscard]] double PermanentFactor() const { return _permanentFactor; }
+    // Sets it and recomputes GrossValue at once, as SetBoost does.
+    void SetPermanentFactor(double factor);
 
     // Follows the damage reports of these rows, in list order, until this component is destroyed
     // (rows destroyed before it are simply let go).
@@ -52,6 +57,7 @@ private:
     ScientificNotation _value;
     ScientificNotation _grossValue;
     double _boost = 1.0;
+    double _permanentFactor = 1.0;
     std::vector<Engine::ScopedConnection> _rows; // one a followed row
     Engine::ScopedConnection _tick;
 };

@@ -14,6 +14,7 @@
 #include "content/UpgradeWindows.h"
 #include "engine/GameObject.h"
 #include "game/GameSceneInitializer.h"
+#include "game/Relauncher.h"
 #include "game/SaveClipboard.h"
 #include "ui/Reference.h"
 
@@ -54,9 +55,12 @@ void BuildGameScene(Engine::Scene& scene) {
     initializer.fields = {&gameLevel,      &field.spawner,    &levelInformation, windows.turrets,
                           windows.modules, windows.catalysts, hud.coinsDisplay,  hud.grolsDisplay,
                           hud.gemsDisplay, save.button,       save.result,       windows.shop,
-                          &rewardButton,   &boosterActivator};
+                          &rewardButton,   &boosterActivator, &field.tapOnField, &field.health,
+                          &field.damageDealer};
     // The settings window's export and import buttons call it.
     gameObject.AddComponent<Game::SaveClipboard>().fields = {&initializer};
+    // The relaunch window's buttons call it.
+    gameObject.AddComponent<Game::Relauncher>().fields = {&initializer};
 }
 
 } // namespace Idle::Content

@@ -6,6 +6,7 @@
 #include "engine/LayoutGroup.h"
 #include "game/SaveTransferButton.h"
 #include "services/ItemLanguage.h"
+#include "services/NotationButton.h"
 #include "ui/AudioSettingsDisplay.h"
 #include "ui/AudioSettingsImageDisplay.h"
 #include "ui/SwitchImageSprite.h"
@@ -22,7 +23,7 @@ using Engine::Vector2;
 namespace GameUI = Idle::Game::UI;
 
 // Sizes in canvas units of the 1080 x 1920 reference.
-constexpr Vector2 SettingsPanel{860, 1500}; // the languages, sound and music, saves, then the key list
+constexpr Vector2 SettingsPanel{860, 1640}; // the languages, numbers, sound and music, saves, the key list
 constexpr float KeyRow = 52;
 constexpr float KeyColumn = 300; // the keys' column; what they do takes the rest of the row
 constexpr Vector2 LanguageButton{340, 120};
@@ -30,6 +31,7 @@ constexpr float LanguageGap = 40;
 constexpr float AudioRowHeight = 120;
 constexpr Vector2 AudioToggle{200, 100};
 constexpr float AudioIcon = 80;
+constexpr Vector2 NotationButton{440, 100};
 
 // The keyboard's keys and what they do, one row each, under a heading.
 void AddKeyList(Transform& content) {
@@ -157,6 +159,27 @@ VeskoLibrary::UI::SwitchImageSprite& AddAudioRow(Transform& content, const std::
     return sprite;
 }
 
+// The notation of the numbers, a row like the sound and music ones: the caption at the left, at the
+// right the button that steps it and shows a sample amount in it.
+void AddNotationRow(Transform& content) {
+    GameObject& row = UiObject("Notation Row", content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, AudioRowHeight}});
+    SetPreferred(row, {-1, AudioRowHeight});
+    AddLocalizedLabel(UiObject("Notation Caption", row.GetTransform(),
+                               {{0, 0}, {1, 1}, {0, 0.5f}, {20, 0}, {-(NotationButton.x + 60), 0}}),
+                      44, White, TextAlignment::Left, "Settings_Notation");
+    GameObject& object = UiObject(NotationButtonName, row.GetTransform(),
+                                  {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, NotationButton});
+    AddImage(object, "Sprites/ButtonNormal.svg", White, true);
+    object.AddComponent<Engine::Button>();
+    Engine::TextLabel& label =
+        AddLabel(UiObject(std::string(NotationButtonName) + " Label", object.GetTransform(), Fill(10)), 36,
+                 White, TextAlignment::Center, "");
+    label.fields.font = BoldFont;
+    label.fields.wrap = false;
+    label.fields.fitToRect = true;
+    object.AddComponent<GameSpace::NotationButton>().fields._tmpValue = &label;
+}
+
 // The music and sound switches, with the displays that flip them and show their states.
 void AddAudioSettings(GameObject& window, Transform& content) {
     AddHeading(content, "Audio Caption", "Settings_Audio");
@@ -192,6 +215,7 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
                       "Language_English");
     AddLanguageButton(row.GetTransform(), LanguageRussianName, Engine::SystemLanguage::Russian,
                       "Language_Russian");
+    AddNotationRow(*content);
     AddAudioSettings(window.GetGameObject(), *content);
     AddSaveRows(*content);
     AddKeyList(*content);

@@ -1,6 +1,8 @@
 #include "game/GameSceneInitializer.h"
 
+#include "battle/AnalyticsSerivce.h"
 #include "battle/SceneReference.h"
+#include "upgrades/CareerData.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "state/SessionSnapshots.h"
@@ -41,13 +43,36 @@ void GameSceneInitializer::Awake() {
     // Subscribes only now, so that the start-up itself sends no level event.
     _levelProgressAnalytics = std::make_unique<Analytics::LevelProgressAnalytics>(_gameInfo->Level());
 
+    InitCareer();
+
     if (Engine::Button* saveButton = fields._saveButton.Get())
         _saveClick = saveButton->OnClick.Connect([this] { (void)SaveByPlayer(); });
 }
 
 void GameSceneInitializer::Update() {
-    if (_gameInfo && !Engine::Application::Current().IsPaused())
+    if (_gameInfo && !Engine::Application::Current().IsPaused()) {
+        _gameInfo->Statistics().AddPlayTime(Engine::Time::DeltaTime());
         _gameInfo->Autosave(Engine::Time::DeltaTime());
+    }
+}
+
+void GameSceneInitializer::InitCareer() {
+    _rules = Data::LoadRelaunchRules();
+    _playRecorder = std::make_unique<PlayRecorder>(
+        *_gameInfo, Require(fields.tapOnField, *this, "tapOnField"), Require(fields.enemyHealth, *this, "enemyHealth"),
+        *Require(fields.levelInformation, *this, "levelInformation").IssuingReward());
+    _achievementEarned = _gameInfo->Career().OnAchievementEarned.Connect([this](const std::string& id) {
+        const std::string name = "Achievement_" + id;
+        AnalyticsSerivce::Track(name, AnalyticsData(1, name));
+        ApplyDamageFactor();
+    });
+    ApplyDamageFactor();
+    // Last: what the saved counts already reach is earned now, with its event and its factor.
+    _achievements = std::make_unique<AchievementWatch>(*_gameInfo, Data::LoadAchievements());
+}
+
+void GameSceneInitializer::ApplyDamageFactor() {
+    Require(fields.damageDealer, *this, "damageDealer").SetPermanentFactor(_gameInfo->Career().DamageFactor(_rules));
 }
 
 void GameSceneInitializer::StartAdvertisements() {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "battle/DamageDealer.h"
+#include "battle/EnemyHealth.h"
 #include "battle/EnemySpawner.h"
+#include "battle/TapOnField.h"
 #include "battle/GameLevel.h"
 #include "battle/LevelInformation.h"
 #include "battle/LevelProgressAnalytics.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "game/AchievementWatch.h"
+#include "game/PlayRecorder.h"
 #include "state/GameInfo.h"
 #include "ui/CurrencyDisplay.h"
 #include "ui/CurrencyScnDisplay.h"
@@ -45,11 +50,19 @@ public:
         Engine::Handle<UI::ShopWindow> shopWindow;
         Engine::Handle<UI::AdsRewardCoins> adsRewardCoins;
         Engine::Handle<BoosterActivator> boosterActivator;
+        // The statistics count taps and kills; cores and achievements multiply the turret damage.
+        Engine::Handle<TapOnField> tapOnField;
+        Engine::Handle<EnemyHealth> enemyHealth;
+        Engine::Handle<DamageDealer> damageDealer;
     };
     Fields fields;
 
     // The game state (nullptr before the start-up has made it).
     [[nodiscard]] Idle::Game::GameInfo* GameInfo() const { return _gameInfo.get(); }
+    // The numbers of relaunching, read at the start-up.
+    [[nodiscard]] const RelaunchRules& Rules() const { return _rules; }
+    // The achievements and their progress (nullptr before the start-up has made them).
+    [[nodiscard]] const AchievementWatch* Achievements() const { return _achievements.get(); }
 
     // The start-up. It catches nothing: a failing step stops it, and the later steps do not run.
     void Awake() override;
@@ -68,6 +81,9 @@ private:
 
     // The rewarded-ads front, before any ad button can ask for a video.
     static void StartAdvertisements();
+    // The statistics, the achievements and the permanent damage factor follow the play.
+    void InitCareer();
+    void ApplyDamageFactor();
     // The shop's offers receive the game state.
     void InitShopWindow();
     // The reward button finds its running booster; the activator starts removing expired ones.
@@ -77,6 +93,10 @@ private:
     Engine::ScopedConnection _saveClick; // lets go of the save button with this component
     // Declared after the state it follows, so that it lets go of the level record first.
     std::unique_ptr<Analytics::LevelProgressAnalytics> _levelProgressAnalytics;
+    RelaunchRules _rules;
+    std::unique_ptr<PlayRecorder> _playRecorder;
+    std::unique_ptr<AchievementWatch> _achievements;
+    Engine::ScopedConnection _achievementEarned;
 };
 
 } // namespace Idle::Game

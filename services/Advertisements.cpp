@@ -27,7 +27,10 @@ bool Advertisements::IsReadyRewardAds() {
 void Advertisements::ShowRewardAds(const std::function<void()>& callback) {
     for (const auto& network : fields._adsNetworks) {
         AdsNetwork* live = network.Get();
-        if (live && live->ShowRewardAds(callback)) {
+        if (live && live->ShowRewardAds([self = Engine::Handle<Advertisements>(this), callback] {
+                if (callback) callback();
+                if (Advertisements* front = self.Get()) front->OnRewarded.Raise();
+            })) {
             StateChanged(); // the video shown is no longer ready
             return;
         }

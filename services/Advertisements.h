@@ -3,6 +3,8 @@
 #include "services/AdsNetwork.h"
 #include "services/Singleton.h"
 
+#include "engine/Event.h"
+
 #include <functional>
 #include <vector>
 
@@ -17,6 +19,9 @@ public:
         std::vector<Engine::Handle<AdsNetwork>> _adsNetworks; // in order of priority
     };
     Fields fields;
+
+    // Raised after a video's reward was granted (after the caller's callback).
+    Engine::Event<> OnRewarded;
 
     // Starts every network, in list order, with the test-mode flag. Once per scene.
     void Init();

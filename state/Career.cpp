@@ -58,7 +58,7 @@ Data::JsonSavedData RelaunchedDocument(const Data::JsonSavedData& current, const
     const Data::JsonSavedData start = SavedGame::CreateStartSavedData();
     Data::JsonSavedData next = current;
     next.DateSaved = 0;
-    next.Level = start.Level;
+    next.Level = {0, 1}; // the level record would raise a start document's 0 to this
     next.Coins = start.Coins;
     next.Grols = start.Grols;
     next.Armament = start.Armament;

@@ -9,6 +9,7 @@ struct NoticeState {
     std::vector<std::string> notices;
     std::vector<std::string> screenLines;
     SaveNotices::Sink sink;
+    std::string lastingKey;
     unsigned generation = 0;
 };
 
@@ -47,6 +48,17 @@ SaveNotices::Sink SaveNotices::SetSink(Sink sink) {
 
 unsigned SaveNotices::Generation() {
     return State().generation;
+}
+
+void SaveNotices::SetLasting(const std::string& key) {
+    auto& state = State();
+    if (state.lastingKey == key) return;
+    state.lastingKey = key;
+    ++state.generation;
+}
+
+const std::string& SaveNotices::LastingKey() {
+    return State().lastingKey;
 }
 
 } // namespace Idle::Game

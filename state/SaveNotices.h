@@ -26,8 +26,13 @@ public:
     static void Clear();
     // Where notices go as they come (nullptr: nowhere); returns the previous sink.
     static Sink SetSink(Sink sink);
-    // Changes with every Report, so a display can tell that it has something new to show.
+    // Changes with every Report and SetLasting, so a display can tell that it has something new.
     static unsigned Generation();
+
+    // A state that lasts until it is replaced or cleared (saving held), as the localisation key of
+    // its screen line; empty for none. The screen shows it for as long as it lasts.
+    static void SetLasting(const std::string& key);
+    [[nodiscard]] static const std::string& LastingKey();
 };
 
 } // namespace Idle::Game

@@ -1,5 +1,6 @@
 #include "state/SavedGame.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/WallClock.h"
 #include "state/AndroidGPS.h"
 #include "state/KeptCopies.h"
@@ -136,9 +137,77 @@ bool ReleaseHeldCopies() {
     if (!Files::HeldCopies::Any()) return true;
     if (!Files::HeldCopies::TryKeepAll()) return false;
     HeldWinner().reset();
+    SaveNotices::SetLasting({});
     SaveNotices::Report("the copies held back are kept now; saving goes on",
                         "Held saves kept; saving goes on");
     return true;
+}
+
+// Whether the last save wrote the session nowhere, and whether the player has been told.
+struct HeldSessionState {
+    bool unsaved = false;
+    bool toldWritten = false;
+    bool toldUnsaved = false;
+};
+
+HeldSessionState& SessionState() {
+    static HeldSessionState state;
+    return state;
+}
+
+// While saving is held the stores stay as they are, so the session goes to a file of its own, which
+// the next start weighs like the other copies; said once each way, and on screen while it lasts.
+void WriteHeldSession(const std::string& text) {
+    auto& state = SessionState();
+    const auto file = SavedGame::HeldSessionFile();
+    try {
+        Engine::WriteFileAtomically(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    } catch (const std::exception& error) {
+        state.unsaved = true;
+        SaveNotices::SetLasting("Save_HeldUnsaved");
+        if (!std::exchange(state.toldUnsaved, true))
+            SaveNotices::Report(std::string("saving is held, and this session could not be written to ") +
+                                    file.string() + " either (" + error.what() + ")",
+                                "Saving is held and this session cannot be written");
+        return;
+    }
+    state.unsaved = false;
+    state.toldUnsaved = false;
+    SaveNotices::SetLasting("Save_HeldKept");
+    if (!std::exchange(state.toldWritten, true))
+        SaveNotices::Report("saving is held; this session is written to " + file.string() +
+                                " until the stores can be written again",
+                            "Saving is held; this session is kept in " + file.filename().string());
+}
+
+// The held session of an earlier run, or none. One that cannot be read is kept under "damaged/"
+// and then removed, so that it never stands in the way of later ones.
+std::optional<Data::JsonSavedData> ReadHeldSession() {
+    const auto file = SavedGame::HeldSessionFile();
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = Engine::ReadWholeFile(file, 16u << 20);
+    } catch (const std::exception&) {
+        return std::nullopt; // not a file of ours: left where it is
+    }
+    if (!bytes) return std::nullopt;
+    const std::string text(bytes->begin(), bytes->end());
+    if (auto document = Data::FromJsonText<Data::JsonSavedData>(text)) return document;
+    try {
+        const auto kept = Files::KeepCopy(SaveLoadPreferences::DamagedFolder(), "GeneralSavedGame-held", ".json", text);
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        SaveNotices::Report("the held session " + file.string() + " cannot be read; it was kept in " + kept.string(),
+                            "Damaged held session kept in " + kept.filename().string());
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+void RemoveHeldSession() {
+    std::error_code ignored;
+    std::filesystem::remove(SavedGame::HeldSessionFile(), ignored);
+    SessionState() = {};
 }
 
 } // namespace
@@ -149,7 +218,7 @@ void SavedGame::CheckSaved(std::function<void()> callback) const {
                              [callback = std::move(callback)](SavedGameRequestStatus status,
                                                               std::optional<std::vector<std::uint8_t>> data) {
                                  const SavedGame front;
-                                 const auto local = front.StoredData();
+                                 const auto local = front.LocalCandidate();
                                  front.SaveSelection(local, CloudDocument(status, data), callback);
                              });
 }
@@ -157,6 +226,29 @@ void SavedGame::CheckSaved(std::function<void()> callback) const {
 Data::JsonSavedData SavedGame::GetData() const {
     if (HeldWinner() && Files::HeldCopies::Any()) return *HeldWinner();
     return StoredData().value_or(CreateStartSavedData());
+}
+
+std::optional<Data::JsonSavedData> SavedGame::LocalCandidate() const {
+    auto stored = StoredData();
+    auto held = ReadHeldSession();
+    if (!held) return stored;
+    // Written only while the store could not be, so a later stamp means later play.
+    const bool heldWins = !stored || held->DateSaved > stored->DateSaved;
+    const Data::JsonSavedData& loser = heldWins ? (stored ? *stored : *held) : *held;
+    const Data::JsonSavedData& winner = heldWins ? *held : *stored;
+    if (stored && Differs(loser, winner)) {
+        std::string why;
+        bool newlyHeld = false;
+        const auto kept = Files::HeldCopies::KeepOrHold(
+            {BackupFolder(), heldWins ? SaveKey : "GeneralSavedGame-held", ".json", Data::ToJsonText(loser)}, why,
+            newlyHeld);
+        if (!kept.empty())
+            SaveNotices::Report(std::string("the ") + (heldWins ? "stored" : "held") + " copy (level " +
+                                    std::to_string(std::max(loser.Level.CurrentLevel, 1)) +
+                                    ") lost to the later one and was kept in " + kept.string(),
+                                "Earlier save kept in " + kept.filename().string());
+    }
+    return winner;
 }
 
 std::optional<Data::JsonSavedData> SavedGame::StoredData() const {
@@ -175,10 +267,13 @@ bool SavedGame::Save(Data::JsonSavedData& savedData, bool isFull, bool inBackgro
         return false; // an unreadable save would cost the player the game at the next start
     }
     if (!ReleaseHeldCopies()) {
-        HeldWinner() = savedData; // nothing on disk may change yet
+        HeldWinner() = savedData; // the stores may not change yet
+        WriteHeldSession(text);
         return false;
     }
     const bool stored = SaveLoadPreferences::SavingData(SaveKey, text, inBackground);
+    // Only a save known to be on disk replaces the held session.
+    if (stored && !inBackground) RemoveHeldSession();
     if (isFull) AndroidGPS::WriteSaveData(SaveKey, std::vector<std::uint8_t>(text.begin(), text.end()));
     return stored;
 }
@@ -198,6 +293,16 @@ std::filesystem::path SavedGame::BackupFolder() {
 void SavedGame::ResetHold() {
     Files::HeldCopies::Reset();
     HeldWinner().reset();
+    SessionState() = {};
+    SaveNotices::SetLasting({});
+}
+
+std::filesystem::path SavedGame::HeldSessionFile() {
+    return SaveLoadPreferences::DataFolder() / "GeneralSavedGame-held.json";
+}
+
+bool SavedGame::SessionUnsaved() {
+    return SessionState().unsaved;
 }
 
 void SavedGame::SaveSelection(const std::optional<Data::JsonSavedData>& localData,

@@ -49,9 +49,18 @@ public:
     // Forgets copies held back and the winner held in memory (a new install, in tests).
     static void ResetHold();
 
+    // Where a session is written while saving is held: beside the store, tried at every save and
+    // at quit, and a candidate of the next start's choice like the stored copies.
+    [[nodiscard]] static std::filesystem::path HeldSessionFile();
+    // Whether the last save could write the session nowhere: neither the store (saving held) nor
+    // the held session file. A quit in that state has lost what was played since.
+    [[nodiscard]] static bool SessionUnsaved();
+
 private:
     // The stored local document, or none when the store has none or cannot read it.
     [[nodiscard]] std::optional<Data::JsonSavedData> StoredData() const;
+    // The stored document, or the held session of an earlier run when that was saved later.
+    [[nodiscard]] std::optional<Data::JsonSavedData> LocalCandidate() const;
     void SaveSelection(const std::optional<Data::JsonSavedData>& localData,
                        const std::optional<Data::JsonSavedData>& cloudData,
                        const std::function<void()>& callback) const;

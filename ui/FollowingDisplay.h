@@ -9,9 +9,10 @@ namespace Idle::Game::UI {
 
 // A display that follows one source's OnChange while enabled: it shows the source's current value
 // at enable, then every value the source raises, and at disable leaves the source it subscribed to,
-// whatever the fields say by then; a change of language or notation shows the value again. Held is the scene object the authored reference names; Source is
-// what that object offers (OnChange and a current value), the same class or an interface of it.
-// Subclasses keep their own `fields` (cloning copies them) and remap them in OnCloned.
+// whatever the fields say by then; a change of language or notation shows the value again. Held is the scene
+// object the authored reference names; Source is what that object offers (OnChange and a current value), the
+// same class or an interface of it. Subclasses keep their own `fields` (cloning copies them) and remap them
+// in OnCloned.
 template <class Held, class Source, class Value>
 class FollowingDisplay : public Engine::Component, public ILocalizationItem {
 public:

@@ -1,6 +1,7 @@
 #include "ui/SaveNoticeDisplay.h"
 
 #include "engine/Time.h"
+#include "services/Localization.h"
 #include "state/SaveNotices.h"
 
 #include <algorithm>
@@ -21,11 +22,19 @@ void SaveNoticeDisplay::Update() {
         const auto shown = static_cast<std::size_t>(std::max(fields.maxLines, 0));
         for (std::size_t i = lines.size() > shown ? lines.size() - shown : 0; i < lines.size(); ++i)
             text.append(text.empty() ? "" : "\n").append(lines[i]);
-        label->SetText(text);
+        label->SetText(WithLasting(text));
         _hideAt = now + fields.showSeconds;
-    } else if (now >= _hideAt && !label->Text().empty()) {
-        label->SetText({});
+    } else if (now >= _hideAt && label->Text() != WithLasting({})) {
+        label->SetText(WithLasting({}));
     }
+}
+
+// A lasting state (saving held) stays on screen after the passing notices go, in the current language.
+std::string SaveNoticeDisplay::WithLasting(const std::string& text) {
+    const std::string& key = SaveNotices::LastingKey();
+    if (key.empty()) return text;
+    const std::string lasting = GameSpace::LocalizedText(key);
+    return text.empty() ? lasting : text + "\n" + lasting;
 }
 
 void SaveNoticeDisplay::OnCloned(const Engine::CloneMap& map) {

@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/Graphic.h"
 
+#include <string>
+
 namespace Idle::Game::UI {
 
 // Shows the save storage's notices (SaveNotices::ScreenLines), the latest last, for a while after
@@ -22,6 +24,8 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
+    static std::string WithLasting(const std::string& text);
+
     bool _shownAny = false;
     unsigned _shownGeneration = 0;
     double _hideAt = 0;

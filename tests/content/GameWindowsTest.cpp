@@ -3,8 +3,8 @@
 
 #include "content/GameWindows.h"
 #include "engine/Graphic.h"
-#include "engine/Resources.h"
 #include "engine/InputScript.h"
+#include "engine/Resources.h"
 #include "services/DataLocalization.h"
 #include "services/Localization.h"
 #include "services/LocalizationTmp.h"
@@ -143,6 +143,37 @@ TEST_F(GameWindowsTest, TheLanguageButtonChangesEveryVisibleTextAtOnceAndTheChoi
     Play("click Turrets Button\nwait 0.5\n");
     EXPECT_EQ(Text("Turrets Title"), "Турели");
     ExpectLabelsFit("Russian");
+}
+
+TEST_F(GameWindowsTest, TheNotationButtonStepsEveryNumberAtOnceAndTheChoiceStaysForTheNextStart) {
+    StoreLocalGame(200); // an enemy of some millions of health: "x,xxxK" grouped
+    Start(SystemLanguage::English);
+    Play("click Settings Button\nwait 0.5\n");
+    EXPECT_EQ(Text("Notation Button Label"), "Grouped  1,500M");
+    EXPECT_NE(Text("Health Value").find("K /"), std::string::npos) << Text("Health Value");
+    EXPECT_FALSE(prefs->HasKey("Notation"));
+    Play("click Notation Button\n");
+    EXPECT_EQ(Text("Notation Button Label"), "Short  1.50B");
+    EXPECT_NE(Text("Health Value").find("M /"), std::string::npos) << Text("Health Value");
+    EXPECT_EQ(prefs->GetInt("Notation", -1), 1); // one press from a new game stores 1
+    Play("click Notation Button\n");
+    EXPECT_EQ(Text("Notation Button Label"), "Scientific  1.50e9");
+    EXPECT_NE(Text("Health Value").find("e6 /"), std::string::npos) << Text("Health Value");
+    Play("click Language Russian\n");
+    EXPECT_EQ(Text("Notation Button Label"), "Научная  1,50e9");
+    ExpectLabelsFit("Russian");
+    EXPECT_EQ(prefs->GetInt("Notation", -1), 2);
+
+    Quit();
+    app.reset();
+    ASSERT_TRUE(prefs->Save());
+    prefs = std::make_unique<Engine::Preferences>(prefs->File());
+    Engine::Preferences::Install(prefs.get());
+    Singleton<>::ResetQuittingForNewRun();
+    StartGame();
+    EXPECT_NE(Text("Health Value").find("e6 /"), std::string::npos) << Text("Health Value");
+    Play("click Settings Button\nwait 0.5\nclick Notation Button\n");
+    EXPECT_EQ(Text("Notation Button Label"), "Полная  1\u00A0500M"); // and round again
 }
 
 TEST_F(GameWindowsTest, PressesDuringAWindowsAnimationDoNotReachTheBar) {

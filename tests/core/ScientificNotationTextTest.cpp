@@ -95,7 +95,8 @@ TEST(ScientificNotationText, SuffixFormsReadAsTheirValueInEveryCulture) {
     for (const auto& culture : cultures) {
         CultureScope scope(culture.name);
         for (const auto& c : cases) {
-            EXPECT_EQ(ScientificNotation(c.value).ToString(), InCulture(c.text, culture.group, culture.decimal))
+            EXPECT_EQ(ScientificNotation(c.value).ToString(),
+                      InCulture(c.text, culture.group, culture.decimal))
                 << culture.name << " " << c.value;
         }
     }
@@ -171,7 +172,8 @@ TEST(ScientificNotationText, StoredNotationNumbersOutsideTheListReadAsGrouped) {
     using Idle::Game::Notation;
     EXPECT_EQ(Idle::Game::NotationFromNumber(1), Notation::Short);
     EXPECT_EQ(Idle::Game::NotationFromNumber(2), Notation::Scientific);
-    for (int number : {0, -1, 3, 1000}) EXPECT_EQ(Idle::Game::NotationFromNumber(number), Notation::Grouped) << number;
+    for (int number : {0, -1, 3, 1000})
+        EXPECT_EQ(Idle::Game::NotationFromNumber(number), Notation::Grouped) << number;
 }
 
 TEST(ScientificNotationText, FromStringReadsSuffixesAndExponents) {

@@ -76,7 +76,7 @@ TEST_F(Play, FromASaveAtLevel99TheFrontierKillBringsTheBossOfLevel100) {
     EXPECT_NEAR(ValueOf(again["enemyHealth"]) / BossHealthAt100(), 1, 1e-9);
 }
 
-TEST_F(Play, AnalyticsOfARunFromLevelOneToTwelveReportTheFirstNineLevelsAndTheTenth) {
+TEST_F(Play, AnalyticsOfARunFromLevelOneToTwelveReportTheFirstKillTheFirstNineLevelsAndTheTenth) {
     const auto data = Folder("data");
     const auto log = temp.Path() / "analytics.jsonl";
     seed = 4; // a seed whose 300 taps end at level 12
@@ -91,7 +91,8 @@ TEST_F(Play, AnalyticsOfARunFromLevelOneToTwelveReportTheFirstNineLevelsAndTheTe
         EXPECT_EQ(event["parameter"], event["event"]);
         events.push_back(event["event"].get<std::string>() + "=" + std::to_string(event["value"].get<int>()));
     }
-    std::vector<std::string> want;
+    // The first kill earns its achievement before the level it passes is reported.
+    std::vector<std::string> want{"Achievement_FirstKill=1"};
     for (int passed = 1; passed <= 10; ++passed)
         want.push_back("Level_Up_" + std::to_string(passed) + "=" + std::to_string(passed));
     EXPECT_EQ(events, want);

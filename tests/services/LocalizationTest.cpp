@@ -19,11 +19,11 @@
 
 using Engine::GameObject;
 using Engine::SystemLanguage;
+using Idle::Game::Notation;
+using Idle::Game::ScientificNotation;
 using Idle::GameSpace::EditableLocalizationTmp;
 using Idle::GameSpace::Localization;
 using Idle::GameSpace::LocalizationTmp;
-using Idle::Game::Notation;
-using Idle::Game::ScientificNotation;
 
 namespace {
 
@@ -113,8 +113,9 @@ TEST_F(LocalizationTest, AFaultyTableKeepsTheLanguageAsItWasAndNamesTableAndKey)
         {"Key": "Title", "Value": "Encore"}, {"Key": "Damage", "Value": "Dégâts"}]})");
     EXPECT_FALSE(service.SetLanguage(SystemLanguage::French));
     ASSERT_EQ(faults.messages.size(), 1u);
-    EXPECT_EQ(faults.messages[0], "localisation table \"Localization/French\", key \"Title\": the key appears "
-                                  "twice; the language stays English");
+    EXPECT_EQ(faults.messages[0],
+              "localisation table \"Localization/French\", key \"Title\": the key appears "
+              "twice; the language stays English");
     // Nothing of the faulty table is taken: the English texts stay, nothing is refreshed or stored.
     EXPECT_EQ(service.Language(), SystemLanguage::English);
     EXPECT_EQ(service.GetValue("Title"), "Settings");
@@ -131,7 +132,8 @@ TEST_F(LocalizationTest, AFaultyTableKeepsTheLanguageAsItWasAndNamesTableAndKey)
         EXPECT_EQ(StoredLanguage(), static_cast<int>(SystemLanguage::English)) << text;
     }
     EXPECT_EQ(faults.messages.size(), 1 + std::size(notTables));
-    EXPECT_NE(faults.messages.back().find("Localization/Spanish"), std::string::npos) << faults.messages.back();
+    EXPECT_NE(faults.messages.back().find("Localization/Spanish"), std::string::npos)
+        << faults.messages.back();
 }
 
 TEST_F(LocalizationTest, AStoredLanguageWithAFaultyTableStartsInEnglishAndKeepsTheStoredChoice) {
@@ -264,7 +266,8 @@ TEST_F(LocalizationTest, TheNotationIsStoredRefreshesTheItemsAndIsTakenAtTheNext
     app->Frame();
     EXPECT_EQ(Idle::Game::DisplayNotation(), Notation::Grouped); // the service gone: the default again
 
-    for (const auto& [stored, notation] : {std::pair{2, Notation::Scientific}, std::pair{7, Notation::Grouped}}) {
+    for (const auto& [stored, notation] :
+         {std::pair{2, Notation::Scientific}, std::pair{7, Notation::Grouped}}) {
         preferences->SetInt("Notation", stored);
         Localization& next = *Localization::Instance();
         EXPECT_EQ(Idle::Game::DisplayNotation(), notation) << stored;

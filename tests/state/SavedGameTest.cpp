@@ -262,8 +262,9 @@ TEST_F(SavedGameTest, ALosingCopyThatCannotBeKeptLeavesBothStoresAloneUntilItCan
     std::ofstream(blocker) << "a file where the folder should be";
     ASSERT_TRUE(SignIn());
     Select();
-    ASSERT_FALSE(SaveNotices::All().empty());
-    EXPECT_NE(SaveNotices::All().back().find("could not be kept"), std::string::npos);
+    const auto& notices = SaveNotices::All();
+    EXPECT_TRUE(std::any_of(notices.begin(), notices.end(),
+                            [](const std::string& n) { return n.find("could not be kept") != std::string::npos; }));
 
     // The cloud game of another creation time wins and is played, but from memory only.
     JsonSavedData played = SavedGame().GetData();
@@ -282,6 +283,55 @@ TEST_F(SavedGameTest, ALosingCopyThatCannotBeKeptLeavesBothStoresAloneUntilItCan
     EXPECT_EQ(ReadText(backups[0]), Data::ToJsonText(local)) << "the losing local game is kept first";
     EXPECT_EQ(StoredLocalDocument().Gems, CloudGems + 1);
     EXPECT_EQ(Text(CloudGame()->bytes), Data::ToJsonText(played));
+}
+
+// Regression: while saving was held, a session played meanwhile was never written anywhere.
+TEST_F(SavedGameTest, AHeldSessionIsWrittenBesideTheStoreAndTheNextStartPlaysIt) {
+    const std::int64_t t = Now() - 1'000'000'000;
+    const JsonSavedData local = Document(t + 1, t + 6, LocalGems);
+    StoreLocally(local);
+    StoreInCloud(Data::ToJsonText(Document(t, t + 5, CloudGems)));
+    const auto blocker = temp.Path() / "backups";
+    std::ofstream(blocker) << "a file where the folder should be";
+    ASSERT_TRUE(SignIn());
+    Select();
+    JsonSavedData played = SavedGame().GetData();
+    played.Level = {144, 145};
+    EXPECT_FALSE(SavedGame().Save(played, true));
+    EXPECT_EQ(SaveNotices::LastingKey(), "Save_HeldKept") << "the screen says so while it lasts";
+    EXPECT_FALSE(SavedGame::SessionUnsaved());
+    ASSERT_TRUE(std::filesystem::exists(SavedGame::HeldSessionFile()));
+
+    // The next run, still unable to keep the losing copy, plays the held session.
+    SavedGame::ResetHold();
+    Select();
+    EXPECT_EQ(SavedGame().GetData().Level.CurrentLevel, 145);
+    EXPECT_EQ(StoredLocalDocument().Gems, LocalGems) << "the store still holds the copy to keep";
+
+    std::filesystem::remove(blocker);
+    JsonSavedData again = SavedGame().GetData();
+    ASSERT_TRUE(SavedGame().Save(again, true));
+    EXPECT_EQ(StoredLocalDocument().Level.CurrentLevel, 145);
+    EXPECT_FALSE(std::filesystem::exists(SavedGame::HeldSessionFile()));
+    EXPECT_EQ(SaveNotices::LastingKey(), "");
+    bool localKept = false;
+    for (const auto& file : FilesIn("backups")) localKept |= ReadText(file) == Data::ToJsonText(local);
+    EXPECT_TRUE(localKept) << "the losing local game is kept before it is replaced";
+}
+
+TEST_F(SavedGameTest, AHeldSessionThatCannotBeWrittenEitherIsReported) {
+    const std::int64_t t = Now() - 1'000'000'000;
+    StoreLocally(Document(t + 1, t + 6, LocalGems));
+    StoreInCloud(Data::ToJsonText(Document(t, t + 5, CloudGems)));
+    std::ofstream(temp.Path() / "backups") << "a file where the folder should be";
+    std::filesystem::create_directory(SavedGame::HeldSessionFile()); // nothing can be renamed over it
+    ASSERT_TRUE(SignIn());
+    Select();
+    JsonSavedData played = SavedGame().GetData();
+    EXPECT_FALSE(SavedGame().Save(played, false));
+    EXPECT_TRUE(SavedGame::SessionUnsaved());
+    EXPECT_EQ(SaveNotices::LastingKey(), "Save_HeldUnsaved");
+    EXPECT_NE(SaveNotices::All().back().find("could not be written"), std::string::npos);
 }
 
 TEST_F(SavedGameTest, ADamagedEntryThatCannotBeKeptIsNotSavedOverByTheStartOrTheNextSave) {

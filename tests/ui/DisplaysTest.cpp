@@ -10,14 +10,14 @@
 #include "services/Localization.h"
 #include "state/Currency.h"
 #include "state/CurrencyScn.h"
+#include "tests/core/CultureScope.h"
+#include "tests/services/ServicesFixture.h"
 #include "ui/CurrencyDisplay.h"
 #include "ui/CurrencyScnDisplay.h"
 #include "ui/DamageDealerDisplay.h"
 #include "ui/EnemyHealthDisplay.h"
 #include "ui/GameLevelDisplay.h"
 #include "ui/TapDamageDealerDisplay.h"
-#include "tests/core/CultureScope.h"
-#include "tests/services/ServicesFixture.h"
 
 #include <cmath>
 #include <functional>

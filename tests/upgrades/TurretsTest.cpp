@@ -144,7 +144,8 @@ TEST_F(Turrets, PurchasesStopAtTheSavesLimitWhichTheRowSaysAndTheNextStartKeeps)
     StartGame();
     Toggle(Idle::Content::TurretsButtonName);
     ASSERT_TRUE(Press(Idle::Content::MultiplierButtonName)); // five at a time
-    const ScientificNotation two = Idle::Game::UI::SumOfRisingPrices(Turret(1).UpgradeCostNextLevel(), 1.07, 2);
+    const ScientificNotation two =
+        Idle::Game::UI::SumOfRisingPrices(Turret(1).UpgradeCostNextLevel(), 1.07, 2);
     EXPECT_EQ(Turret(1).CurrentUpgradeCost().ToString(), two.ToString()) << "only two are left to buy";
     State().Coins().Add(Turret(1).CurrentUpgradeCost() * 3.0);
     ASSERT_TRUE(Press("Upgrade Turret1"));
