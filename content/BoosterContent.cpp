@@ -31,15 +31,18 @@ constexpr Color VideoButton{0.62f, 0.45f, 1, 1};
 constexpr float OfferHeading = 70; // room of the shop's caption above the offers
 constexpr Vector2 OfferButton{300, 84};
 
-// The shop's offers: the type and its gem price. Every type is also offered for a video.
+// The shop's offers: the type, its gem price and whether a video grants it too. Only the two
+// smallest are offered for a video, which a player may watch again whenever it runs out; the gem
+// prices are chosen with the simulator's booster player (content/Data/README of the boosters).
 constexpr struct {
     BoosterType type;
     int price;
-} Offers[] = {{BoosterType::DoubleCoins, 20},
-              {BoosterType::TripleCoins, 40},
-              {BoosterType::FourfoldCoins, 60},
-              {BoosterType::FivefoldCoins, 80},
-              {BoosterType::TenfoldCoins, 150}};
+    bool video;
+} Offers[] = {{BoosterType::DoubleCoins, 40, true},
+              {BoosterType::TripleCoins, 60, true},
+              {BoosterType::FourfoldCoins, 80, false},
+              {BoosterType::FivefoldCoins, 100, false},
+              {BoosterType::TenfoldCoins, 200, false}};
 
 // The pieces every offer has: its cell, the two states and the button.
 struct OfferParts {
@@ -136,7 +139,7 @@ void BuildShopOffers(Transform& content, GameUI::ShopWindow& shop) {
     for (int row = 0; row < rows; ++row) {
         const auto& o = Offers[row];
         shop.shop._listBoosters.push_back(&AddGemOffer(grid.GetTransform(), o.type, o.price, row, rows));
-        shop.shop._listBoosters.push_back(&AddVideoOffer(grid.GetTransform(), o.type, row, rows));
+        if (o.video) shop.shop._listBoosters.push_back(&AddVideoOffer(grid.GetTransform(), o.type, row, rows));
     }
 }
 

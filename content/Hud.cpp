@@ -1,5 +1,7 @@
 #include "content/Hud.h"
 
+#include "ui/BossCountdown.h"
+
 #include "content/Widgets.h"
 
 #include "engine/Canvas.h"
@@ -197,6 +199,12 @@ Hud BuildHud(Transform& canvas, const HudSources& sources) {
     hud.nextLevelButton = level.next;
     hud.levelDisplay = level.display;
     hud.enemyHealthDisplay = &AddHealth(top.GetTransform(), sources, hud);
+    // Along the foot of the top bar, right above the level: below the health bar it would reach the
+    // enemy on a square screen.
+    GameObject& countdown = UiObject(BossCountdownName, top.GetTransform(),
+                                     {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(TopBarHeight - 34)}, {600, 34}});
+    auto& bossCountdown = countdown.AddComponent<GameUI::BossCountdown>();
+    bossCountdown.fields = {sources.gameLevel, &AddLabel(countdown, 27, NoticeText, TextAlignment::Center)};
 
     GameObject& bottom =
         UiObject(HudBottomName, canvas,

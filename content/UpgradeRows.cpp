@@ -122,6 +122,10 @@ Game::UI::ItemArmament& AddArmamentRowTemplate(Transform& content) {
     f._localizationNameWeapon = &AddName(row, right, "Armament_Turret1");
     f._tmpDamage = &AddLine(row, "Damage", 78, 46, right, FigureFont, RowCaption);
     f._tmpLevel = &AddLine(row, "Level", 126, 42, right, FigureFont - 2, LevelText);
+    Engine::TextLabel& gain = AddLine(row, "Gain", 126, 42, right, FigureFont, BoostText);
+    gain.fields.alignment = TextAlignment::Right;
+    gain.fields.font = BoldFont;
+    f._tmpGain = &gain;
     f._switchColorButtonUpgrade = &AddSwitchButton(row, "Upgrade", PriceButton, ButtonGap + 6, Affordable);
     f._tmpPriceUpgrade = &AddPrice(*f._switchColorButtonUpgrade.Get(), "Sprites/Coin.svg");
     row.SetActive(false);

@@ -17,6 +17,7 @@ namespace GameUI = Idle::Game::UI;
 constexpr float BarIcon = 72;
 constexpr float BarFont = 24; // "Катализаторы" in bold fits a quarter of the narrowest canvas
 constexpr float SettingsSide = 100;
+constexpr float BadgeSide = 34; // the dot of a bar button whose window holds something affordable
 
 // A button of the window bar: an icon over a caption.
 Engine::Button& AddBarButton(Transform& bar, const char* name, int slot, int slots, const std::string& icon,
@@ -51,6 +52,16 @@ Engine::Button& AddSettingsButton(Transform& top) {
     return object.AddComponent<Engine::Button>();
 }
 
+void AddAffordableBadge(Engine::Button& button, GameUI::WindowFields& window) {
+    GameObject& dot = UiObject(button.GetGameObject().Name() + " Badge", button.GetTransform(),
+                               {{1, 1}, {1, 1}, {1, 1}, {-6, -6}, {BadgeSide, BadgeSide}});
+    AddImage(dot, "Sprites/Badge.svg", White, false);
+    dot.SetActive(false);
+    auto& badge = button.GetGameObject().AddComponent<GameUI::AffordableBadge>();
+    badge.fields.badge = &dot;
+    window._badge = &badge;
+}
+
 } // namespace
 
 void BuildWindowBar(Transform& hudCanvas, GameWindows& windows) {
@@ -62,10 +73,15 @@ void BuildWindowBar(Transform& hudCanvas, GameWindows& windows) {
         const char* icon;
         const char* key;
         Engine::Handle<GameUI::Window> window;
-    } entries[] = {{TurretsButtonName, "Sprites/IconTurrets.svg", "Button_Turrets", windows.turrets},
-                   {ModulesButtonName, "Sprites/IconModules.svg", "Button_Modules", windows.modules},
-                   {CatalystsButtonName, "Sprites/IconCatalysts.svg", "Button_Catalysts", windows.catalysts},
-                   {ShopButtonName, "Sprites/IconShop.svg", "Button_Shop", windows.shop}};
+        GameUI::WindowFields* badgeOf; // the window that tells the badge when something is affordable
+    } entries[] = {
+        {TurretsButtonName, "Sprites/IconTurrets.svg", "Button_Turrets", windows.turrets,
+         &VeskoLibrary::UI::Require(windows.turrets).fields},
+        {ModulesButtonName, "Sprites/IconModules.svg", "Button_Modules", windows.modules,
+         &VeskoLibrary::UI::Require(windows.modules).fields},
+        {CatalystsButtonName, "Sprites/IconCatalysts.svg", "Button_Catalysts", windows.catalysts,
+         &VeskoLibrary::UI::Require(windows.catalysts).fields},
+        {ShopButtonName, "Sprites/IconShop.svg", "Button_Shop", windows.shop, nullptr}};
     auto& toggles = bar.AddComponent<GameUI::RetractableDisplayingWindow>();
     toggles.fields._windowsStorage = windows.storage;
     constexpr int slots = static_cast<int>(std::size(entries));
@@ -73,6 +89,7 @@ void BuildWindowBar(Transform& hudCanvas, GameWindows& windows) {
         const auto& e = entries[i];
         Engine::Button& button = AddBarButton(bar.GetTransform(), e.name, i, slots, e.icon, e.key);
         toggles.fields._listWindows.push_back({e.window, &button});
+        if (e.badgeOf) AddAffordableBadge(button, *e.badgeOf);
         button.GetGameObject().AddComponent<ToggleButtonMark>().fields = {
             &toggles,
             e.window,

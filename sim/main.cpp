@@ -20,7 +20,7 @@ constexpr const char* Usage =
     "usage: idle-balance [--player NAME] [--hours H] [--taps-per-second N] [--step SECONDS] [--seed N]\n"
     "                    [--plot FILE] [--data-dir DIR]\n"
     "  --player NAME        idle, casual, active, booster or all (default all, one after another)\n"
-    "  --hours H            hours of play to simulate for each player (default 10)\n"
+    "  --hours H            hours of play to simulate for each player (default 12)\n"
     "  --taps-per-second N  replaces the player's tapping rate (0: never taps)\n"
     "  --step SECONDS       length of one simulated frame (default 0.05)\n"
     "  --seed N             seed of the game's random source (default 1)\n"
@@ -29,7 +29,7 @@ constexpr const char* Usage =
     "Exit codes: 0 every target met, 1 a target missed, 2 a bad command line, 130 stopped by a signal.\n";
 
 struct Options {
-    double hours = 10;
+    double hours = 12;
     double step = 0.05;
     std::uint64_t seed = 1;
     std::string plot = "balance.svg";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/AffordableBadge.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -17,6 +18,7 @@ struct WindowFields {
     Engine::Handle<Engine::TextLabel> _tmpNameWindow;  // shows the title
     std::string _keyLocalizationNameWindow;            // the title's localisation key
     Engine::Handle<Engine::Button> _closeWindowButton; // the window's own close button
+    Engine::Handle<AffordableBadge> _badge;            // on its bar button; optional
 };
 
 // A panel that the player opens over the play field, with a localised title and a close button.

@@ -40,6 +40,26 @@ void ArmamentWindow::Init(Idle::Game::GameInfo& gameInfo) {
             row.Show(true);
         previous = &record;
     }
+    // The rows show their gain as the HUD shows the damage: with the turrets' boost.
+    _boostChange = Require(fields._damageDealer).OnChange.Connect([this](ScientificNotation) {
+        const DamageDealer* dealer = fields._damageDealer.Get();
+        if (!dealer) return;
+        for (const auto& handle : _rows)
+            if (ItemArmament* row = handle.Get()) row->SetDamageBoost(dealer->Boost());
+    });
+    if (AffordableBadge* badge = fields._badge.Get()) {
+        CurrencyScn& coins = gameInfo.Coins();
+        badge->SetTest([rows = _rows, &coins] {
+            for (const auto& handle : rows) {
+                const ItemArmament* row = handle.Get();
+                if (row && row->GetGameObject().ActiveSelf() && coins.Value() >= row->CurrentUpgradeCost()) return true;
+            }
+            return false;
+        });
+        // The rows reprice first: they follow the multiplier since their Init.
+        badge->Keep(coins.OnChange.Connect([badge](ScientificNotation) { badge->Refresh(); }));
+        badge->Keep(multiplier.OnChange.Connect([badge](int) { badge->Refresh(); }));
+    }
 }
 
 void ArmamentWindow::OnCloned(const Engine::CloneMap& map) {

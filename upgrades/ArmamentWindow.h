@@ -37,6 +37,7 @@ protected:
 
 private:
     std::vector<Engine::Handle<ItemArmament>> _rows;
+    Engine::ScopedConnection _boostChange; // the turrets' boost, for the rows' gains
 };
 
 } // namespace Idle::Game::UI

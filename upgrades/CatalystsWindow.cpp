@@ -24,6 +24,15 @@ void CatalystsWindow::Init(Idle::Game::GameInfo& gameInfo) {
         NameCatalystRow(row, type);
         row.Init(record, *asset, gameInfo.Grols());
     }
+    if (AffordableBadge* badge = fields._badge.Get()) {
+        CurrencyScn& grols = gameInfo.Grols();
+        badge->SetTest([rows = fields._listCatalysts, &grols] {
+            for (const auto& handle : rows)
+                if (const ItemCatalyst* row = handle.Get(); row && grols.Value() >= row->CurrentUpgradeCost()) return true;
+            return false;
+        });
+        badge->Keep(grols.OnChange.Connect([badge](ScientificNotation) { badge->Refresh(); }));
+    }
 }
 
 void CatalystsWindow::OnCloned(const Engine::CloneMap& map) {

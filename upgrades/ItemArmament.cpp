@@ -71,6 +71,7 @@ void ItemArmament::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields._tmpLevel);
     map.Remap(fields._tmpPriceUpgrade);
     map.Remap(fields._switchColorButtonUpgrade);
+    map.Remap(fields._tmpGain);
 }
 
 void ItemArmament::Upgrade() {
@@ -103,9 +104,27 @@ int ItemArmament::PurchaseCount(int wanted) const {
 
 void ItemArmament::RecalculatePriceUpgrade(int multiplier) {
     const int count = std::max(PurchaseCount(multiplier), 1);
+    _count = PurchaseCount(multiplier);
     _currentUpgradeCost = SumOfRisingPrices(_upgradeCostNextLevel, CoefUpgradeCost, count);
     RenderPrice();
     ChangeCoins(_coins->Value());
+    RenderGain();
+}
+
+ScientificNotation ItemArmament::NextPurchaseGain() const {
+    const int modules = _armamentSavedData->CountModules();
+    return (_armamentData->Damage * static_cast<double>(_count)) * ((1.0 + modules * 0.25) * _damageBoost);
+}
+
+void ItemArmament::SetDamageBoost(double boost) {
+    _damageBoost = boost;
+    RenderGain();
+}
+
+void ItemArmament::RenderGain() {
+    Engine::TextLabel* gain = fields._tmpGain.Get();
+    if (!gain || !_armamentSavedData) return;
+    gain->SetText(LocalizedWith("Row_Gain", NextPurchaseGain().ToString()));
 }
 
 void ItemArmament::RenderPrice() {
@@ -122,6 +141,7 @@ void ItemArmament::RecalculateDamage() {
     if (OnChangeDamage.HasListeners()) OnChangeDamage.Raise(_damage, damage);
     _damage = damage;
     RenderDamage(_damage);
+    RenderGain(); // a module more or less changes what the next upgrade adds
 }
 
 void ItemArmament::ChangeCountModules(int previousModules, int currentModules) {
@@ -147,6 +167,7 @@ void ItemArmament::ChangeLocalization() {
     Require(fields._tmpDamage).SetText(CaptionedValue("Row_Dps", _shownDamage.ToString()));
     Require(fields._tmpLevel)
         .SetText(CaptionedValue("Row_Level", _armamentSavedData->UpgradeNumber().ToString()));
+    RenderGain();
 }
 
 } // namespace Idle::Game::UI

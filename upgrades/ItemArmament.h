@@ -30,6 +30,7 @@ public:
         Engine::Handle<Engine::TextLabel> _tmpLevel;        // "Level: 10"; hidden until revealed
         Engine::Handle<Engine::TextLabel> _tmpPriceUpgrade; // the price of the next purchase
         Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity> _switchColorButtonUpgrade;
+        Engine::Handle<Engine::TextLabel> _tmpGain; // "+12 DPS": what the next purchase adds; optional
     };
     Fields fields;
 
@@ -48,6 +49,12 @@ public:
     [[nodiscard]] ScientificNotation CurrentUpgradeCost() const { return _currentUpgradeCost; }
     // The price of the single next upgrade, never rounded.
     [[nodiscard]] ScientificNotation UpgradeCostNextLevel() const { return _upgradeCostNextLevel; }
+    // What the next purchase (at the current quantity) adds to the damage per second shown on the
+    // HUD, that is with the turrets' boost.
+    [[nodiscard]] ScientificNotation NextPurchaseGain() const;
+    // The turrets' boost (the main damage catalyst), by which the gain is shown.
+    void SetDamageBoost(double boost);
+
     // The turret's damage per second now (zero until first computed).
     [[nodiscard]] ScientificNotation Damage() const { return _damage; }
     [[nodiscard]] const Data::ArmamentData* ArmamentData() const { return _armamentData.get(); }
@@ -70,6 +77,7 @@ private:
     void ChangeCountModules(int previousModules, int currentModules);
     void ChangeCoins(ScientificNotation value);
     void RenderDamage(ScientificNotation damage);
+    void RenderGain();
     void SendFirstUpgrade() const;
 
     ArmamentSavedData* _armamentSavedData = nullptr;
@@ -81,6 +89,8 @@ private:
     Engine::Handle<Multiplier> _multiplier;
     Engine::Handle<ItemArmament> _nextItemArmament;
     ScientificNotation _shownDamage; // shown after "DPS:", kept for a change of language or notation
+    int _count = 1; // the quantity the price is for
+    double _damageBoost = 1;
 
     // From Init until the row goes; the coins only while enabled.
     Engine::ScopedConnection _click;

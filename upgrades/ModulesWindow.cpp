@@ -26,6 +26,22 @@ void ModulesWindow::Init(Idle::Game::GameInfo& gameInfo) {
         row.Init(record, assets[i], gameInfo.Grols(), gameInfo.Armament().Modules);
         if (record.UpgradeNumber() != 0) row.GetGameObject().SetActive(true);
     }
+    if (AffordableBadge* badge = fields._badge.Get()) {
+        CurrencyScn& grols = gameInfo.Grols();
+        Modules& modules = gameInfo.Armament().Modules;
+        badge->SetTest([rows = _rows, &grols, &modules] {
+            if (!modules.IsPlentyRoom() || grols.Value() < ScientificNotation(ItemModule::Price)) return false;
+            for (const auto& handle : rows)
+                if (const ItemModule* row = handle.Get(); row && row->GetGameObject().ActiveSelf()) return true;
+            return false;
+        });
+        badge->Keep(grols.OnChange.Connect([badge](ScientificNotation) { badge->Refresh(); }));
+        badge->Keep(modules.OnChange.Connect([badge](int, int) { badge->Refresh(); }));
+        // A turret's first purchase brings its module row (which attached first, so it shows first).
+        for (const auto& asset : assets)
+            badge->Keep(gameInfo.Armament().FindOrCreate(asset->ArmamentType).OnChangeUpgradeNumber.Connect(
+                [badge](int, int) { badge->Refresh(); }));
+    }
 }
 
 void ModulesWindow::OnCloned(const Engine::CloneMap& map) {

@@ -15,6 +15,10 @@ namespace Idle::Game::UI {
 // The localised caption of key, a space and value: "DPS: 75", "Level: 3".
 [[nodiscard]] std::string CaptionedValue(const std::string& key, const std::string& value);
 
+// The localised text of key with {0} replaced by value ("+{0} DPS" -> "+12 DPS"); without a {0},
+// the value follows after a space.
+[[nodiscard]] std::string LocalizedWith(const std::string& key, const std::string& value);
+
 // The price of count purchases in a row: the first price plus the count - 1 following ones, each
 // growth times the one before; every following term and the total pass through ToInt, the running
 // price itself never does (so a comma locale rounds each term, a point locale keeps them exact).

@@ -66,7 +66,7 @@ TEST_F(BoostersPlayTest, AVideoClosedEarlyGrantsNothingAndTheButtonOffersTheNext
 TEST_F(BoostersPlayTest, AShopOfferBoughtWithGemsRunsOnInTheShopAndPaysTheKills) {
     StartGame();
     Play("click Shop Button\nwait 0.6\nclick Offer TenfoldCoins\nwait 0.5\n");
-    EXPECT_EQ(static_cast<int>(State().Gems().Value()), 100);
+    EXPECT_EQ(static_cast<int>(State().Gems().Value()), 50);
     EXPECT_EQ(State().Boosters().Multiplier(), 11);
     EXPECT_EQ(Text("Offer TenfoldCoins Timer"), "1h 59m");
     Play("click Close Button\nwait 0.6\nclick Shop Button\nwait 0.6\n");

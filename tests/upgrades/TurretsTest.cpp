@@ -105,7 +105,9 @@ TEST_F(Turrets, TheMultiplierRepricesEveryRowAndAPurchaseBuysThatMany) {
     GiveCoins(Number(Turret(1).CurrentUpgradeCost()));
     ASSERT_TRUE(Press("Upgrade Turret1"));
     EXPECT_EQ(Turret(1).SavedData()->UpgradeNumber(), 15);
-    EXPECT_NEAR(Number(Turret(1).UpgradeCostNextLevel()) / (220 * std::pow(1.07, 15)), 1, 1e-12);
+    EXPECT_NEAR(Number(Turret(1).UpgradeCostNextLevel()) /
+                    (Number(Turret(1).ArmamentData()->StartPriceUpgrade) * std::pow(1.07, 15)),
+                1, 1e-12);
     EXPECT_NEAR(Number(State().Coins().Value()), 0, 1e-9);
     EXPECT_DOUBLE_EQ(Number(Turret(1).Damage()), 15);
 }

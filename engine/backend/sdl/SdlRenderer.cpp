@@ -49,6 +49,37 @@ Placement PlacementOf(TextAlignment alignment) {
     return {LineAlignment::Centre, 0.5f, 0.5f};
 }
 
+// The smallest rectangle around points with their radii.
+struct Bounds {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    void Add(float x, float y, float radius) {
+        if (!any) {
+            left = right = x;
+            top = bottom = y;
+            any = true;
+        }
+        left = std::min(left, x - radius);
+        right = std::max(right, x + radius);
+        top = std::min(top, y - radius);
+        bottom = std::max(bottom, y + radius);
+    }
+    [[nodiscard]] SDL_FRect Rect() const {
+        if (!any) return {};
+        return {left - 1, top - 1, right - left + 2, bottom - top + 2}; // a pixel of smoothing around
+    }
+};
+
+// An id of what the background was drawn from: its colour, its picture and the game's area.
+std::uint64_t BackgroundId(const Color& colour, const SDL_Texture* backdrop, const PixelRect& area) {
+    std::uint64_t id = 1469598103934665603ull;
+    const auto mix = [&id](std::uint64_t value) { id = (id ^ value) * 1099511628211ull; };
+    mix(reinterpret_cast<std::uintptr_t>(backdrop));
+    for (const float channel : {colour.r, colour.g, colour.b}) mix(ToByte(channel));
+    for (const int value : {area.x, area.y, area.width, area.height}) mix(static_cast<std::uint32_t>(value));
+    return id;
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, NoteSink notes)
@@ -56,6 +87,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, NoteSink notes)
 
 SdlRenderer::~SdlRenderer() {
     if (_backdrop) SDL_DestroyTexture(_backdrop);
+    if (_layerTexture) SDL_DestroyTexture(_layerTexture);
     _glows.Clear();
 }
 
@@ -63,18 +95,32 @@ void SdlRenderer::ForgetTextures() {
     if (_backdrop) SDL_DestroyTexture(_backdrop);
     _backdrop = nullptr;
     _backdropFor = {};
+    DropLayer();
     _pictures.Clear();
     _texts.Clear();
     _glows.Clear();
 }
 
+void SdlRenderer::DropLayer() {
+    if (_layerTexture) SDL_DestroyTexture(_layerTexture);
+    _layerTexture = nullptr;
+    _layerWidth = _layerHeight = 0;
+    _layer.Forget();
+}
+
 void SdlRenderer::Draw(const DrawList& list, const PixelRect& area, int outputWidth, int outputHeight) {
     SDL_RenderSetViewport(_renderer, nullptr);
-    DrawBackground(list.camera, outputWidth, outputHeight);
+    const auto screenHeight = static_cast<float>(area.height);
+    _ops.clear();
+    for (const WidgetDraw& widget : list.widgets) Resolve(widget, screenHeight);
+    const SDL_FRect world = ProjectWorld(list, area);
+    _layer.Choose(_ops, world, _inLayer);
+    DrawBase(list.camera, area, outputWidth, outputHeight);
     const SDL_Rect viewport{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(_renderer, &viewport);
-    DrawWorld(list, area);
-    for (const WidgetDraw& widget : list.widgets) DrawWidget(widget, static_cast<float>(area.height));
+    DrawWorld(list);
+    for (std::size_t i = 0; i < _ops.size(); ++i)
+        if (!_inLayer[i]) Apply(_ops[i]);
     ClearClip();
     SDL_RenderSetViewport(_renderer, nullptr);
     _pictures.EndFrame();
@@ -82,13 +128,53 @@ void SdlRenderer::Draw(const DrawList& list, const PixelRect& area, int outputWi
     _glows.EndFrame();
 }
 
-void SdlRenderer::DrawBackground(const Camera* camera, int outputWidth, int outputHeight) {
+// The background with the interface graphics that stay the same: composed once into a layer and
+// then copied as one, so that a frame that changes little costs little more than that copy.
+void SdlRenderer::DrawBase(const Camera* camera, const PixelRect& area, int outputWidth, int outputHeight) {
     const Color colour = camera ? camera->fields.background : Color{0, 0, 0, 1};
+    // A backdrop made now is cleared in the camera's colour.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), 255);
     SDL_Texture* backdrop = camera && camera->fields.backgroundSprite.IsSet()
                                 ? Backdrop(camera->fields.backgroundSprite.path, outputWidth, outputHeight)
                                 : nullptr;
+    const bool layered = std::find(_inLayer.begin(), _inLayer.end(), 1) != _inLayer.end();
+    SDL_Texture* layer = layered ? LayerTexture(outputWidth, outputHeight) : nullptr;
+    if (!layer) {
+        std::fill(_inLayer.begin(), _inLayer.end(), 0); // drawn on their own this frame
+        DrawBackground(colour, backdrop);
+        return;
+    }
+    const std::uint64_t background = BackgroundId(colour, backdrop, area);
+    if (!_layer.Holds(background, _ops, _inLayer)) {
+        SDL_SetRenderTarget(_renderer, layer);
+        DrawBackground(colour, backdrop);
+        const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+        SDL_RenderSetViewport(_renderer, &viewport);
+        for (std::size_t i = 0; i < _ops.size(); ++i)
+            if (_inLayer[i]) Apply(_ops[i]);
+        ClearClip();
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetViewport(_renderer, nullptr);
+    }
+    SDL_RenderCopy(_renderer, layer, nullptr, nullptr);
+}
+
+SDL_Texture* SdlRenderer::LayerTexture(int width, int height) {
+    if (_layerTexture && width == _layerWidth && height == _layerHeight) return _layerTexture;
+    DropLayer();
+    _layerTexture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!_layerTexture) return nullptr;
+    SDL_SetTextureBlendMode(_layerTexture, SDL_BLENDMODE_NONE);
+    _layerWidth = width;
+    _layerHeight = height;
+    return _layerTexture;
+}
+
+void SdlRenderer::DrawBackground(const Color& colour, SDL_Texture* backdrop) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), 255);
     // The backdrop covers every pixel, so clearing first would only cost time.
     if (backdrop) {
         SDL_RenderCopy(_renderer, backdrop, nullptr, nullptr);
@@ -124,18 +210,40 @@ SDL_Texture* SdlRenderer::Backdrop(const std::string& sprite, int width, int hei
     return _backdrop;
 }
 
-void SdlRenderer::DrawWorld(const DrawList& list, const PixelRect& area) {
-    if (!list.camera) return;
-    const WorldView view = WorldView::Of(*list.camera, area.width, area.height);
+// Projects the meshes for this frame's drawing and returns the bounds of what the world draws
+// (meshes and particles) in the game's viewport (w 0: nothing).
+SDL_FRect SdlRenderer::ProjectWorld(const DrawList& list, const PixelRect& area) {
+    _meshCount = 0;
+    if (!list.camera) return {};
+    _view = WorldView::Of(*list.camera, area.width, area.height);
+    Bounds bounds;
     for (const MeshDraw& mesh : list.meshes) {
-        const bool translucent = _painter.Mesh(mesh, view);
+        const bool translucent = _painter.Mesh(mesh, _view);
         const auto& vertices = _painter.Vertices();
         if (vertices.empty()) continue;
-        SDL_SetRenderDrawBlendMode(_renderer, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr,
-                           0);
+        if (_meshes.size() <= _meshCount) _meshes.emplace_back();
+        ProjectedMesh& projected = _meshes[_meshCount++];
+        projected.vertices.assign(vertices.begin(), vertices.end());
+        projected.translucent = translucent;
+        for (const SDL_Vertex& v : vertices) bounds.Add(v.position.x, v.position.y, 0);
     }
-    for (const ParticleSystem* particles : list.particles) DrawParticles(*particles, view);
+    for (const ParticleSystem* particles : list.particles)
+        for (const Particle& p : particles->Particles()) {
+            const SDL_FPoint centre = _view.ToPixels(p.position);
+            bounds.Add(centre.x, centre.y, p.size * _view.pixelsPerUnit / 2 + 1);
+        }
+    return bounds.Rect();
+}
+
+void SdlRenderer::DrawWorld(const DrawList& list) {
+    if (!list.camera) return;
+    for (std::size_t i = 0; i < _meshCount; ++i) {
+        const ProjectedMesh& mesh = _meshes[i];
+        SDL_SetRenderDrawBlendMode(_renderer, mesh.translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(_renderer, nullptr, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
+                           nullptr, 0);
+    }
+    for (const ParticleSystem* particles : list.particles) DrawParticles(*particles, _view);
 }
 
 void SdlRenderer::DrawParticles(const ParticleSystem& particles, const WorldView& view) {
@@ -154,54 +262,37 @@ void SdlRenderer::DrawParticles(const ParticleSystem& particles, const WorldView
     }
 }
 
-void SdlRenderer::DrawWidget(const WidgetDraw& widget, float screenHeight) {
-    if (!SetClip(widget, screenHeight)) return;
+// Turns a widget into what the renderer copies (nothing when none of it can show).
+void SdlRenderer::Resolve(const WidgetDraw& widget, float screenHeight) {
+    DrawOp op;
+    if (widget.clipped) {
+        const Rect& c = widget.clip;
+        const int left = static_cast<int>(std::lround(c.x));
+        const int right = static_cast<int>(std::lround(c.x + c.width));
+        const int top = static_cast<int>(std::lround(screenHeight - c.y - c.height));
+        const int bottom = static_cast<int>(std::lround(screenHeight - c.y));
+        op.clip = {left, top, right - left, bottom - top};
+        if (op.clip.w <= 0 || op.clip.h <= 0) return;
+        op.clipped = true;
+    }
     // Interface rectangles have their origin at the lower left; SDL's is at the upper left.
     const SDL_FRect box{widget.rect.x, screenHeight - widget.rect.y - widget.rect.height, widget.rect.width,
                         widget.rect.height};
-    if (widget.image) DrawImage(widget, box);
-    if (widget.text) DrawText(widget, box);
+    if (widget.image && ResolveImage(widget, box, op)) _ops.push_back(op);
+    if (widget.text && ResolveText(widget, box, op)) _ops.push_back(op);
 }
 
-// Sets the renderer's clip for a graphic (relative to the game's viewport, as SDL takes it);
-// false when nothing of the graphic can show.
-bool SdlRenderer::SetClip(const WidgetDraw& widget, float screenHeight) {
-    if (!widget.clipped) {
-        ClearClip();
-        return true;
-    }
-    const Rect& c = widget.clip;
-    const int left = static_cast<int>(std::lround(c.x));
-    const int right = static_cast<int>(std::lround(c.x + c.width));
-    const int top = static_cast<int>(std::lround(screenHeight - c.y - c.height));
-    const int bottom = static_cast<int>(std::lround(screenHeight - c.y));
-    const SDL_Rect clip{left, top, right - left, bottom - top};
-    if (clip.w <= 0 || clip.h <= 0) return false;
-    if (_clipping && SDL_RectEquals(&clip, &_clip)) return true;
-    SDL_RenderSetClipRect(_renderer, &clip);
-    _clip = clip;
-    _clipping = true;
-    return true;
-}
-
-void SdlRenderer::ClearClip() {
-    if (!_clipping) return;
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    _clipping = false;
-}
-
-void SdlRenderer::DrawImage(const WidgetDraw& widget, const SDL_FRect& box) {
+bool SdlRenderer::ResolveImage(const WidgetDraw& widget, const SDL_FRect& box, DrawOp& op) {
     const float fill = std::clamp(widget.image->FillAmount(), 0.0f, 1.0f);
-    if (fill <= 0 || box.w <= 0 || box.h <= 0) return;
+    if (fill <= 0 || box.w <= 0 || box.h <= 0) return false;
     const Color& c = widget.color;
     const Sprite& sprite = widget.image->GetSprite();
     if (!sprite.IsSet()) {
-        SDL_SetRenderDrawBlendMode(_renderer, c.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-        SDL_FRect shown = box;
-        shown.w = box.w * fill; // filled from the left
-        SDL_RenderFillRectF(_renderer, &shown);
-        return;
+        op.texture = nullptr;
+        op.target = {box.x, box.y, box.w * fill, box.h}; // filled from the left
+        op.colour = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+        op.blend = c.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        return true;
     }
     // Whole pixels at both edges, and the picture made at that size: the copy is never stretched.
     const int left = static_cast<int>(std::lround(box.x));
@@ -209,18 +300,18 @@ void SdlRenderer::DrawImage(const WidgetDraw& widget, const SDL_FRect& box) {
     const int width = static_cast<int>(std::lround(box.x + box.w)) - left;
     const int height = static_cast<int>(std::lround(box.y + box.h)) - top;
     const Picture picture = _pictures.Get(sprite.path, width, height, Rgb(c));
-    if (!picture.texture) return;
-    const Uint8 alpha = ToByte(c.a);
-    SDL_SetTextureAlphaMod(picture.texture, alpha);
-    SDL_SetTextureBlendMode(picture.texture,
-                            picture.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!picture.texture) return false;
     const int shownWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * fill)));
-    const SDL_Rect source{0, 0, shownWidth, height};
-    const SDL_Rect at{left, top, shownWidth, height};
-    SDL_RenderCopy(_renderer, picture.texture, &source, &at);
+    op.texture = picture.texture;
+    op.source = {0, 0, shownWidth, height};
+    op.target = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(shownWidth),
+                 static_cast<float>(height)};
+    op.colour = {255, 255, 255, ToByte(c.a)};
+    op.blend = picture.opaque && op.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    return true;
 }
 
-void SdlRenderer::DrawText(const WidgetDraw& widget, const SDL_FRect& box) {
+bool SdlRenderer::ResolveText(const WidgetDraw& widget, const SDL_FRect& box, DrawOp& op) {
     const TextLabel& label = *widget.text;
     const Placement place = PlacementOf(label.fields.alignment);
     TextRequest request;
@@ -230,14 +321,46 @@ void SdlRenderer::DrawText(const WidgetDraw& widget, const SDL_FRect& box) {
     request.colour = Rgb(widget.color);
     request.text = label.Text();
     const Picture picture = _texts.Get(request);
-    if (!picture.texture) return;
-    SDL_SetTextureAlphaMod(picture.texture, ToByte(widget.color.a));
+    if (!picture.texture) return false;
     const auto w = static_cast<float>(picture.width);
     const auto h = static_cast<float>(picture.height);
+    op.texture = picture.texture;
+    op.source = {0, 0, picture.width, picture.height};
     // Whole pixels keep the glyphs sharp.
-    const SDL_FRect at{std::round(box.x + (box.w - w) * place.x), std::round(box.y + (box.h - h) * place.y),
-                       w, h};
-    SDL_RenderCopyF(_renderer, picture.texture, nullptr, &at);
+    op.target = {std::round(box.x + (box.w - w) * place.x), std::round(box.y + (box.h - h) * place.y), w, h};
+    op.colour = {255, 255, 255, ToByte(widget.color.a)};
+    op.blend = SDL_BLENDMODE_BLEND;
+    return true;
+}
+
+void SdlRenderer::Apply(const DrawOp& op) {
+    SetClip(op);
+    if (!op.texture) {
+        SDL_SetRenderDrawBlendMode(_renderer, op.blend);
+        SDL_SetRenderDrawColor(_renderer, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+        SDL_RenderFillRectF(_renderer, &op.target);
+        return;
+    }
+    SDL_SetTextureAlphaMod(op.texture, op.colour.a);
+    SDL_SetTextureBlendMode(op.texture, op.blend);
+    SDL_RenderCopyF(_renderer, op.texture, &op.source, &op.target);
+}
+
+void SdlRenderer::SetClip(const DrawOp& op) {
+    if (!op.clipped) {
+        ClearClip();
+        return;
+    }
+    if (_clipping && SDL_RectEquals(&op.clip, &_clip)) return;
+    SDL_RenderSetClipRect(_renderer, &op.clip);
+    _clip = op.clip;
+    _clipping = true;
+}
+
+void SdlRenderer::ClearClip() {
+    if (!_clipping) return;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipping = false;
 }
 
 } // namespace Engine

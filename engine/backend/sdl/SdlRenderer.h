@@ -5,19 +5,24 @@
 #include "engine/backend/sdl/GlowCache.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/MeshProjection.h"
+#include "engine/backend/sdl/StaticLayer.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/backend/sdl/TextureCache.h"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
 // Draws a frame's draw list with an SDL renderer: the camera's background over the whole
 // output, then, inside the game's area, the meshes (flat-shaded, back faces culled, back to
 // front), the particles (soft glows) and the interface in drawing order, each graphic cut at the
-// edge of its clip.
+// edge of its clip. The background and the interface graphics that stay the same are composed
+// into a layer that is copied as one (see StaticLayer).
 class SdlRenderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, NoteSink notes);
@@ -32,18 +37,27 @@ public:
     void ForgetTextures();
 
     [[nodiscard]] TextCache& Texts() { return _texts; }
+    // How many interface graphics the last frame took from the composed layer.
+    [[nodiscard]] std::size_t Layered() const {
+        return static_cast<std::size_t>(std::count(_inLayer.begin(), _inLayer.end(), 1));
+    }
     [[nodiscard]] TextureCache& Pictures() { return _pictures; }
 
 private:
-    void DrawBackground(const Camera* camera, int outputWidth, int outputHeight);
+    void DropLayer();
+    void DrawBase(const Camera* camera, const PixelRect& area, int outputWidth, int outputHeight);
+    [[nodiscard]] SDL_Texture* LayerTexture(int width, int height);
+    void DrawBackground(const Color& colour, SDL_Texture* backdrop);
     [[nodiscard]] SDL_Texture* Backdrop(const std::string& sprite, int width, int height);
-    void DrawWorld(const DrawList& list, const PixelRect& area);
+    [[nodiscard]] SDL_FRect ProjectWorld(const DrawList& list, const PixelRect& area);
+    void DrawWorld(const DrawList& list);
     void DrawParticles(const ParticleSystem& particles, const WorldView& view);
-    void DrawWidget(const WidgetDraw& widget, float screenHeight);
-    [[nodiscard]] bool SetClip(const WidgetDraw& widget, float screenHeight);
+    void Resolve(const WidgetDraw& widget, float screenHeight);
+    [[nodiscard]] bool ResolveImage(const WidgetDraw& widget, const SDL_FRect& box, DrawOp& op);
+    [[nodiscard]] bool ResolveText(const WidgetDraw& widget, const SDL_FRect& box, DrawOp& op);
+    void Apply(const DrawOp& op);
+    void SetClip(const DrawOp& op);
     void ClearClip();
-    void DrawImage(const WidgetDraw& widget, const SDL_FRect& box);
-    void DrawText(const WidgetDraw& widget, const SDL_FRect& box);
 
     SDL_Renderer* _renderer;
     TextureCache _pictures;
@@ -57,6 +71,19 @@ private:
         int height = 0;
     };
     BackdropKey _backdropFor; // what _backdrop was drawn for
+    struct ProjectedMesh {
+        std::vector<SDL_Vertex> vertices;
+        bool translucent = false;
+    };
+    std::vector<ProjectedMesh> _meshes; // this frame's, the first _meshCount of them
+    std::size_t _meshCount = 0;
+    WorldView _view;
+    std::vector<DrawOp> _ops;            // this frame's interface graphics, in drawing order
+    std::vector<std::uint8_t> _inLayer; // which of them are in the layer
+    StaticLayer _layer;
+    SDL_Texture* _layerTexture = nullptr;
+    int _layerWidth = 0;
+    int _layerHeight = 0;
     bool _clipping = false;   // whether _clip is set on the renderer
     SDL_Rect _clip{};
 };

@@ -183,3 +183,27 @@ TEST_F(SdlTest, ARowHalfOutsideItsViewportIsCutAtTheEdge) {
         EXPECT_GT(PixelsBrighterThan(image, left + 220, 300, left + 380, 340, 40), 200); // the text
     }
 }
+
+// Graphics that stay the same are composed once with the background and copied as one: the frame
+// looks as before, a graphic over the world stays above it, and a change shows at once.
+TEST_F(SdlTest, GraphicsThatStayTheSameAreComposedIntoOneLayerThatLooksTheSame) {
+    Open();
+    Camera(5);
+    Mesh(Engine::Mesh::Cube(), {0, 0, 0}, 2, {0.6f, 0.6f, 0.6f, 1});
+    GameObject& canvas = PixelCanvas();
+    Engine::Image& bar = Fill(canvas, 0, 880, 540, 80, {0.2f, 0.2f, 0.8f, 1});
+    auto& coin = Box(canvas, 10, 890, 60, 60).AddComponent<Engine::Image>();
+    coin.fields.sprite = {"Sprites/Coin.svg"};
+    auto& label = Box(canvas, 80, 880, 300, 80).AddComponent<Engine::TextLabel>();
+    label.fields = {"1234", 50, {1, 1, 1, 1}, Engine::TextAlignment::Left, "", false};
+    Fill(canvas, 240, 450, 60, 60, {1, 0, 0, 0.5f}); // over the cube: drawn after it, on its own
+    const Engine::PixelImage first = Frame();
+    Engine::PixelImage layered;
+    for (int i = 0; i <= Engine::StaticLayer::StableFrames; ++i) layered = Frame();
+    EXPECT_EQ(Backend().Drawer()->Layered(), 3u);
+    EXPECT_TRUE(layered.rgba == first.rgba);
+    bar.SetColor({0, 1, 0, 1});
+    const Engine::PixelImage changed = Frame();
+    EXPECT_EQ(PixelAt(changed, 500, 900).g, 255);
+    EXPECT_EQ(Backend().Drawer()->Layered(), 0u); // the bar lies under the coin and the text
+}
