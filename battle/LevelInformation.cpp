@@ -48,7 +48,6 @@ void LevelInformation::Spawn() {
     ++_shown;
     Require(fields.enemyHealth, *this, "enemyHealth").Init(level, data->HealthCoef, _isBoss);
     _issuingReward->Init(data->ListDrop, level);
-    OnSpawned.Raise();
 }
 
 void LevelInformation::LevelCompleted() {

@@ -49,8 +49,6 @@ public:
     // enemy's death and the levels viewed. A second call starts over with the new state.
     void Init(GameInfo& gameInfo);
 
-    // Raised after every spawn, once the enemy's health and reward are set (IsBoss tells its kind).
-    Engine::Event<> OnSpawned;
     // Raised with every payout of the reward issuer, whichever Init made it.
     Engine::Event<RewardType, ScientificNotation> OnPaid;
 

@@ -25,13 +25,17 @@ using VeskoLibrary::Pooling::PoolContainer;
 using VeskoLibrary::UI::Require;
 
 constexpr Color DamageText{1, 0.93f, 0.55f, 1};
+constexpr Color TurretDamageText{0.62f, 0.93f, 1, 1};
+constexpr float TurretSide = 64; // 25 fit the ring without touching (TurretsOnField::Places)
+constexpr float ShotSide = 30;
 constexpr Color CoinText{1, 0.86f, 0.35f, 1};
 constexpr Color GrolText{0.86f, 0.72f, 1, 1};
 constexpr Color BannerText{1, 0.83f, 0.42f, 1};
 constexpr Color FlashColor{1, 0.96f, 0.85f, 0};
 constexpr float PopupIcon = 60;
 constexpr float BannerHeight = 200;
-constexpr float BannerY = 0.26f; // fraction of the screen height: below the enemy, above the damage row
+// Across the lower part of the field, clear above the reward button at every window shape.
+constexpr float BannerBottom = RewardButtonY + RewardButtonHeight + 20;
 
 // The place of a flying label: pivot in its middle, positioned from the area's lower-left corner.
 Place Flying(Vector2 size) {
@@ -46,9 +50,10 @@ GameUI::FlyingLabel& AddFlyingLabel(GameObject& object, Engine::TextLabel& label
     return flying;
 }
 
-GameUI::FlyingLabel& AddDamageTemplate(Transform& templates) {
-    GameObject& object = UiObject("Damage Number", templates, Flying({360, 70}));
-    Engine::TextLabel& label = AddLabel(object, 54, DamageText, TextAlignment::Center);
+GameUI::FlyingLabel& AddDamageTemplate(Transform& templates, const std::string& name = "Damage Number",
+                                       Color color = DamageText) {
+    GameObject& object = UiObject(name, templates, Flying({360, 70}));
+    Engine::TextLabel& label = AddLabel(object, 54, color, TextAlignment::Center);
     label.fields.font = BoldFont;
     return AddFlyingLabel(object, label);
 }
@@ -77,7 +82,7 @@ PoolContainer& AddPool(Transform& area, const std::string& name, GameUI::FlyingL
 
 void AddBossBanner(Transform& area, const FeedbackSources& sources) {
     GameObject& banner =
-        UiObject(BossBannerName, area, {{0, BannerY}, {1, BannerY}, {0.5f, 0.5f}, {}, {0, BannerHeight}});
+        UiObject(BossBannerName, area, {{0, 0}, {1, 0}, {0.5f, 0}, {0, BannerBottom}, {0, BannerHeight}});
     auto& group = banner.AddComponent<Engine::CanvasGroup>();
     group.fields.blocksRaycasts = false;
     AddImage(banner, "Sprites/BossBanner.svg", Engine::Color{1, 1, 1, 1}, false);
@@ -105,6 +110,7 @@ void AddBossBarLook(const FeedbackSources& sources) {
     tag.SetActive(false);
     auto& look = frame.GetGameObject().AddComponent<GameUI::BossHealthBarLook>();
     look.fields = {&sources.levelInformation,
+                   &sources.field.health,
                    sources.hud.healthFill,
                    &frame,
                    &tag,
@@ -125,9 +131,43 @@ void AddKillFeedback(Transform& area, const FeedbackSources& sources) {
     feedback.fields.flash = &image;
 }
 
+GameUI::FlyingLabel& AddShotTemplate(Transform& templates) {
+    GameObject& object = UiObject("Turret Shot", templates, Flying({ShotSide, ShotSide}));
+    auto& group = object.AddComponent<Engine::CanvasGroup>();
+    group.fields.blocksRaycasts = false;
+    AddImage(object, "Sprites/TurretShot.svg", Engine::Color{1, 1, 1, 1}, false);
+    auto& flying = object.AddComponent<GameUI::FlyingLabel>();
+    flying.fields = {{}, &group};
+    return flying;
+}
+
+// The bought turrets around the enemy: a zero-size ring at the enemy's centre, which lies at a
+// fixed share of the screen's height whatever its size, since the camera shows a fixed height.
+GameUI::TurretsOnField& AddTurretsOnField(Transform& area, Transform& templates, const FeedbackSources& sources) {
+    const Engine::Camera& camera = sources.field.camera;
+    const Transform& enemyParent = Require(sources.field.spawner.fields.parentEnemy);
+    const float share = 0.5f + (enemyParent.Position().y - camera.GetTransform().Position().y) /
+                                   (2 * camera.fields.orthographicSize);
+    GameObject& ring = UiObject("Turrets On Field", area, {{0.5f, share}, {0.5f, share}, {0.5f, 0.5f}, {}, {}});
+    GameObject& turret = UiObject("Field Turret", templates, Flying({TurretSide, TurretSide}));
+    Engine::Image& look = AddImage(turret, "", Engine::Color{1, 1, 1, 1}, false);
+    auto& component = area.GetGameObject().AddComponent<GameUI::TurretsOnField>();
+    auto& f = component.fields;
+    f.damageDealer = &sources.field.damageDealer;
+    f.enemyHealth = &sources.field.health;
+    f.turretTemplate = &look;
+    f.ring = ring.GetRectTransform();
+    f.shotPool = &AddPool(ring.GetTransform(), "Turret Shots", AddShotTemplate(templates), 0);
+    f.numberPool = &AddPool(area, "Turret Damage Numbers",
+                            AddDamageTemplate(templates, "Turret Damage Number", TurretDamageText), 1);
+    f.area = area.GetGameObject().GetRectTransform();
+    f.ceiling = sources.hud.buttonRow;
+    return component;
+}
+
 } // namespace
 
-void BuildFeedback(Transform& hudCanvas, const FeedbackSources& sources) {
+GameUI::TurretsOnField& BuildFeedback(Transform& hudCanvas, const FeedbackSources& sources) {
     GameObject& layer = UiObject(FeedbackLayerName, hudCanvas, Fill());
     Transform& area = layer.GetTransform();
     // Pooled labels are cloned from these and never come alive themselves.
@@ -135,6 +175,7 @@ void BuildFeedback(Transform& hudCanvas, const FeedbackSources& sources) {
     templates.SetActive(false);
 
     AddKillFeedback(area, sources);
+    GameUI::TurretsOnField& turrets = AddTurretsOnField(area, templates.GetTransform(), sources);
     AddBossBanner(area, sources);
     AddBossBarLook(sources);
 
@@ -158,6 +199,7 @@ void BuildFeedback(Transform& hudCanvas, const FeedbackSources& sources) {
     popups.fields.ceiling = sources.hud.buttonRow;
     popups.fields.coinTarget = Require(sources.hud.coinsIcon).GetGameObject().GetRectTransform();
     popups.fields.grolTarget = Require(sources.hud.grolsIcon).GetGameObject().GetRectTransform();
+    return turrets;
 }
 
 } // namespace Idle::Content

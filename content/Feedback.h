@@ -9,6 +9,7 @@
 #include "ui/DamageNumbers.h"
 #include "ui/KillFeedback.h"
 #include "ui/RewardPopups.h"
+#include "ui/TurretsOnField.h"
 
 namespace Idle::Content {
 
@@ -27,7 +28,8 @@ struct FeedbackSources {
 
 // Builds, during a scene build, the battle's feedback over the heads-up display (and under the
 // windows): the damage numbers of taps, the coin and grol pop-ups of kills flying to the top bar, the
-// shake and flash of a kill, the boss banner and the boss look of the health bar.
-void BuildFeedback(Engine::Transform& hudCanvas, const FeedbackSources& sources);
+// shake and flash of a kill, the boss banner, the boss look of the health bar and the bought turrets
+// around the enemy (returned, for the turret window to hand its turrets to).
+Game::UI::TurretsOnField& BuildFeedback(Engine::Transform& hudCanvas, const FeedbackSources& sources);
 
 } // namespace Idle::Content

@@ -36,9 +36,11 @@ void BuildGameScene(Engine::Scene& scene) {
     auto& levelInformation = levelObject.AddComponent<Game::LevelInformation>();
     levelInformation.fields = {&field.spawner, &field.health, &gameLevel};
     // Over the heads-up display and under the windows.
-    BuildFeedback(hudCanvas.GetTransform(), {field, hud, levelInformation, gameLevel});
+    Game::UI::TurretsOnField& turretsOnField =
+        BuildFeedback(hudCanvas.GetTransform(), {field, hud, levelInformation, gameLevel});
     const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
     BuildUpgradeWindows(windows, field);
+    VeskoLibrary::UI::Require(windows.turrets).fields._turretsOnField = &turretsOnField;
     const SaveButtonParts save = BuildSaveButton(VeskoLibrary::UI::Require(hud.top).GetTransform());
     gameLevel.fields = {hud.nextLevelButton, hud.previousLevelButton};
     AddKeyboardShortcuts(levelObject, hud, windows); // after the upgrade windows, whose multiplier it sets

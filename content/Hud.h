@@ -34,6 +34,9 @@ inline constexpr const char* BossCountdownName = "Boss Countdown"; // "Boss in 1
 // The bar of window buttons along the bottom edge, and the damage row just above it (canvas units).
 inline constexpr float WindowBarHeight = 156;
 inline constexpr float HudBottomY = WindowBarHeight + 12;
+// The reward button above the damage row: its lower edge and its height.
+inline constexpr float RewardButtonY = HudBottomY + 130;
+inline constexpr float RewardButtonHeight = 140;
 
 // The band of the screen height (fractions from the bottom) in which the battle field's camera shows
 // the enemy; the heads-up display keeps out of it at every screen size.

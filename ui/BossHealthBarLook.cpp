@@ -3,9 +3,13 @@
 namespace Idle::Game::UI {
 
 void BossHealthBarLook::OnEnable() {
-    if (LevelInformation* flow = fields.levelInformation.Get())
-        _spawns = flow->OnSpawned.Connect(this, &BossHealthBarLook::Apply);
     Apply();
+    if (EnemyHealth* health = fields.enemyHealth.Get())
+        _newEnemies = health->OnInitialized.Connect([this](ScientificNotation) { Apply(); });
+}
+
+void BossHealthBarLook::OnDisable() {
+    _newEnemies.Disconnect();
 }
 
 void BossHealthBarLook::Apply() {
@@ -22,6 +26,7 @@ void BossHealthBarLook::Apply() {
 
 void BossHealthBarLook::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields.levelInformation);
+    map.Remap(fields.enemyHealth);
     map.Remap(fields.fill);
     map.Remap(fields.frame);
     map.Remap(fields.bossTag);

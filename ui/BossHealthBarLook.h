@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/EnemyHealth.h"
 #include "battle/LevelInformation.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -12,10 +13,13 @@
 namespace Idle::Game::UI {
 
 // Gives the health bar its boss look (its own fill and frame, and a tag) while a boss is on the field.
+// The look changes as the new enemy's health is set, so no frame shows a boss's health in the
+// ordinary look; between enemies nothing is checked.
 class BossHealthBarLook final : public Engine::Component {
 public:
     struct Fields {
         Engine::Handle<LevelInformation> levelInformation;
+        Engine::Handle<EnemyHealth> enemyHealth; // announces every new enemy
         Engine::Handle<Engine::Image> fill;
         Engine::Handle<Engine::Image> frame;
         Engine::Handle<Engine::GameObject> bossTag; // shown with a boss only
@@ -27,9 +31,8 @@ public:
     // Whether the boss look shows.
     [[nodiscard]] bool ShowsBoss() const { return _boss.value_or(false); }
 
-    // Shows the look of the enemy on the field and follows the spawns while enabled.
     void OnEnable() override;
-    void OnDisable() override { _spawns.Disconnect(); }
+    void OnDisable() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -37,8 +40,8 @@ protected:
 private:
     void Apply();
 
+    Engine::ScopedConnection _newEnemies;
     std::optional<bool> _boss; // the look applied last
-    Engine::ScopedConnection _spawns;
 };
 
 } // namespace Idle::Game::UI

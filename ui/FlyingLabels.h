@@ -17,6 +17,8 @@ class FlyingLabels {
 public:
     FlyingLabels(std::size_t maxAlive) : _maxAlive(maxAlive) {}
 
+    // Launches one label of pool on its flight as given; returns it.
+    FlyingLabel& Launch(VeskoLibrary::Pooling::PoolContainer& pool, const std::string& text, const Flight& flight);
     // Launches one label of pool over area (the labels' parent), moving its flight as little as
     // needed to keep it whole inside the safe area and below the ceiling (when one is given).
     FlyingLabel& Launch(VeskoLibrary::Pooling::PoolContainer& pool, const std::string& text, const Flight& flight,
@@ -27,6 +29,8 @@ public:
 
 private:
     void DropLanded();
+    // A label of pool to launch, the oldest flying one taken back first when all may fly.
+    FlyingLabel& Take(VeskoLibrary::Pooling::PoolContainer& pool);
 
     std::size_t _maxAlive;
     std::deque<Engine::Handle<FlyingLabel>> _alive; // oldest first

@@ -27,8 +27,10 @@ void ArmamentWindow::Init(Idle::Game::GameInfo& gameInfo) {
 
     Multiplier& multiplier = Require(fields._multiplier);
     const ArmamentSavedData* previous = nullptr;
+    std::vector<TurretsOnField::Turret> onField;
     for (std::size_t i = 0; i < assets.size(); ++i) {
         ArmamentSavedData& record = gameInfo.Armament().FindOrCreate(assets[i]->ArmamentType);
+        onField.push_back({record, assets[i]->Icon});
         ItemArmament* next = i + 1 < assets.size() ? _rows[i + 1].Get() : nullptr;
         ItemArmament& row = *_rows[i];
         row.Init(record, assets[i], gameInfo.Coins(), next, multiplier);
@@ -40,6 +42,7 @@ void ArmamentWindow::Init(Idle::Game::GameInfo& gameInfo) {
             row.Show(true);
         previous = &record;
     }
+    if (TurretsOnField* field = fields._turretsOnField.Get()) field->Init(onField);
     // The rows show their gain as the HUD shows the damage: with the turrets' boost.
     _boostChange = Require(fields._damageDealer).OnChange.Connect([this](ScientificNotation) {
         const DamageDealer* dealer = fields._damageDealer.Get();
@@ -68,6 +71,7 @@ void ArmamentWindow::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields._damageDealer);
     map.Remap(fields._templateItemArmament);
     map.Remap(fields._parentItemsArmament);
+    map.Remap(fields._turretsOnField);
 }
 
 } // namespace Idle::Game::UI

@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "state/GameInfo.h"
 #include "ui/SlidingWindow.h"
+#include "ui/TurretsOnField.h"
 #include "upgrades/ItemArmament.h"
 #include "upgrades/Multiplier.h"
 
@@ -21,12 +22,14 @@ public:
         Engine::Handle<DamageDealer> _damageDealer;             // the passive damage total
         Engine::Handle<ItemArmament> _templateItemArmament;     // cloned into one row per turret
         Engine::Handle<Engine::Transform> _parentItemsArmament; // the rows' parent
+        Engine::Handle<TurretsOnField> _turretsOnField;         // shows the bought turrets (optional)
     };
     Fields fields;
 
     ArmamentWindow() : SlidingWindow(fields) {}
 
-    // Builds, fills and shows the rows from the game state; called once, first among the windows.
+    // Builds, fills and shows the rows from the game state, and hands the turrets to the field;
+    // called once, first among the windows.
     void Init(Idle::Game::GameInfo& gameInfo);
 
     // The rows in turret order.

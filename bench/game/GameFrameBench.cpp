@@ -32,14 +32,15 @@ using Engine::World;
 
 // The game as a player starts it, offline, in the window backend at 540 x 960 unpaced, on SDL's
 // dummy video driver with the software renderer unless SDL_VIDEODRIVER and SDL_RENDER_DRIVER say
-// otherwise; the save stands at level 199, whose enemy lasts for tens of thousands of taps.
+// otherwise; the save stands at level 199, whose enemy lasts for tens of thousands of taps, with
+// every turret bought once when asked (all 25 then stand on the field and fire at each tick).
 struct RunningGame {
     BenchDataFolder data;
     std::unique_ptr<Engine::Preferences> prefs;
     std::unique_ptr<Engine::Application> app;
     Engine::SdlBackend* backend = nullptr;
 
-    bool Open(std::string& error) {
+    bool Open(std::string& error, bool turrets) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_RENDER_DRIVER", "software", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -50,6 +51,8 @@ struct RunningGame {
         Singleton<>::ResetQuittingForNewRun();
         auto document = Idle::Game::SavedGame::CreateStartSavedData();
         document.Level = {198, 199};
+        for (int i = 1; turrets && i <= 25; ++i)
+            document.Armament.ListItemWeapon.push_back({"Turret" + std::to_string(i), 1, i % 4});
         if (!Idle::Game::SavedGame().Save(document, false)) {
             error = "the save could not be stored";
             return false;
@@ -87,12 +90,13 @@ void Tap(double& nextTap) {
 
 // One whole frame of the game scene (the battle, the heads-up display, the feedback layer, drawing
 // and presenting), median of 1000 frames in milliseconds against the 2 ms goal: idle (argument 0),
-// or tapping, with at least 30 damage numbers flying (1).
+// tapping, with at least 30 damage numbers flying (1), or idle with 25 turrets on the field (2),
+// whose 1000 frames hold some ticks with their shots.
 void GameFrameInTheWindow(benchmark::State& state) {
     const bool tapping = state.range(0) == 1;
     RunningGame game;
     std::string error;
-    if (!game.Open(error)) {
+    if (!game.Open(error, state.range(0) == 2)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -121,9 +125,10 @@ void GameFrameInTheWindow(benchmark::State& state) {
     state.counters["numbers_alive_min"] = static_cast<double>(tapping ? fewestAlive : 0);
 }
 BENCHMARK(GameFrameInTheWindow)
-    ->ArgName("tapping")
+    ->ArgName("mode")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(1000)
     ->Unit(benchmark::kMillisecond);
 

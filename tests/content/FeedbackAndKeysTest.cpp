@@ -1,6 +1,7 @@
 #include "tests/game/GameFixture.h"
 
 #include "battle/TapOnField.h"
+#include "content/BoosterContent.h"
 #include "content/Feedback.h"
 #include "content/GameWindows.h"
 #include "engine/Camera.h"
@@ -20,6 +21,7 @@
 #include "upgrades/Multiplier.h"
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -252,6 +254,104 @@ TEST_F(FeedbackAndKeys, ABossArrivesWithItsBannerAndItsOwnHealthBarWhichLeaveWit
     Play("key right\n"); // the boss again, announced again
     EXPECT_NE(World::Current().FindActiveObject(Idle::Content::BossBannerName), nullptr);
     EXPECT_TRUE(look.ShowsBoss());
+}
+
+TEST_F(FeedbackAndKeys, TheHealthBarTakesAndLeavesTheBossLookInTheFrameTheBossComesOrGoes) {
+    StoreLocalGame(99);
+    StartGame();
+    auto& look = Find<GameUI::BossHealthBarLook>();
+    const auto fillSprite = [] {
+        return World::Current().FindActiveObject("Health Bar Fill")->GetComponent<Engine::Image>()->GetSprite().path;
+    };
+    Seconds(0.3);
+    Health().GetDamage(ScientificNotation(1, 300)); // the frontier kill: the boss of level 100 comes
+    for (int frame = 0; frame < 40; ++frame) {
+        app->Frame(); // each frame is drawn as it ends
+        ASSERT_EQ(look.ShowsBoss(), Flow().IsBoss()) << "frame " << frame;
+        EXPECT_EQ(fillSprite(), Flow().IsBoss() ? "Sprites/HealthBarFillBoss.svg" : "Sprites/HealthBarFill.svg");
+    }
+    ASSERT_TRUE(Flow().IsBoss());
+    Level().fields.previousLevelButton->Click();
+    app->Frame();
+    EXPECT_FALSE(Flow().IsBoss());
+    EXPECT_FALSE(look.ShowsBoss());
+}
+
+TEST_F(FeedbackAndKeys, TheBossBannerStaysClearOfTheRewardButtonAtEveryWindowShape) {
+    StoreLocalGame(100);
+    StartGame();
+    Frames(2);
+    const Engine::GameObject* banner = World::Current().FindActiveObject(Idle::Content::BossBannerName);
+    const Engine::GameObject* reward = World::Current().FindActiveObject(Idle::Content::AdsRewardButtonName);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(reward, nullptr);
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 1280}, {540, 1200}, {960, 960}, {1080, 2400}}) {
+        Engine::Screen::SetSize(width, height);
+        const Engine::Rect bannerRect = banner->GetRectTransform()->WorldRect();
+        const Engine::Rect rewardRect = reward->GetRectTransform()->WorldRect();
+        EXPECT_GT(bannerRect.y, rewardRect.y + rewardRect.height) << width << "x" << height;
+    }
+    Engine::Screen::SetSize(540, 960); // the screen is process-wide
+}
+
+// The kill flash's cover of the screen this frame: its alpha, 0 when it is not shown.
+float FlashCover() {
+    const Engine::GameObject* flash = World::Current().FindActiveObject(Idle::Content::KillFlashName);
+    return flash ? flash->GetComponent<Engine::Image>()->GetColor().a : 0;
+}
+
+TEST_F(FeedbackAndKeys, FastFarmingFlashesAtMostThreeTimesASecondAndNeverOverAQuarterOfTheRange) {
+    StoreLocalGame(5);
+    StartGame();
+    // Kill, step a level during the shrink-out, kill again as soon as the next enemy opens: a kill
+    // about every 0.27 s.
+    std::vector<int> starts; // frames at which a flash lit up
+    float cover = 0;
+    float strongest = 0;
+    bool down = true;
+    for (int frame = 0; frame < 240; ++frame) {
+        if (Flow().Phase() == Idle::Game::EnemyPhase::Fighting) {
+            Health().GetDamage(ScientificNotation(1, 300));
+            Engine::Button& step = *(down ? Level().fields.previousLevelButton : Level().fields.nextLevelButton);
+            if (step.IsPressable()) step.Click();
+            down = !down;
+        }
+        app->Frame();
+        const float now = FlashCover();
+        if (now > cover + 1e-4f) starts.push_back(frame);
+        strongest = std::max(strongest, now);
+        cover = now;
+    }
+    ASSERT_GE(starts.size(), 6u);
+    EXPECT_LE(strongest, 0.25f + 1e-6f);
+    for (std::size_t i = 3; i < starts.size(); ++i)
+        EXPECT_GE(starts[i] - starts[i - 3], 60) << "four flashes within a second, from frame " << starts[i - 3];
+}
+
+TEST_F(FeedbackAndKeys, TheShakeAndFlashSwitchesTurnOffEachOnItsOwn) {
+    const struct {
+        int shake, flash;
+    } cases[] = {{0, 1}, {1, 0}, {0, 0}, {7, 7}}; // any value but 0 is on
+    for (const auto& c : cases) {
+        prefs->SetInt("Shake", c.shake);
+        prefs->SetInt("Flash", c.flash);
+        StartGame();
+        Seconds(0.3);
+        const Engine::Vector3 rest = Engine::Camera::Main()->GetTransform().Position();
+        Health().GetDamage(ScientificNotation(1, 300));
+        bool moved = false;
+        bool flashed = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            app->Frame();
+            moved = moved || Engine::Camera::Main()->GetTransform().Position() != rest;
+            flashed = flashed || FlashCover() > 0;
+        }
+        EXPECT_EQ(moved, c.shake != 0) << c.shake << " " << c.flash;
+        EXPECT_EQ(flashed, c.flash != 0) << c.shake << " " << c.flash;
+        EXPECT_EQ(Engine::Camera::Main()->GetTransform().Position(), rest);
+        Quit();
+        app.reset();
+    }
 }
 
 } // namespace
