@@ -24,6 +24,7 @@ inline constexpr const char* SettingsButtonName = "Settings Button";
 inline constexpr const char* LanguageEnglishName = "Language English";
 inline constexpr const char* LanguageRussianName = "Language Russian";
 inline constexpr const char* NotationButtonName = "Notation Button"; // steps the notation of numbers
+inline constexpr const char* FrameRateButtonName = "Frame Rate Button"; // steps the frame rate
 inline constexpr const char* SoundSwitchName = "Sound Switch"; // the settings window's toggles
 inline constexpr const char* MusicSwitchName = "Music Switch";
 inline constexpr const char* ExportButtonName = "Export Button";

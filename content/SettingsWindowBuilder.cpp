@@ -9,6 +9,7 @@
 #include "services/NotationButton.h"
 #include "ui/AudioSettingsDisplay.h"
 #include "ui/AudioSettingsImageDisplay.h"
+#include "ui/FrameRateButton.h"
 #include "ui/SwitchImageSprite.h"
 
 #include <string>
@@ -23,8 +24,8 @@ using Engine::Vector2;
 namespace GameUI = Idle::Game::UI;
 
 // Sizes in canvas units of the 1080 x 1920 reference.
-constexpr Vector2 SettingsPanel{860, 1640}; // the languages, numbers, sound and music, saves, the key list
-constexpr float KeyRow = 52;
+constexpr Vector2 SettingsPanel{860, 1640}; // the languages, numbers, frame rate, sound and music, saves, the keys
+constexpr float KeyRow = 46;
 constexpr float KeyColumn = 300; // the keys' column; what they do takes the rest of the row
 constexpr Vector2 LanguageButton{340, 120};
 constexpr float LanguageGap = 40;
@@ -159,25 +160,39 @@ VeskoLibrary::UI::SwitchImageSprite& AddAudioRow(Transform& content, const std::
     return sprite;
 }
 
-// The notation of the numbers, a row like the sound and music ones: the caption at the left, at the
-// right the button that steps it and shows a sample amount in it.
-void AddNotationRow(Transform& content) {
-    GameObject& row = UiObject("Notation Row", content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, AudioRowHeight}});
+// A row like the sound and music ones: the caption at the left, at the right a button that steps a
+// setting, its label showing the value in use; returns the button's object.
+GameObject& AddStepRow(Transform& content, const std::string& name, const char* captionKey,
+                       const char* buttonName, Engine::TextLabel*& label) {
+    GameObject& row = UiObject(name + " Row", content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, AudioRowHeight}});
     SetPreferred(row, {-1, AudioRowHeight});
-    AddLocalizedLabel(UiObject("Notation Caption", row.GetTransform(),
+    AddLocalizedLabel(UiObject(name + " Caption", row.GetTransform(),
                                {{0, 0}, {1, 1}, {0, 0.5f}, {20, 0}, {-(NotationButton.x + 60), 0}}),
-                      44, White, TextAlignment::Left, "Settings_Notation");
-    GameObject& object = UiObject(NotationButtonName, row.GetTransform(),
-                                  {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, NotationButton});
+                      44, White, TextAlignment::Left, captionKey);
+    GameObject& object =
+        UiObject(buttonName, row.GetTransform(), {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, NotationButton});
     AddImage(object, "Sprites/ButtonNormal.svg", White, true);
     object.AddComponent<Engine::Button>();
-    Engine::TextLabel& label =
-        AddLabel(UiObject(std::string(NotationButtonName) + " Label", object.GetTransform(), Fill(10)), 36,
-                 White, TextAlignment::Center, "");
-    label.fields.font = BoldFont;
-    label.fields.wrap = false;
-    label.fields.fitToRect = true;
-    object.AddComponent<GameSpace::NotationButton>().fields._tmpValue = &label;
+    label = &AddLabel(UiObject(std::string(buttonName) + " Label", object.GetTransform(), Fill(10)), 36, White,
+                      TextAlignment::Center, "");
+    label->fields.font = BoldFont;
+    label->fields.wrap = false;
+    label->fields.fitToRect = true;
+    return object;
+}
+
+// The notation of the numbers: the button steps it and shows a sample amount in it.
+void AddNotationRow(Transform& content) {
+    Engine::TextLabel* label = nullptr;
+    GameObject& button = AddStepRow(content, "Notation", "Settings_Notation", NotationButtonName, label);
+    button.AddComponent<GameSpace::NotationButton>().fields._tmpValue = label;
+}
+
+// The frame rate the game asks for (kept in the preferences).
+void AddFrameRateRow(Transform& content) {
+    Engine::TextLabel* label = nullptr;
+    GameObject& button = AddStepRow(content, "Frame Rate", "Settings_FrameRate", FrameRateButtonName, label);
+    button.AddComponent<GameUI::FrameRateButton>().fields._tmpValue = label;
 }
 
 // The music and sound switches, with the displays that flip them and show their states.
@@ -199,7 +214,7 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
     window.GetGameObject().SetName(SettingsTemplateName);
     // A stack of setting rows: the audio switches join it below the languages.
     auto& stack = content->GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    stack.fields.spacing = 24;
+    stack.fields.spacing = 16;
     stack.fields.fitToChildren = false;
     AddHeading(*content, "Language Caption", "Settings_Language");
     GameObject& row =
@@ -216,6 +231,7 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
     AddLanguageButton(row.GetTransform(), LanguageRussianName, Engine::SystemLanguage::Russian,
                       "Language_Russian");
     AddNotationRow(*content);
+    AddFrameRateRow(*content);
     AddAudioSettings(window.GetGameObject(), *content);
     AddSaveRows(*content);
     AddKeyList(*content);

@@ -77,6 +77,10 @@ Preferences::~Preferences() = default;
 
 bool Preferences::Serialize(std::string& text) {
     _lastError.clear();
+    if (!_unkeptDamage.empty()) {
+        _lastError = _unkeptDamage;
+        return false;
+    }
     const std::filesystem::path folder = _file.parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
@@ -153,7 +157,8 @@ void Preferences::Load() {
 
 void Preferences::KeepDamagedCopy(const std::string& reason) {
     _lastError = reason;
-    for (int n = 0; n < 1000; ++n) {
+    // No small cap on the names: a full set of them must not leave the file to be saved over.
+    for (int n = 0; n < 1'000'000; ++n) {
         std::string name = _file.string() + ".damaged";
         if (n > 0) name.append(".").append(std::to_string(n));
         std::filesystem::path copy = name;
@@ -166,6 +171,13 @@ void Preferences::KeepDamagedCopy(const std::string& reason) {
         break;
     }
     _lastError += "; it could not be moved aside";
+    _unkeptDamage = _lastError + ", so it is not saved over";
+}
+
+std::vector<std::string> Preferences::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : _values.items()) keys.push_back(key);
+    return keys;
 }
 
 Preferences& Preferences::Current() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -53,6 +54,8 @@ public:
     void DeleteKey(const std::string& key);
     // Removes every key.
     void DeleteAll();
+    // Every key, in order.
+    [[nodiscard]] std::vector<std::string> Keys() const;
 
     // Writes the store to its file (temporary file, flush, rename). Returns false when the file
     // could not be replaced; the old file is then untouched and LastError() says why.
@@ -87,6 +90,7 @@ private:
     nlohmann::json _values = nlohmann::json::object(); // sorted keys keep the file stable
     std::string _lastError;
     std::filesystem::path _damagedCopy;
+    std::string _unkeptDamage; // a damaged file that could not be moved aside: never saved over
     std::unique_ptr<BackgroundWriter> _writer; // made by the first background save
 };
 

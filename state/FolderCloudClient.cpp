@@ -101,6 +101,11 @@ struct FolderCloudClient::State {
         return std::nullopt;
     }
 
+    void LogKept(const std::string& name, const std::vector<std::filesystem::path>& kept) const {
+        for (const auto& file : kept)
+            options.log("cloud: " + name + ": bytes that no metadata names were kept in " + file.string());
+    }
+
     Deadline DeadlineFromNow() const { return options.steadyClock() + options.lockTimeout; }
 
     std::string SignIn() const {
@@ -128,7 +133,7 @@ struct FolderCloudClient::State {
         auto stored = folder.Load(*lock);
         if (!stored) {
             stored = StoredGame{SavedGameMetadata{name, "", {}, options.wallClock(), 0}, {}};
-            folder.Store(*lock, *stored, std::nullopt);
+            LogKept(name, folder.Store(*lock, *stored, std::nullopt));
         }
         auto& open = openGames[name] = OpenGame{std::move(*stored), policy};
         return MetadataOutcome::Done(open.game.metadata);
@@ -160,7 +165,8 @@ struct FolderCloudClient::State {
             open->second.game = std::move(*current);
             return MetadataOutcome::Done(open->second.game.metadata, "conflict: stored copy kept");
         }
-        folder.Store(*lock, next, current ? std::optional(current->metadata.version) : std::nullopt);
+        LogKept(base.name,
+                folder.Store(*lock, next, current ? std::optional(current->metadata.version) : std::nullopt));
         open->second.game = std::move(next);
         return MetadataOutcome::Done(open->second.game.metadata, conflict ? "conflict: commit kept" : "");
     }

@@ -333,6 +333,19 @@ Ordered KnownTree(const JsonSavedData& document) {
 
 } // namespace
 
+std::optional<std::string> MissingRequiredKey(std::string_view text) {
+    const Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return std::nullopt;
+    for (const char* key : {"DateCreated", "DateSaved", "Level", "Coins", "Grols", "Gems", "Armament"}) {
+        if (!root.contains(key)) return key;
+    }
+    const Json& level = root.at("Level");
+    for (const char* key : {"MaxPassedLevel", "CurrentLevel"}) {
+        if (level.is_object() && !level.contains(key)) return std::string("Level.") + key;
+    }
+    return std::nullopt;
+}
+
 bool IsOptionalKey(std::string_view rootKey) {
     static constexpr std::string_view Optional[] = {"Cores", "Relaunches", "RunHighestLevel", "Statistics",
                                                     "Achievements", "CreditedUntil"};

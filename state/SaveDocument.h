@@ -43,6 +43,12 @@ struct SaveDocumentLimits {
 // first version (relaunches, statistics, achievements). The others are required on import.
 [[nodiscard]] bool IsOptionalKey(std::string_view rootKey);
 
+// The first key, as a dotted path, that the document of a saved game has always held and that the
+// text lacks (DateCreated, DateSaved, Level with both its keys, Coins, Grols, Gems, Armament); none
+// when it holds them all or is no JSON object. Such a text still reads, its missing fields at zero,
+// but it is a damaged save (a bit flip in a key's name), to be kept aside before it is replaced.
+[[nodiscard]] std::optional<std::string> MissingRequiredKey(std::string_view text);
+
 // The JSON text of the document: keys in record order, no whitespace, lists always present.
 // Throws UnwritableDocumentError naming the key of a non-finite number.
 std::string ToJsonText(const JsonSavedData& document);

@@ -4,6 +4,7 @@
 #include "state/KeptCopies.h"
 #include "state/SaveNotices.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace Idle::Game {
@@ -49,6 +50,65 @@ void SaveLoadPreferences::SetAside(const std::string& key, const std::string& st
     Engine::Preferences& store = Engine::Preferences::Current();
     store.DeleteKey(key);
     store.Save();
+}
+
+namespace {
+
+// Keeps a copy of an entry that is not a plain unreadable one, telling the player either way; false
+// when it could not be kept (it is held then).
+bool KeepEntry(const std::string& name, const std::string& stored, const std::string& fault) {
+    std::string why;
+    bool newlyHeld = false;
+    const auto kept = Files::HeldCopies::KeepOrHold({SaveLoadPreferences::DamagedFolder(), name, ".txt", stored},
+                                                    why, newlyHeld);
+    const std::string file = Engine::Preferences::Current().File().string();
+    if (!kept.empty()) {
+        SaveNotices::Report("the saved game in " + file + " " + fault + "; it was kept, as it was stored, in " +
+                                kept.string(),
+                            "Damaged save kept in " + kept.filename().string(), "Save_DamagedKept",
+                            kept.filename().string());
+        return true;
+    }
+    if (newlyHeld) {
+        SaveNotices::Report("the saved game in " + file + " " + fault + ", and it could not be kept aside (" +
+                                why + "); nothing is saved over it until it can be kept",
+                            "Damaged save could not be kept aside: saving is held");
+    }
+    return false;
+}
+
+// Base64 of at least two cipher blocks: what an enciphered document looks like, never a setting.
+bool LooksEnciphered(const std::string& text) {
+    constexpr std::size_t Shortest = 44;
+    return text.size() >= Shortest && text.size() % 4 == 0 &&
+           std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+                      c == '/' || c == '=';
+           });
+}
+
+} // namespace
+
+void SaveLoadPreferences::KeepIfIncomplete(const std::string& key, const std::string& stored,
+                                           const std::string& text) {
+    const auto missing = Data::MissingRequiredKey(text);
+    if (!missing) return;
+    (void)KeepEntry(key, stored, "has no \"" + *missing + "\" (a damaged key), so that value starts at zero");
+}
+
+void SaveLoadPreferences::KeepStrayEntries(const std::string& key) {
+    Engine::Preferences& store = Engine::Preferences::Current();
+    bool removed = false;
+    for (const std::string& other : store.Keys()) {
+        if (other == key) continue;
+        const std::string value = store.GetString(other);
+        if (!LooksEnciphered(value)) continue;
+        if (!KeepEntry(key + "-" + other, value, "has no \"" + key + "\" entry but one under \"" + other + "\""))
+            continue; // held: it stays in the store, which is not saved over meanwhile
+        store.DeleteKey(other);
+        removed = true;
+    }
+    if (removed) store.Save();
 }
 
 } // namespace Idle::Game

@@ -28,9 +28,13 @@ public:
     static T LoadData(const std::string& key, bool& isLoad) {
         isLoad = false;
         const auto stored = StoredText(key);
-        if (!stored) return T{};
+        if (!stored) {
+            KeepStrayEntries(key);
+            return T{};
+        }
         if (const auto text = AesEncryption::Decrypt(*stored)) {
             if (auto record = Data::FromJsonText<T>(*text)) {
+                KeepIfIncomplete(key, *stored, *text);
                 isLoad = true;
                 return std::move(*record);
             }
@@ -50,6 +54,13 @@ private:
     // Keeps the unreadable text in a file and removes the entry, telling the player; an entry that
     // cannot be kept stays in the store and is held (Files::HeldCopies) until it can be.
     static void SetAside(const std::string& key, const std::string& stored);
+    // A readable document that lacks a key every save has held (a bit flip in its name) reads with
+    // that field at zero, but the entry is first kept, as it was stored, under "damaged/" (held until
+    // it can be, as above), and the player is told.
+    static void KeepIfIncomplete(const std::string& key, const std::string& stored, const std::string& text);
+    // With no entry under key, other entries that look like an enciphered save (long Base64 text
+    // under an unknown key: a bit flip in the key) are kept under "damaged/" the same way.
+    static void KeepStrayEntries(const std::string& key);
 };
 
 } // namespace Idle::Game

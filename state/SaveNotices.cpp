@@ -8,6 +8,7 @@ namespace {
 struct NoticeState {
     std::vector<std::string> notices;
     std::vector<std::string> screenLines;
+    std::vector<SaveNotices::LineKey> lineKeys;
     SaveNotices::Sink sink;
     std::string lastingKey;
     unsigned generation = 0;
@@ -21,7 +22,13 @@ NoticeState& State() {
 } // namespace
 
 void SaveNotices::Report(const std::string& message, const std::string& screenLine) {
+    Report(message, screenLine, {}, {});
+}
+
+void SaveNotices::Report(const std::string& message, const std::string& screenLine, const std::string& key,
+                         const std::string& argument) {
     auto& state = State();
+    state.lineKeys.push_back({key, argument});
     state.notices.push_back(message);
     state.screenLines.push_back(screenLine);
     ++state.generation;
@@ -36,9 +43,14 @@ const std::vector<std::string>& SaveNotices::ScreenLines() {
     return State().screenLines;
 }
 
+const std::vector<SaveNotices::LineKey>& SaveNotices::ScreenLineKeys() {
+    return State().lineKeys;
+}
+
 void SaveNotices::Clear() {
     State().notices.clear();
     State().screenLines.clear();
+    State().lineKeys.clear();
     ++State().generation;
 }
 

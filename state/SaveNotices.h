@@ -18,6 +18,16 @@ public:
     // Records a notice (the full message, and a short line for the screen) and hands the message
     // to the sink.
     static void Report(const std::string& message, const std::string& screenLine);
+    // The same, with the screen line also as a localisation key whose "{0}" stands for argument;
+    // the screen shows it in the current language.
+    static void Report(const std::string& message, const std::string& screenLine, const std::string& key,
+                       const std::string& argument);
+    // The localisation key and argument of each screen line (empty keys for lines without one).
+    struct LineKey {
+        std::string key;
+        std::string argument;
+    };
+    static const std::vector<LineKey>& ScreenLineKeys();
     // Every message since the last Clear, oldest first.
     static const std::vector<std::string>& All();
     // Their short lines for the screen, in the same order.

@@ -70,6 +70,25 @@ bool Differs(Data::JsonSavedData a, Data::JsonSavedData b) {
     }
 }
 
+// A cloud copy that lacks a key every save has held reads with that value at zero, and may win the
+// start's choice; the copy as it was is kept under "damaged/" first.
+void KeepIncompleteCloudCopy(const std::string& text, const std::string& missing) {
+    std::string why;
+    bool newlyHeld = false;
+    const auto kept = Files::HeldCopies::KeepOrHold({SaveLoadPreferences::DamagedFolder(), CloudStem, ".data", text},
+                                                    why, newlyHeld);
+    if (!kept.empty())
+        SaveNotices::Report("the cloud copy of the saved game has no \"" + missing +
+                                "\" (a damaged key); it was kept, as it was, in " + kept.string(),
+                            "Damaged cloud save kept in " + kept.filename().string(), "Save_DamagedKept",
+                            kept.filename().string());
+    else if (newlyHeld)
+        SaveNotices::Report("the cloud copy of the saved game has no \"" + missing +
+                                "\", and it could not be kept aside (" + why +
+                                "); nothing is saved until it can be kept",
+                            "Damaged cloud save could not be kept aside: saving is held");
+}
+
 // The cloud document from the read's answer; the start document (never saved, so it cannot win)
 // when there is none or it cannot be read. Bytes that cannot be read are kept under "damaged/"
 // first, as the next cloud save would replace them.
@@ -77,7 +96,10 @@ std::optional<Data::JsonSavedData> CloudDocument(SavedGameRequestStatus status,
                                                  const std::optional<std::vector<std::uint8_t>>& data) {
     if (status != SavedGameRequestStatus::Success || !data || data->empty()) return std::nullopt;
     const std::string text(data->begin(), data->end());
-    if (auto document = Data::FromJsonText<Data::JsonSavedData>(text)) return document;
+    if (auto document = Data::FromJsonText<Data::JsonSavedData>(text)) {
+        if (const auto missing = Data::MissingRequiredKey(text)) KeepIncompleteCloudCopy(text, *missing);
+        return document;
+    }
     std::string why;
     bool newlyHeld = false;
     const auto kept = Files::HeldCopies::KeepOrHold(

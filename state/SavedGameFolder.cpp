@@ -29,7 +29,9 @@ std::int64_t MillisecondsSinceEpoch(std::chrono::system_clock::time_point time) 
     return std::chrono::duration_cast<milliseconds>(time.time_since_epoch()).count();
 }
 
-std::vector<std::uint8_t> MetadataText(const SavedGameMetadata& metadata) {
+} // namespace
+
+std::vector<std::uint8_t> SavedGameFolder::MetadataText(const SavedGameMetadata& metadata) {
     const nlohmann::ordered_json json = {
         {"name", metadata.name},
         {"version", metadata.version},
@@ -40,6 +42,8 @@ std::vector<std::uint8_t> MetadataText(const SavedGameMetadata& metadata) {
     const std::string text = json.dump(2) + "\n";
     return {text.begin(), text.end()};
 }
+
+namespace {
 
 [[noreturn]] void Damaged(const std::filesystem::path& file, const std::string& reason) {
     throw SavedGameFolderError("saved game " + file.string() + ": " + reason);
@@ -81,8 +85,10 @@ std::chrono::system_clock::time_point Timestamp(std::int64_t sinceEpochMs,
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(milliseconds(sinceEpochMs)));
 }
 
-SavedGameMetadata ParseMetadata(const std::vector<std::uint8_t>& bytes, std::string_view name,
-                                const std::filesystem::path& file) {
+} // namespace
+
+SavedGameMetadata SavedGameFolder::ReadMetadata(const std::vector<std::uint8_t>& bytes, std::string_view name,
+                                                const std::filesystem::path& file) {
     const auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) Damaged(file, "is not a JSON object");
     SavedGameMetadata metadata;
@@ -94,6 +100,8 @@ SavedGameMetadata ParseMetadata(const std::vector<std::uint8_t>& bytes, std::str
     metadata.lastModified = Timestamp(Integer(json, "lastModifiedMs", file), file);
     return metadata;
 }
+
+namespace {
 
 template <class Action>
 auto Guarded(const std::filesystem::path& file, Action action) {
@@ -157,7 +165,7 @@ std::optional<StoredGame> SavedGameFolder::Load(const SavedGameLock& lock) const
         Guarded(metadataPath, [&] { return Engine::ReadWholeFile(metadataPath, MaxMetadataBytes); });
     if (!metadataBytes) return std::nullopt;
     StoredGame game;
-    game.metadata = ParseMetadata(*metadataBytes, lock.Name(), metadataPath);
+    game.metadata = ReadMetadata(*metadataBytes, lock.Name(), metadataPath);
     const auto dataPath = DataPath(lock.Name(), game.metadata.version);
     auto bytes = Guarded(dataPath, [&] { return Engine::ReadWholeFile(dataPath, MaxDataBytes); });
     if (!bytes) Damaged(dataPath, "is missing");
@@ -165,9 +173,55 @@ std::optional<StoredGame> SavedGameFolder::Load(const SavedGameLock& lock) const
     return game;
 }
 
-void SavedGameFolder::Store(const SavedGameLock& lock, const StoredGame& game,
-                            std::optional<std::uint64_t> replacedVersion) const {
+namespace {
+
+// The version of a bytes file "<name>.<version>.data", or none for other files.
+std::optional<std::uint64_t> BytesVersion(const std::string& file, std::string_view name) {
+    const std::string prefix = std::string(name) + ".";
+    if (!file.starts_with(prefix) || !file.ends_with(".data")) return std::nullopt;
+    const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - 5);
+    if (digits.empty() || digits.size() > 19 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoull(digits);
+}
+
+// A name in folder that nothing holds yet: the file's own, else with "-2", "-3" ... before ".data".
+std::filesystem::path FreeName(const std::filesystem::path& folder, const std::string& file) {
+    const std::string stem = file.substr(0, file.size() - 5);
+    for (int n = 1; n < 10'000; ++n) {
+        const auto candidate = folder / (n == 1 ? file : stem + "-" + std::to_string(n) + ".data");
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
+    }
+    throw std::system_error(std::make_error_code(std::errc::file_exists), "no free name in " + folder.string());
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> SavedGameFolder::KeepUnnamedBytes(std::string_view name,
+                                                                     std::optional<std::uint64_t> namedVersion) const {
+    std::vector<std::filesystem::path> kept;
+    const auto damaged = _root / "damaged";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(_root, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        const auto version = BytesVersion(file, name);
+        if (!version || version == namedVersion) continue;
+        Guarded(it->path(), [&] {
+            std::filesystem::create_directories(damaged);
+            const auto target = FreeName(damaged, file);
+            std::filesystem::rename(it->path(), target); // same folder tree: never half a copy
+            kept.push_back(target);
+            return 0;
+        });
+    }
+    return kept;
+}
+
+std::vector<std::filesystem::path> SavedGameFolder::Store(const SavedGameLock& lock, const StoredGame& game,
+                                                          std::optional<std::uint64_t> replacedVersion) const {
     if (game.metadata.name != lock.Name()) throw std::logic_error("stored game does not match its lock");
+    auto kept = KeepUnnamedBytes(lock.Name(), replacedVersion);
     const auto dataPath = DataPath(lock.Name(), game.metadata.version);
     const auto metadataPath = MetadataPath(lock.Name());
     Guarded(dataPath, [&] {
@@ -182,6 +236,7 @@ void SavedGameFolder::Store(const SavedGameLock& lock, const StoredGame& game,
         std::error_code ignored; // a leftover old bytes file is harmless: nothing names it
         std::filesystem::remove(DataPath(lock.Name(), *replacedVersion), ignored);
     }
+    return kept;
 }
 
 std::filesystem::path SavedGameFolder::MetadataPath(std::string_view name) const {

@@ -71,9 +71,18 @@ public:
     // when its files are damaged or missing.
     std::optional<StoredGame> Load(const SavedGameLock& lock) const;
 
-    // Writes the game as its metadata's version, then drops the bytes of replacedVersion.
-    void Store(const SavedGameLock& lock, const StoredGame& game,
-               std::optional<std::uint64_t> replacedVersion) const;
+    // Writes the game as its metadata's version, then drops the bytes of replacedVersion. Bytes files
+    // of the game that no metadata names (left by another client, or by a lost metadata file) are
+    // first moved into "damaged/" of the folder, so a write never replaces them; returns where they
+    // went. Throws SavedGameFolderError, before anything is written, when one cannot be moved.
+    std::vector<std::filesystem::path> Store(const SavedGameLock& lock, const StoredGame& game,
+                                             std::optional<std::uint64_t> replacedVersion) const;
+
+    // The metadata file's text, and the metadata read back from such a text for the game `name`;
+    // reading throws SavedGameFolderError naming file and the fault.
+    static std::vector<std::uint8_t> MetadataText(const SavedGameMetadata& metadata);
+    static SavedGameMetadata ReadMetadata(const std::vector<std::uint8_t>& bytes, std::string_view name,
+                                          const std::filesystem::path& file);
 
     // Where the files of a game live.
     std::filesystem::path MetadataPath(std::string_view name) const;
@@ -81,6 +90,9 @@ public:
     std::filesystem::path LockPath(std::string_view name) const;
 
 private:
+    std::vector<std::filesystem::path> KeepUnnamedBytes(std::string_view name,
+                                                        std::optional<std::uint64_t> namedVersion) const;
+
     std::filesystem::path _root;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/Tween.h"
 #include "services/Localization.h"
+#include "ui/FrameRateButton.h"
 #include "state/AndroidGPS.h"
 #include "state/SavedGame.h"
 #include "ui/Extension.h"
@@ -17,7 +18,7 @@ using VeskoLibrary::UI::Require;
 void Logo::Awake() {
     Engine::Application& app = Engine::Application::Current();
     app.SetVSyncCount(0);
-    app.SetTargetFrameRate(TargetFrameRate);
+    app.SetTargetFrameRate(Game::UI::ChosenFrameRate());
     Engine::Image& logo = Require(fields._logo);
     VeskoLibrary::Common::Extension::SetAlpha(logo, 0);
     ShowStatus(nullptr);

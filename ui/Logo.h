@@ -12,7 +12,8 @@ namespace Idle::Logo {
 // the game scene.
 class Logo final : public Engine::Component {
 public:
-    // Frames per second the application aims for, with vertical sync off, for the whole run.
+    // Frames per second the application aims for, with vertical sync off, unless the player chose
+    // another rate in the settings (kept in the preferences).
     static constexpr int TargetFrameRate = 300;
     // Seconds before the fade-in begins.
     static constexpr float FadeInDelay = 0.5f;

@@ -21,12 +21,21 @@ void SaveNoticeDisplay::Update() {
         std::string text;
         const auto shown = static_cast<std::size_t>(std::max(fields.maxLines, 0));
         for (std::size_t i = lines.size() > shown ? lines.size() - shown : 0; i < lines.size(); ++i)
-            text.append(text.empty() ? "" : "\n").append(lines[i]);
+            text.append(text.empty() ? "" : "\n").append(LineText(i));
         label->SetText(WithLasting(text));
         _hideAt = now + fields.showSeconds;
     } else if (now >= _hideAt && label->Text() != WithLasting({})) {
         label->SetText(WithLasting({}));
     }
+}
+
+// A line in the current language when it has a key, else as reported.
+std::string SaveNoticeDisplay::LineText(std::size_t index) {
+    const auto& keys = SaveNotices::ScreenLineKeys();
+    if (index >= keys.size() || keys[index].key.empty()) return SaveNotices::ScreenLines()[index];
+    std::string text = GameSpace::LocalizedText(keys[index].key);
+    if (const auto slot = text.find("{0}"); slot != std::string::npos) text.replace(slot, 3, keys[index].argument);
+    return text;
 }
 
 // A lasting state (saving held) stays on screen after the passing notices go, in the current language.

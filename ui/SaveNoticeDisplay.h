@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Graphic.h"
 
+#include <cstddef>
 #include <string>
 
 namespace Idle::Game::UI {
@@ -25,6 +26,7 @@ protected:
 
 private:
     static std::string WithLasting(const std::string& text);
+    static std::string LineText(std::size_t index);
 
     bool _shownAny = false;
     unsigned _shownGeneration = 0;

@@ -176,6 +176,21 @@ TEST_F(GameWindowsTest, TheNotationButtonStepsEveryNumberAtOnceAndTheChoiceStays
     EXPECT_EQ(Text("Notation Button Label"), "Полная  1\u00A0500M"); // and round again
 }
 
+TEST_F(GameWindowsTest, TheFrameRateButtonStepsThroughTheRatesAskedForAndKept) {
+    Start(SystemLanguage::English);
+    Play("click Settings Button\nwait 0.5\n");
+    EXPECT_EQ(Text("Frame Rate Button Label"), "300 fps");
+    for (const int rate : {144, 60, 30, 300}) {
+        Play("click Frame Rate Button\n");
+        EXPECT_EQ(Text("Frame Rate Button Label"), std::to_string(rate) + " fps");
+        EXPECT_EQ(app->TargetFrameRate(), rate);
+        EXPECT_EQ(prefs->GetInt("FrameRate", -1), rate);
+    }
+    Play("click Frame Rate Button\nclick Language Russian\n");
+    EXPECT_EQ(Text("Frame Rate Button Label"), "144 кадр/с");
+    ExpectLabelsFit("Russian");
+}
+
 TEST_F(GameWindowsTest, PressesDuringAWindowsAnimationDoNotReachTheBar) {
     Start(SystemLanguage::English);
     Play("click Turrets Button\nclick Modules Button\nwait 0.6\n");

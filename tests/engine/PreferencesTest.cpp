@@ -115,6 +115,31 @@ TEST(Preferences, DamagedFileIsKeptBesideAndTheStoreStartsEmpty) {
     }
 }
 
+// Regression: with prefs.json.damaged to .damaged.999 taken, the damaged file was saved over.
+TEST(Preferences, ADamagedFileIsKeptWhateverNamesAreTakenAndNeverSavedOverUnkept) {
+    TempFolder folder;
+    const auto file = folder.Path() / Preferences::FileName;
+    WriteFile(file.string() + ".damaged", "older");
+    for (int n = 1; n < 1000; ++n) WriteFile(file.string() + ".damaged." + std::to_string(n), "older");
+    WriteFile(file, "{\"a\": 1, ");
+    {
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.DamagedCopy(), file.string() + ".damaged.1000");
+        EXPECT_EQ(ReadFile(prefs.DamagedCopy()), "{\"a\": 1, ");
+        prefs.SetInt("b", 2);
+        EXPECT_TRUE(prefs.Save());
+    }
+    // A damaged file that cannot be moved (its name leaves no room for ".damaged") is never saved over.
+    const auto longName = folder.Path() / (std::string(250, 'p') + ".json");
+    WriteFile(longName, "{\"c\": ");
+    Preferences unmoved(longName);
+    EXPECT_TRUE(unmoved.DamagedCopy().empty());
+    unmoved.SetInt("d", 4);
+    EXPECT_FALSE(unmoved.Save());
+    EXPECT_NE(unmoved.LastError().find("not saved over"), std::string::npos) << unmoved.LastError();
+    EXPECT_EQ(ReadFile(longName), "{\"c\": ");
+}
+
 TEST(Preferences, FailedSaveReportsWhyAndLeavesTheOldFile) {
     TempFolder folder;
     const auto blocker = folder.Path() / "not-a-folder";

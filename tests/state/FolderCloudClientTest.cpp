@@ -352,3 +352,28 @@ TEST(FolderCloudClient, PendingRequestsStillAnswerAfterTheClientIsGone) {
     EXPECT_EQ(answer.count, 1);
     EXPECT_EQ(answer.status, Status::Success);
 }
+
+// Regression: a bytes file without its metadata was taken as free, and the first commit wrote over
+// a level-500 game.
+TEST(FolderCloudClient, BytesThatNoMetadataNamesAreKeptInDamagedBeforeAnyWrite) {
+    const TempFolder temp;
+    const auto cloud = temp.Path() / "cloud";
+    std::filesystem::create_directories(cloud);
+    const SavedGameFolder folder(cloud);
+    std::ofstream(folder.DataPath(GameName, 1)) << R"({"Level":500})";
+    std::ofstream(folder.DataPath(GameName, 7)) << "older";
+    Device device(cloud);
+    ASSERT_TRUE(device.SignIn());
+    const auto opened = device.Open();
+    ASSERT_EQ(opened.status, Status::Success);
+    const auto committed = device.Commit(*opened.value, R"({"Level":1})", 1min);
+    ASSERT_EQ(committed.status, Status::Success);
+    EXPECT_EQ(committed.value->version, 1u);
+    EXPECT_EQ(ReadText(cloud / "damaged" / (std::string(GameName) + ".1.data")), R"({"Level":500})");
+    EXPECT_EQ(ReadText(cloud / "damaged" / (std::string(GameName) + ".7.data")), "older");
+    EXPECT_EQ(device.OpenAndRead(), R"({"Level":1})");
+    const auto logged = std::count_if(device.log.begin(), device.log.end(), [](const std::string& line) {
+        return line.find("no metadata names were kept") != std::string::npos;
+    });
+    EXPECT_EQ(logged, 2);
+}

@@ -417,3 +417,49 @@ TEST_F(SavedGameTest, ACloudCopyThatCannotBeWrittenIsToldOncePerRun) {
     EXPECT_NE(SaveNotices::All().front().find("cloud copy of the saved game could not be written"),
               std::string::npos);
 }
+
+// Regression: a bit flip in a key's name started a new game silently over the original.
+TEST_F(SavedGameTest, ADocumentLackingAKeyEverySaveHoldsIsKeptAsItWasBeforeItIsReplaced) {
+    const std::int64_t t = Now() - 1'000'000'000;
+    std::string text = Data::ToJsonText(Document(t, t + 5, LocalGems));
+    text.replace(text.find("CurrentLevel"), 12, "CurrentLefel");
+    ASSERT_TRUE(SaveLoadPreferences::SavingData(Key, text));
+    const std::string stored = prefs->GetString(Key);
+    std::string cloudText = Data::ToJsonText(Document(t, t + 9, CloudGems));
+    cloudText.replace(cloudText.find("\"Gems\""), 6, "\"Gens\"");
+    StoreInCloud(cloudText);
+    ASSERT_TRUE(SignIn());
+    Select();
+    const auto damaged = FilesIn("damaged");
+    ASSERT_EQ(damaged.size(), 2U);
+    std::vector<std::string> kept;
+    for (const auto& file : damaged) kept.push_back(ReadText(file));
+    EXPECT_NE(std::find(kept.begin(), kept.end(), stored), kept.end()) << "the local entry as it was stored";
+    EXPECT_NE(std::find(kept.begin(), kept.end(), cloudText), kept.end()) << "the cloud copy as it was";
+    const auto& keys = SaveNotices::ScreenLineKeys();
+    EXPECT_GE(std::count_if(keys.begin(), keys.end(), [](const auto& k) { return k.key == "Save_DamagedKept"; }), 2);
+
+    // The next save replaces both copies; the kept ones stay.
+    JsonSavedData played = SavedGame().GetData();
+    ASSERT_TRUE(SavedGame().Save(played, true));
+    frames.RunUntilIdle();
+    EXPECT_EQ(FilesIn("damaged").size(), 2U);
+    SavedGame::ResetHold();
+    Select();
+    EXPECT_EQ(FilesIn("damaged").size(), 2U) << "a complete save keeps nothing more";
+}
+
+TEST_F(SavedGameTest, AStoreWithoutTheSaveKeyKeepsAnotherEncipheredEntryAside) {
+    const std::int64_t t = Now() - 1'000'000'000;
+    const std::string text = Data::ToJsonText(Document(t, t + 5, LocalGems));
+    ASSERT_TRUE(SaveLoadPreferences::SavingData("GeneralSavedGamf", text));
+    const std::string stored = prefs->GetString("GeneralSavedGamf");
+    prefs->SetInt("language", 10);
+    ASSERT_TRUE(prefs->Save());
+    Select();
+    const auto damaged = FilesIn("damaged");
+    ASSERT_EQ(damaged.size(), 1U);
+    EXPECT_EQ(ReadText(damaged[0]), stored);
+    EXPECT_FALSE(prefs->HasKey("GeneralSavedGamf"));
+    EXPECT_EQ(prefs->GetInt("language"), 10) << "settings are no saves";
+}
