@@ -11,6 +11,7 @@
 #include "services/SlotAds.h"
 #include "ui/SwitchSceneObject.h"
 #include "upgrades/AdsRewardCoinsItemBooster.h"
+#include "upgrades/CoinMultiplierDisplay.h"
 #include "upgrades/RewardCoinsItemBooster.h"
 
 #include <string>
@@ -199,8 +200,21 @@ void BuildAdvertisements() {
     front.fields._adsNetworks = {&slots, &placements};
 }
 
-Game::BoosterActivator& BuildBoosterActivator() {
-    return GameObject::Create("Booster Activator").AddComponent<Game::BoosterActivator>();
+Game::BoosterActivator& BuildBoosterActivator(Transform& hudCanvas) {
+    auto& activator = GameObject::Create("Booster Activator").AddComponent<Game::BoosterActivator>();
+    // Right above the reward button: the coins' combined multiplier while a booster runs.
+    GameObject& root = UiObject(CoinMultiplierName, hudCanvas,
+                                {{0, 0}, {0, 0}, {0, 0}, {30, HudBottomY + 130 + 140 + 6}, {480, 48}});
+    GameObject& text = UiObject(CoinMultiplierName + std::string(" Text"), root.GetTransform(), Fill());
+    Engine::TextLabel& label = AddLabel(text, 34, Gold, TextAlignment::Left);
+    label.fields.font = BoldFont;
+    label.fields.wrap = false;
+    label.fields.fitToRect = true;
+    text.SetActive(false);
+    auto& display = root.AddComponent<GameUI::CoinMultiplierDisplay>();
+    display.fields.label = &label;
+    activator.fields.display = &display;
+    return activator;
 }
 
 } // namespace Idle::Content

@@ -12,6 +12,7 @@ namespace Idle::Content {
 inline constexpr const char* AdsRewardName = "Ads Reward";
 inline constexpr const char* AdsRewardButtonName = "Ads Reward Button";
 inline constexpr const char* AdsRewardTimerName = "Ads Reward Timer";
+inline constexpr const char* CoinMultiplierName = "Coin Multiplier"; // "Coins ×3" while a booster runs
 inline constexpr const char* AdvertisementsName = "Advertisements";
 
 // The prefixes of the offers' button names.
@@ -28,6 +29,7 @@ Game::UI::AdsRewardCoins& BuildRewardButton(Engine::Transform& hudCanvas);
 // The rewarded-ads front with its two networks (the unit-id one first), whose test mode comes from
 // the house network's settings; and the booster activator.
 void BuildAdvertisements();
-Game::BoosterActivator& BuildBoosterActivator();
+// The booster activator, and the coins' multiplier it gives the boosters to, above the reward button.
+Game::BoosterActivator& BuildBoosterActivator(Engine::Transform& hudCanvas);
 
 } // namespace Idle::Content

@@ -49,7 +49,7 @@ void BuildGameScene(Engine::Scene& scene) {
     field.battle.AddComponent<Game::BattleSounds>().fields = {&field.tapOnField, &field.health,
                                                               &levelInformation};
 
-    Game::BoosterActivator& boosterActivator = BuildBoosterActivator();
+    Game::BoosterActivator& boosterActivator = BuildBoosterActivator(hudCanvas.GetTransform());
 
     // Last, so that every other component of the scene has been created when the start-up runs.
     GameObject& gameObject = GameObject::Create(GameObjectName);

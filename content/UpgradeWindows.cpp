@@ -79,6 +79,11 @@ void BuildModules(GameUI::ModulesWindow& window, Transform& list) {
     Transform& content = MakeRoomAboveList(list, HeaderHeight - 30 + HintHeight + 10);
     window.fields._modulesDisplay = &AddModulesCounter(content);
     AddHint(content, "Modules Hint", "Modules_Hint", HeaderHeight - 30);
+    // Over the empty list until a turret is bought.
+    GameObject& noTurret = UiObject(ModulesNoTurretName, content,
+                                    {{0, 1}, {1, 1}, {0.5f, 1}, {0, -(HeaderHeight + HintHeight + 60)}, {-40, 60}});
+    AddLocalizedLabel(noTurret, 36, White, TextAlignment::Center, "Modules_NoTurret");
+    window.fields._noTurret = &noTurret;
     window.fields._templateItemModule = &AddModuleRowTemplate(content);
     window.fields._parentItems = &list;
 }

@@ -11,6 +11,7 @@ inline constexpr const char* MultiplierButtonName = "Multiplier Button";
 inline constexpr const char* TurretListName = "Turrets List";
 inline constexpr const char* ModuleListName = "Modules List";
 inline constexpr const char* ModulesCounterName = "Modules Counter";
+inline constexpr const char* ModulesNoTurretName = "Modules No Turret"; // shown until a turret is bought
 
 // Fills the content areas of the turret, module and catalyst windows during a scene build: the
 // multiplier button and the scrolling list with its row template in the turret window, the module

@@ -10,9 +10,12 @@ using VeskoLibrary::UI::Require;
 
 namespace {
 
-// The key of "Boss in {0} level(s)" for n: English has one form for 1, Russian three (1, 21: one;
-// 2-4, 22-24: few; 5-20, 25-30: many), the tables hold all three.
+// The key of "Boss in {0} level(s)" for n: English has a form for 1 and one for the rest, Russian
+// three (1, 21: one; 2-4, 22-24: few; 5-20, 25-30: many); the tables hold all three.
 std::string CountKey(int n) {
+    const GameSpace::Localization* localization = GameSpace::Localization::Instance();
+    if (!localization || localization->Language() != Engine::SystemLanguage::Russian)
+        return n == 1 ? "Boss_InOne" : "Boss_InMany";
     const int tens = n % 100;
     const int units = n % 10;
     if (units == 1 && tens != 11) return "Boss_InOne";

@@ -6,6 +6,7 @@ namespace Idle::Game {
 
 void BoosterActivator::Init(GameInfoBoosters& boosters) {
     _boosters = &boosters;
+    if (UI::CoinMultiplierDisplay* display = fields.display.Get()) display->Init(boosters);
     if (IsActiveAndEnabled()) StartRoutine(CheckBooster());
 }
 

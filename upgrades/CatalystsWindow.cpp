@@ -28,7 +28,9 @@ void CatalystsWindow::Init(Idle::Game::GameInfo& gameInfo) {
         CurrencyScn& grols = gameInfo.Grols();
         badge->SetTest([rows = fields._listCatalysts, &grols] {
             for (const auto& handle : rows)
-                if (const ItemCatalyst* row = handle.Get(); row && grols.Value() >= row->CurrentUpgradeCost()) return true;
+                if (const ItemCatalyst* row = handle.Get();
+                    row && row->IsOffered() && grols.Value() >= row->CurrentUpgradeCost())
+                    return true;
             return false;
         });
         badge->Keep(grols.OnChange.Connect([badge](ScientificNotation) { badge->Refresh(); }));

@@ -4,6 +4,10 @@
 #include "battle/TapDamageDealer.h"
 #include "ui/Reference.h"
 #include "upgrades/ItemCatalyst.h"
+#include "upgrades/RowText.h"
+
+#include <string>
+#include <type_traits>
 
 namespace Idle::Game::UI {
 
@@ -18,7 +22,37 @@ public:
 
     TargetItemCatalyst() : ItemCatalyst(fields) {}
 
+    // The tap row follows the tap damage while enabled: it waits for a turret (the turrets' share
+    // is what it boosts) and shows the damage a tap deals.
+    void OnEnable() override {
+        ItemCatalyst::OnEnable();
+        if constexpr (IsTap)
+            if (Target* target = fields._target.Get())
+                _targetChange = target->OnChange.Connect([this](ScientificNotation) { Refresh(); });
+    }
+    void OnDisable() override {
+        _targetChange.Disconnect();
+        ItemCatalyst::OnDisable();
+    }
+
 protected:
+    static constexpr bool IsTap = std::is_same_v<Target, TapDamageDealer>;
+
+    [[nodiscard]] bool Offered() const override {
+        if constexpr (IsTap) {
+            const Target* target = fields._target.Get();
+            const DamageDealer* turrets = target ? target->fields.damageDealer.Get() : nullptr;
+            return turrets && !turrets->GrossValue().IsZero();
+        }
+        return true;
+    }
+    [[nodiscard]] std::string Effect() const override {
+        if constexpr (IsTap)
+            if (const Target* target = fields._target.Get())
+                return LocalizedWith("Row_TapDamage", target->Value().ToString());
+        return "";
+    }
+
     void OnCloned(const Engine::CloneMap& map) override {
         ItemCatalyst::OnCloned(map);
         map.Remap(fields._target);
@@ -26,6 +60,9 @@ protected:
     void ApplyBoost(double boost) override {
         VeskoLibrary::UI::Require(fields._target).SetBoost(boost / 100 + 1);
     }
+
+private:
+    Engine::ScopedConnection _targetChange;
 };
 
 // The catalyst row that boosts the turrets' damage (the passive damage total).

@@ -75,7 +75,7 @@ void ItemArmament::OnCloned(const Engine::CloneMap& map) {
 }
 
 void ItemArmament::Upgrade() {
-    const int count = PurchaseCount(Require(_multiplier).Value());
+    const int count = _count; // as priced: Max priced what the balance allows
     if (count == 0) return;
     if (!_coins->TrySpend(_currentUpgradeCost)) return;
     GameSpace::Sounds::Play(TypeSound::Purchase);
@@ -85,7 +85,10 @@ void ItemArmament::Upgrade() {
         SendFirstUpgrade();
     }
     _armamentSavedData->SetUpgradeNumber(upgrades + count);
-    for (int i = 0; i < count; ++i) _upgradeCostNextLevel = _upgradeCostNextLevel * CoefUpgradeCost;
+    if (count <= LargestStepwiseCount)
+        for (int i = 0; i < count; ++i) _upgradeCostNextLevel = _upgradeCostNextLevel * CoefUpgradeCost;
+    else
+        _upgradeCostNextLevel = _upgradeCostNextLevel * PowerFromLogs(CoefUpgradeCost, count);
     RecalculatePriceUpgrade(Require(_multiplier).Value());
     RecalculateDamage();
 }
@@ -103,17 +106,24 @@ int ItemArmament::PurchaseCount(int wanted) const {
 }
 
 void ItemArmament::RecalculatePriceUpgrade(int multiplier) {
-    const int count = std::max(PurchaseCount(multiplier), 1);
-    _count = PurchaseCount(multiplier);
-    _currentUpgradeCost = SumOfRisingPrices(_upgradeCostNextLevel, CoefUpgradeCost, count);
-    RenderPrice();
+    if (multiplier == Multiplier::Max) return ChangeCoins(_coins->Value()); // priced by the balance
+    Price(PurchaseCount(multiplier));
     ChangeCoins(_coins->Value());
+}
+
+void ItemArmament::Price(int count) {
+    _count = count;
+    const int priced = std::max(count, 1); // nothing affordable: the next single upgrade's price
+    _currentUpgradeCost = priced <= LargestStepwiseCount
+                              ? SumOfRisingPrices(_upgradeCostNextLevel, CoefUpgradeCost, priced)
+                              : RisingPriceSum(_upgradeCostNextLevel, CoefUpgradeCost, priced).ToInt();
+    RenderPrice();
     RenderGain();
 }
 
 ScientificNotation ItemArmament::NextPurchaseGain() const {
     const int modules = _armamentSavedData->CountModules();
-    return (_armamentData->Damage * static_cast<double>(_count)) * ((1.0 + modules * 0.25) * _damageBoost);
+    return (_armamentData->Damage * static_cast<double>(std::max(_count, 1))) * ((1.0 + modules * 0.25) * _damageBoost);
 }
 
 void ItemArmament::SetDamageBoost(double boost) {
@@ -151,6 +161,14 @@ void ItemArmament::ChangeCountModules(int previousModules, int currentModules) {
 }
 
 void ItemArmament::ChangeCoins(ScientificNotation value) {
+    const Multiplier* multiplier = _multiplier.Get();
+    if (multiplier && multiplier->Value() == Multiplier::Max) {
+        const int most = PurchaseCount(Data::SaveDocumentLimits::MaxUpgradeNumber);
+        const int count = AffordableCount(_upgradeCostNextLevel, CoefUpgradeCost, value, most);
+        Price(count);
+        // The sum of a hundred or fewer is the rounded stepwise one, which may lie a little above.
+        if (count > 1 && value < _currentUpgradeCost) Price(count - 1);
+    }
     // Enabled exactly when the purchase would go through, a balance equal to the price included.
     const bool buyable = PurchaseCount(1) > 0 && value >= _currentUpgradeCost;
     Require(fields._switchColorButtonUpgrade).TrySwitch(buyable, false);

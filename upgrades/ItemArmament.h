@@ -36,6 +36,9 @@ public:
 
     // Price growth per upgrade.
     static constexpr double CoefUpgradeCost = 1.07;
+    // Purchases of up to this many are priced and counted step by step; larger ones ("Max") in
+    // closed form.
+    static constexpr int LargestStepwiseCount = 100;
     // Base of the analytics event sent at a turret's first purchase ("Armament_First_Upgrade_Turret3").
     static constexpr const char* FirstUpgradeEventName = "Armament_First_Upgrade";
 
@@ -78,6 +81,8 @@ private:
     void ChangeCoins(ScientificNotation value);
     void RenderDamage(ScientificNotation damage);
     void RenderGain();
+    // Prices count upgrades in a row (at least the next single one) and shows price and gain.
+    void Price(int count);
     void SendFirstUpgrade() const;
 
     ArmamentSavedData* _armamentSavedData = nullptr;

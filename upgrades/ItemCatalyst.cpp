@@ -53,8 +53,14 @@ void ItemCatalyst::OnCloned(const Engine::CloneMap& map) {
     map.Remap(_fields->_switchColorButtonUpgrade);
 }
 
+void ItemCatalyst::Refresh() {
+    if (!_grols) return;
+    ChangeLocalization();
+    ChangeGrols(_grols->Value());
+}
+
 void ItemCatalyst::Upgrade() {
-    if (AtLimit()) return;
+    if (AtLimit() || !Offered()) return;
     if (!_grols->TrySpend(_currentUpgradeCost)) return;
     GameSpace::Sounds::Play(TypeSound::Purchase);
     _catalystSavedData->SetUpgradeNumber(_catalystSavedData->UpgradeNumber() + 1);
@@ -87,14 +93,18 @@ void ItemCatalyst::RecalculateBoost() {
 void ItemCatalyst::ChangeLocalization() {
     if (!_catalystSavedData) return;
     RenderPrice();
-    Require(_fields->_tmpBoost).SetText(Joined({"+", Culture::Display().FormatGeneral(BoostPercent()), "%"}));
-    Require(_fields->_tmpLevel)
-        .SetText(CaptionedValue("Row_Level", _catalystSavedData->UpgradeNumber().ToString()));
+    Require(_fields->_tmpBoost)
+        .SetText(Offered() ? Joined({"+", Culture::Display().FormatGeneral(BoostPercent()), "%"})
+                           : GameSpace::LocalizedText("Row_NeedsTurret"));
+    const std::string level = CaptionedValue("Row_Level", _catalystSavedData->UpgradeNumber().ToString());
+    const std::string effect = Effect();
+    Require(_fields->_tmpLevel).SetText(effect.empty() ? level : Joined({level, " · ", effect}));
 }
 
 void ItemCatalyst::ChangeGrols(ScientificNotation value) {
     // Enabled exactly when the purchase would go through, a balance equal to the price included.
-    Require(_fields->_switchColorButtonUpgrade).TrySwitch(!AtLimit() && value >= _currentUpgradeCost, false);
+    Require(_fields->_switchColorButtonUpgrade)
+        .TrySwitch(Offered() && !AtLimit() && value >= _currentUpgradeCost, false);
 }
 
 } // namespace Idle::Game::UI

@@ -49,11 +49,20 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Whether the row sells its next level now (a catalyst may wait for what it boosts to exist).
+    [[nodiscard]] bool IsOffered() const { return Offered(); }
+
 protected:
     explicit ItemCatalyst(ItemCatalystFields& fields) : _fields(&fields) {}
     void OnCloned(const Engine::CloneMap& map) override;
     // Sets the target's boost to boost / 100 + 1.
     virtual void ApplyBoost(double boost) = 0;
+    // Whether the row sells now; when not, its boost line says what it needs.
+    [[nodiscard]] virtual bool Offered() const { return true; }
+    // What the boost gives now, appended to the level line ("" for nothing).
+    [[nodiscard]] virtual std::string Effect() const { return ""; }
+    // Shows the texts and the button again, after the target changed.
+    void Refresh();
 
 private:
     void Upgrade();

@@ -4,6 +4,8 @@
 #include "ui/Reference.h"
 #include "upgrades/RowNames.h"
 
+#include <algorithm>
+
 namespace Idle::Game::UI {
 
 using VeskoLibrary::UI::Require;
@@ -25,7 +27,10 @@ void ModulesWindow::Init(Idle::Game::GameInfo& gameInfo) {
         ItemModule& row = *_rows[i];
         row.Init(record, assets[i], gameInfo.Grols(), gameInfo.Armament().Modules);
         if (record.UpgradeNumber() != 0) row.GetGameObject().SetActive(true);
+        // After the row's own handler, which shows it at the turret's first purchase.
+        _firstPurchases.push_back(record.OnChangeUpgradeNumber.Connect([this](int, int) { ShowNoTurret(); }));
     }
+    ShowNoTurret();
     if (AffordableBadge* badge = fields._badge.Get()) {
         CurrencyScn& grols = gameInfo.Grols();
         Modules& modules = gameInfo.Armament().Modules;
@@ -44,8 +49,19 @@ void ModulesWindow::Init(Idle::Game::GameInfo& gameInfo) {
     }
 }
 
+void ModulesWindow::ShowNoTurret() {
+    Engine::GameObject* message = fields._noTurret.Get();
+    if (!message) return;
+    const bool any = std::any_of(_rows.begin(), _rows.end(), [](const auto& handle) {
+        const ItemModule* row = handle.Get();
+        return row && row->GetGameObject().ActiveSelf();
+    });
+    if (message->ActiveSelf() == any) message->SetActive(!any);
+}
+
 void ModulesWindow::OnCloned(const Engine::CloneMap& map) {
     SlidingWindow::OnCloned(map);
+    map.Remap(fields._noTurret);
     map.Remap(fields._modulesDisplay);
     map.Remap(fields._templateItemModule);
     map.Remap(fields._parentItems);

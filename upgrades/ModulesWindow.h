@@ -18,6 +18,7 @@ public:
         Engine::Handle<ModulesDisplay> _modulesDisplay;
         Engine::Handle<ItemModule> _templateItemModule;
         Engine::Handle<Engine::Transform> _parentItems;
+        Engine::Handle<Engine::GameObject> _noTurret; // "Buy a turret to fit modules" while no row shows
     };
     Fields fields;
 
@@ -32,7 +33,10 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
+    void ShowNoTurret();
+
     std::vector<Engine::Handle<ItemModule>> _rows;
+    std::vector<Engine::ScopedConnection> _firstPurchases; // the turrets' records, for the message
 };
 
 } // namespace Idle::Game::UI

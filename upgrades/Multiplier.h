@@ -10,7 +10,8 @@
 namespace Idle::Game::UI {
 
 // How many turret upgrades one press of a row's upgrade button buys. Its button steps through
-// 1, 5, 10, 25, 50, 100 and back to 1; the quantity is not saved, so every scene starts at 1.
+// 1, 5, 10, 25, 50, 100, Max (as many as the balance allows) and back to 1; the quantity is not
+// saved, so every scene starts at 1.
 class Multiplier final : public Engine::Component {
 public:
     struct Fields {
@@ -21,7 +22,9 @@ public:
     // Raised with the new quantity every time it is set.
     Engine::Event<int> OnChange;
 
+    // The quantity; Max for as many as the balance allows.
     [[nodiscard]] int Value() const { return _value; }
+    static constexpr int Max = 0;
     // The number of quantities in the cycle.
     static constexpr std::size_t Count() { return _multilierArray.size(); }
     // Sets the quantity at index of the cycle (0 for 1, ..., 5 for 100), as the keys 1 to 6 do; the
@@ -35,7 +38,7 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
-    static constexpr std::array<int, 6> _multilierArray{1, 5, 10, 25, 50, 100};
+    static constexpr std::array<int, 7> _multilierArray{1, 5, 10, 25, 50, 100, Max};
 
     void NextMultiplier();
     void SetValue(int value);

@@ -1,5 +1,7 @@
 #include "upgrades/MultiplierDisplay.h"
 
+#include "services/Localization.h"
+
 #include "ui/Reference.h"
 #include "upgrades/RowText.h"
 
@@ -23,7 +25,9 @@ void MultiplierDisplay::OnCloned(const Engine::CloneMap& map) {
 }
 
 void MultiplierDisplay::Render(int value) {
-    VeskoLibrary::UI::Require(fields._tmpValue).SetText(Joined({"x", std::to_string(value)}));
+    VeskoLibrary::UI::Require(fields._tmpValue)
+        .SetText(value == Multiplier::Max ? GameSpace::LocalizedText("Multiplier_Max")
+                                          : Joined({"x", std::to_string(value)}));
 }
 
 } // namespace Idle::Game::UI

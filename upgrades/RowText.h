@@ -34,4 +34,13 @@ template <class Growth>
     return sum.ToInt();
 }
 
+// growth^n as a big number, from logarithms: no step per unit, for counts into the millions.
+[[nodiscard]] ScientificNotation PowerFromLogs(double growth, int n);
+// The price of n purchases in a row in closed form, first x (growth^n - 1) / (growth - 1): the
+// sum of the rising prices without rounding, as a point locale sums them.
+[[nodiscard]] ScientificNotation RisingPriceSum(ScientificNotation first, double growth, int n);
+// The most purchases in a row, at most `most`, whose RisingPriceSum the balance covers (0 when not
+// even one), found from logarithms and checked against the sum.
+[[nodiscard]] int AffordableCount(ScientificNotation first, double growth, ScientificNotation balance, int most);
+
 } // namespace Idle::Game::UI

@@ -127,7 +127,7 @@ TEST_F(FeedbackAndKeys, NumberKeysOneToSixChooseTheMultipliersQuantityByItsPlace
         World::Current().FindActiveObject("Multiplier Value")->GetComponent<Engine::TextLabel>()->Text(),
         "x100");
     Play("click Multiplier Button\n"); // the button steps on from the quantity chosen
-    EXPECT_EQ(multiplier.Value(), 1);
+    EXPECT_EQ(multiplier.Value(), GameUI::Multiplier::Max);
 }
 
 TEST_F(FeedbackAndKeys, NoMoreThanTheLimitOfDamageNumbersFlyHoweverFastThePlayerTaps) {

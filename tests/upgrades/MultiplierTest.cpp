@@ -2,7 +2,7 @@
 
 #include "upgrades/Multiplier.h"
 
-TEST_F(UpgradesTest, SixPressesOfTheMultiplierCycleThroughItsQuantitiesWithOneChangeEach) {
+TEST_F(UpgradesTest, SevenPressesOfTheMultiplierCycleThroughItsQuantitiesAndMaxWithOneChangeEach) {
     StartGame();
     Toggle(Idle::Content::TurretsButtonName);
     auto& multiplier = Find<Idle::Game::UI::Multiplier>();
@@ -12,13 +12,16 @@ TEST_F(UpgradesTest, SixPressesOfTheMultiplierCycleThroughItsQuantitiesWithOneCh
     EXPECT_EQ(label.Text(), "x1");
     std::vector<int> seen;
     multiplier.OnChange.Add([&seen](int value) { seen.push_back(value); });
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         ASSERT_TRUE(Press(Idle::Content::MultiplierButtonName));
         if (i == 4) {
             EXPECT_EQ(label.Text(), "x100");
         }
+        if (i == 5) {
+            EXPECT_EQ(label.Text(), "Max");
+        }
     }
-    EXPECT_EQ(seen, (std::vector<int>{5, 10, 25, 50, 100, 1}));
+    EXPECT_EQ(seen, (std::vector<int>{5, 10, 25, 50, 100, Idle::Game::UI::Multiplier::Max, 1}));
     EXPECT_EQ(label.Text(), "x1");
 }
 
