@@ -38,6 +38,8 @@ void BuildGameScene(Engine::Scene& scene) {
     // Over the heads-up display and under the windows.
     Game::UI::TurretsOnField& turretsOnField =
         BuildFeedback(hudCanvas.GetTransform(), {field, hud, levelInformation, gameLevel});
+    // Over the battle's feedback, under the windows.
+    Game::AchievementToast& toast = BuildAchievementToast(hudCanvas.GetTransform());
     const GameWindows windows = BuildGameWindows(hudCanvas.GetTransform(), hud);
     BuildUpgradeWindows(windows, field);
     VeskoLibrary::UI::Require(windows.turrets).fields._turretsOnField = &turretsOnField;
@@ -62,7 +64,9 @@ void BuildGameScene(Engine::Scene& scene) {
     // The settings window's export and import buttons call it.
     gameObject.AddComponent<Game::SaveClipboard>().fields = {&initializer};
     // The relaunch window's buttons call it.
-    gameObject.AddComponent<Game::Relauncher>().fields = {&initializer};
+    auto& relauncher = gameObject.AddComponent<Game::Relauncher>();
+    relauncher.fields = {&initializer};
+    WireCareerWindows(windows.career, toast, initializer, relauncher);
 }
 
 } // namespace Idle::Content

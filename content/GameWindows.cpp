@@ -22,7 +22,8 @@ GameWindows BuildGameWindows(Engine::Transform& hudCanvas, const Hud& hud) {
     GameObject& canvas = CreateHudCanvas(1, WindowsCanvasName);
     windows.shop = &BuildShopWindow(canvas.GetTransform());
     GameObject& popups = UiObject("Popups", canvas.GetTransform(), Fill());
-    windows.settingsTemplate = &AddSettingsTemplate(popups.GetTransform());
+    windows.career = BuildCareerWindows(popups.GetTransform());
+    windows.settingsTemplate = &AddSettingsTemplate(popups.GetTransform(), windows.career);
     GameObject& block = UiObject(BlockPanelName, canvas.GetTransform(), Fill()); // last: above everything
     AddImage(block, "", ClearColor, true);
     block.SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/CareerWindows.h"
 #include "content/Hud.h"
 #include "engine/GameObject.h"
 #include "ui/CenteredWindow.h"
@@ -50,6 +51,7 @@ struct GameWindows {
     Engine::Handle<Game::UI::WindowsStorage> storage;
     Engine::Handle<Game::UI::RetractableDisplayingWindow> bar;
     Engine::Handle<Game::UI::DisplayingWindows> directButtons; // the settings button
+    CareerWindows career; // relaunch, statistics and achievements, opened from the settings
 };
 
 // Builds, during a scene build, the windows over the heads-up display: the turret, module and

@@ -17,6 +17,7 @@ Game::UI::KeyboardShortcuts& AddKeyboardShortcuts(Engine::GameObject& object, co
     const auto& bar = Require(windows.bar).fields._listWindows;
     for (std::size_t i = 0; i < bar.size() && i < std::size(barKeys); ++i)
         shortcuts.fields.buttons.push_back({barKeys[i], bar[i]._openWindowButton});
+    shortcuts.fields.windows = {{"r", windows.career.relaunch}};
     const auto& direct = Require(windows.directButtons).fields;
     shortcuts.fields.windowsStorage = windows.storage;
     shortcuts.fields.popups = direct._canvasTransform;

@@ -24,7 +24,7 @@ using Engine::Vector2;
 namespace GameUI = Idle::Game::UI;
 
 // Sizes in canvas units of the 1080 x 1920 reference.
-constexpr Vector2 SettingsPanel{860, 1640}; // the languages, numbers, frame rate, sound and music, saves, the keys
+constexpr Vector2 SettingsPanel{860, 1784}; // the languages, numbers, frame rate, sound and music, windows, saves, the keys
 constexpr float KeyRow = 46;
 constexpr float KeyColumn = 300; // the keys' column; what they do takes the rest of the row
 constexpr Vector2 LanguageButton{340, 120};
@@ -43,7 +43,8 @@ void AddKeyList(Transform& content) {
     } rows[] = {{"Keys_TapKeys", "Keys_Tap"},      {"\u2190 \u2192", "Keys_Levels"},
                 {"T", "Window_Turrets"},           {"M", "Window_Modules"},
                 {"C", "Window_Catalysts"},         {"S", "Window_Shop"},
-                {"1 \u2013 6", "Keys_Multiplier"}, {"Esc", "Keys_Escape"}};
+                {"1 \u2013 6", "Keys_Multiplier"}, {"R", "Window_Relaunch"},
+                {"Esc", "Keys_Escape"}};
     const float height = KeyRow * static_cast<float>(std::size(rows));
     GameObject& list = UiObject("Key List", content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, height}});
     SetPreferred(list, {-1, height});
@@ -207,7 +208,7 @@ void AddAudioSettings(GameObject& window, Transform& content) {
 
 } // namespace
 
-GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
+GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent, const CareerWindows& career) {
     Transform* content = nullptr;
     auto& window = AddCenteredWindow<GameUI::SettingsWindow>(parent, "Settings", "Window_Settings",
                                                              SettingsPanel, content);
@@ -233,6 +234,7 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent) {
     AddNotationRow(*content);
     AddFrameRateRow(*content);
     AddAudioSettings(window.GetGameObject(), *content);
+    AddCareerButtons(*content, career);
     AddSaveRows(*content);
     AddKeyList(*content);
     return window;

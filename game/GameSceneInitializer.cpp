@@ -64,11 +64,13 @@ void GameSceneInitializer::InitCareer() {
     _achievementEarned = _gameInfo->Career().OnAchievementEarned.Connect([this](const std::string& id) {
         const std::string name = "Achievement_" + id;
         AnalyticsSerivce::Track(name, AnalyticsData(1, name));
+        if (!_started) _earnedAtStart.push_back(id);
         ApplyDamageFactor();
     });
     ApplyDamageFactor();
     // Last: what the saved counts already reach is earned now, with its event and its factor.
     _achievements = std::make_unique<AchievementWatch>(*_gameInfo, Data::LoadAchievements());
+    _started = true;
 }
 
 void GameSceneInitializer::ApplyDamageFactor() {

@@ -63,6 +63,8 @@ public:
     [[nodiscard]] const RelaunchRules& Rules() const { return _rules; }
     // The achievements and their progress (nullptr before the start-up has made them).
     [[nodiscard]] const AchievementWatch* Achievements() const { return _achievements.get(); }
+    // The ids of the achievements that the start-up itself earned, in order (for the toast).
+    [[nodiscard]] const std::vector<std::string>& EarnedAtStart() const { return _earnedAtStart; }
 
     // The start-up. It catches nothing: a failing step stops it, and the later steps do not run.
     void Awake() override;
@@ -97,6 +99,8 @@ private:
     std::unique_ptr<PlayRecorder> _playRecorder;
     std::unique_ptr<AchievementWatch> _achievements;
     Engine::ScopedConnection _achievementEarned;
+    std::vector<std::string> _earnedAtStart;
+    bool _started = false;
 };
 
 } // namespace Idle::Game

@@ -30,11 +30,11 @@ bool SaveClipboard::Export() {
             throw SaveTransferError("the clipboard refused it");
         SaveNotices::Report("the saved game (" + LevelOf(*Data::FromJsonText<Data::JsonSavedData>(text)) +
                                 ") was copied to the clipboard",
-                            "Saved game copied to the clipboard");
+                            {SaveNoticeKey::Exported});
         return true;
     } catch (const SaveTransferError& e) {
         SaveNotices::Report(std::string("the saved game was not copied to the clipboard: ") + e.what(),
-                            "Saved game not copied to the clipboard");
+                            {SaveNoticeKey::ExportFailed});
         return false;
     }
 }
@@ -48,7 +48,7 @@ bool SaveClipboard::Import() {
         return true;
     } catch (const SaveTransferError& e) {
         SaveNotices::Report(std::string("nothing was imported: the clipboard ") + e.what(),
-                            "The clipboard holds no saved game: nothing changed");
+                            {SaveNoticeKey::NoSaveInClipboard});
         return false;
     }
 }
@@ -69,10 +69,10 @@ bool SaveClipboard::ConfirmImport() {
         SaveNotices::Report("the saved game from the clipboard (" + LevelOf(document) +
                                 ") replaced the game" +
                                 (kept.empty() ? "" : ", which was kept in " + kept.string()),
-                            "Saved game imported from the clipboard");
+                            {SaveNoticeKey::Imported});
     } catch (const SaveTransferError& e) {
         SaveNotices::Report(std::string("the saved game from the clipboard was not imported: ") + e.what(),
-                            "Import failed: the game goes on unchanged");
+                            {SaveNoticeKey::ImportFailed});
         return false;
     }
     Engine::SceneManager::LoadScene(GetGameObject().GetScene().BuildIndex());

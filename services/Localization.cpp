@@ -113,10 +113,34 @@ std::string LocalizedText(const std::string& key) {
     return service ? service->GetValue(key) : key;
 }
 
+std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    return FormatText(pattern, std::span<const std::string_view>(arguments.begin(), arguments.size()));
+}
+
+std::string FormatText(std::string_view pattern, std::span<const std::string_view> arguments) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const std::size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string_view::npos;
+        const std::string_view inside =
+            close == std::string_view::npos ? std::string_view() : pattern.substr(i + 1, close - i - 1);
+        if (inside.size() == 1 && inside[0] >= '0' && inside[0] <= '9' &&
+            static_cast<std::size_t>(inside[0] - '0') < arguments.size()) {
+            text += arguments[static_cast<std::size_t>(inside[0] - '0')];
+            i = close + 1;
+        } else {
+            text += pattern[i++];
+        }
+    }
+    return text;
+}
+
+std::string LocalizedFormat(const std::string& key, std::initializer_list<std::string_view> arguments) {
+    return FormatText(LocalizedText(key), arguments);
+}
+
 std::string LocalizedText(const std::string& key, const std::string& value) {
-    std::string text = LocalizedText(key);
-    const std::size_t slot = text.find("{0}");
-    return slot == std::string::npos ? text + " " + value : text.replace(slot, 3, value);
+    const std::string text = LocalizedText(key);
+    return text.find("{0}") == std::string::npos ? text + " " + value : FormatText(text, {value});
 }
 
 } // namespace Idle::GameSpace

@@ -5,8 +5,11 @@
 #include "services/Singleton.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace Idle::GameSpace {
@@ -67,5 +70,14 @@ private:
 [[nodiscard]] std::string LocalizedText(const std::string& key);
 // The text of key with "{0}" replaced by value; a text without "{0}" gets value after a space.
 [[nodiscard]] std::string LocalizedText(const std::string& key, const std::string& value);
+
+// The pattern with "{0}", "{1}", ... replaced by the arguments of those numbers ("{0}h {1}m" with
+// 1 and 05 is "1h 05m"); a placeholder without an argument stays as it is.
+[[nodiscard]] std::string FormatText(std::string_view pattern, std::span<const std::string_view> arguments);
+[[nodiscard]] std::string FormatText(std::string_view pattern,
+                                     std::initializer_list<std::string_view> arguments);
+// FormatText of the text of key in the current language.
+[[nodiscard]] std::string LocalizedFormat(const std::string& key,
+                                          std::initializer_list<std::string_view> arguments);
 
 } // namespace Idle::GameSpace

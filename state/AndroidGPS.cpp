@@ -77,7 +77,7 @@ void TellWriteFailure(const std::string& why) {
     Idle::Game::SaveNotices::Report(
         "the cloud copy of the saved game could not be written (" + why +
             "); the local save is complete, and every later save tries the cloud again",
-        "Cloud save failed: the local save is kept");
+        {Idle::Game::SaveNoticeKey::CloudWriteFailed});
 }
 
 void FinishWrite() {

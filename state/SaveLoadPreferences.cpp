@@ -41,12 +41,12 @@ void SaveLoadPreferences::SetAside(const std::string& key, const std::string& st
             SaveNotices::Report("the saved game in " + file +
                                     " cannot be read, and it could not be kept aside (" + why +
                                     "); nothing is saved over it until it can be kept",
-                                "Damaged save could not be kept aside: saving is held");
+                                {SaveNoticeKey::DamagedLocalHeld});
         return;
     }
     SaveNotices::Report("the saved game in " + file + " cannot be read; it was kept in " + kept.string() +
                             " and a new game begins",
-                        "Damaged save kept in " + kept.filename().string() + "; a new game begins");
+                        {SaveNoticeKey::DamagedLocalKept, {kept.filename().string()}});
     Engine::Preferences& store = Engine::Preferences::Current();
     store.DeleteKey(key);
     store.Save();
@@ -63,16 +63,15 @@ bool KeepEntry(const std::string& name, const std::string& stored, const std::st
                                                     why, newlyHeld);
     const std::string file = Engine::Preferences::Current().File().string();
     if (!kept.empty()) {
-        SaveNotices::Report("the saved game in " + file + " " + fault + "; it was kept, as it was stored, in " +
-                                kept.string(),
-                            "Damaged save kept in " + kept.filename().string(), "Save_DamagedKept",
-                            kept.filename().string());
+        SaveNotices::Report("the saved game in " + file + " " + fault +
+                                "; it was kept, as it was stored, in " + kept.string(),
+                            {SaveNoticeKey::DamagedKept, {kept.filename().string()}});
         return true;
     }
     if (newlyHeld) {
         SaveNotices::Report("the saved game in " + file + " " + fault + ", and it could not be kept aside (" +
                                 why + "); nothing is saved over it until it can be kept",
-                            "Damaged save could not be kept aside: saving is held");
+                            {SaveNoticeKey::DamagedLocalHeld});
     }
     return false;
 }

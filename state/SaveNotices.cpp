@@ -7,8 +7,7 @@ namespace {
 
 struct NoticeState {
     std::vector<std::string> notices;
-    std::vector<std::string> screenLines;
-    std::vector<SaveNotices::LineKey> lineKeys;
+    std::vector<SaveNotices::ScreenLine> screenLines;
     SaveNotices::Sink sink;
     std::string lastingKey;
     unsigned generation = 0;
@@ -21,16 +20,10 @@ NoticeState& State() {
 
 } // namespace
 
-void SaveNotices::Report(const std::string& message, const std::string& screenLine) {
-    Report(message, screenLine, {}, {});
-}
-
-void SaveNotices::Report(const std::string& message, const std::string& screenLine, const std::string& key,
-                         const std::string& argument) {
+void SaveNotices::Report(const std::string& message, ScreenLine screenLine) {
     auto& state = State();
-    state.lineKeys.push_back({key, argument});
     state.notices.push_back(message);
-    state.screenLines.push_back(screenLine);
+    state.screenLines.push_back(std::move(screenLine));
     ++state.generation;
     if (state.sink) state.sink(message);
 }
@@ -39,18 +32,13 @@ const std::vector<std::string>& SaveNotices::All() {
     return State().notices;
 }
 
-const std::vector<std::string>& SaveNotices::ScreenLines() {
+const std::vector<SaveNotices::ScreenLine>& SaveNotices::ScreenLines() {
     return State().screenLines;
-}
-
-const std::vector<SaveNotices::LineKey>& SaveNotices::ScreenLineKeys() {
-    return State().lineKeys;
 }
 
 void SaveNotices::Clear() {
     State().notices.clear();
     State().screenLines.clear();
-    State().lineKeys.clear();
     ++State().generation;
 }
 

@@ -80,13 +80,12 @@ void KeepIncompleteCloudCopy(const std::string& text, const std::string& missing
     if (!kept.empty())
         SaveNotices::Report("the cloud copy of the saved game has no \"" + missing +
                                 "\" (a damaged key); it was kept, as it was, in " + kept.string(),
-                            "Damaged cloud save kept in " + kept.filename().string(), "Save_DamagedKept",
-                            kept.filename().string());
+                            {SaveNoticeKey::DamagedKept, {kept.filename().string()}});
     else if (newlyHeld)
         SaveNotices::Report("the cloud copy of the saved game has no \"" + missing +
                                 "\", and it could not be kept aside (" + why +
                                 "); nothing is saved until it can be kept",
-                            "Damaged cloud save could not be kept aside: saving is held");
+                            {SaveNoticeKey::DamagedCloudHeld});
 }
 
 // The cloud document from the read's answer; the start document (never saved, so it cannot win)
@@ -107,12 +106,12 @@ std::optional<Data::JsonSavedData> CloudDocument(SavedGameRequestStatus status,
     if (!kept.empty()) {
         SaveNotices::Report("the cloud copy of the saved game cannot be read; it was kept in " +
                                 kept.string(),
-                            "Damaged cloud save kept in " + kept.filename().string());
+                            {SaveNoticeKey::DamagedCloudKept, {kept.filename().string()}});
     } else if (newlyHeld) {
         SaveNotices::Report(
             "the cloud copy of the saved game cannot be read, and it could not be kept aside (" + why +
                 "); nothing is saved until it can be kept",
-            "Damaged cloud save could not be kept aside: saving is held");
+            {SaveNoticeKey::DamagedCloudHeld});
     }
     return std::nullopt;
 }
@@ -143,14 +142,14 @@ void KeepLosingCopy(const Data::JsonSavedData& loser, bool loserIsLocal, const D
     const auto kept = Files::HeldCopies::KeepOrHold(
         {SavedGame::BackupFolder(), loserIsLocal ? SavedGame::SaveKey : CloudStem, ".json", text}, why,
         newlyHeld);
-    const std::string chosen = std::string(loserIsLocal ? "Cloud" : "Local") + " save chosen";
     if (!kept.empty()) {
         SaveNotices::Report(choice + "; the " + losing + " copy was kept in " + kept.string(),
-                            chosen + "; the " + losing + " one was kept in " + kept.filename().string());
+                            {loserIsLocal ? SaveNoticeKey::CloudChosenLocalKept : SaveNoticeKey::LocalChosenCloudKept,
+                             {kept.filename().string()}});
     } else if (newlyHeld) {
         SaveNotices::Report(choice + "; the " + losing + " copy could not be kept (" + why +
                                 "), so neither copy is saved over until it can be",
-                            chosen + "; the " + losing + " one could not be kept: saving is held");
+                            {loserIsLocal ? SaveNoticeKey::CloudChosenLocalHeld : SaveNoticeKey::LocalChosenCloudHeld});
     }
 }
 
@@ -161,7 +160,7 @@ bool ReleaseHeldCopies() {
     HeldWinner().reset();
     SaveNotices::SetLasting({});
     SaveNotices::Report("the copies held back are kept now; saving goes on",
-                        "Held saves kept; saving goes on");
+                        {SaveNoticeKey::HeldCopiesKept});
     return true;
 }
 
@@ -190,7 +189,7 @@ void WriteHeldSession(const std::string& text) {
         if (!std::exchange(state.toldUnsaved, true))
             SaveNotices::Report(std::string("saving is held, and this session could not be written to ") +
                                     file.string() + " either (" + error.what() + ")",
-                                "Saving is held and this session cannot be written");
+                                {SaveNoticeKey::HeldSessionUnwritten});
         return;
     }
     state.unsaved = false;
@@ -199,7 +198,7 @@ void WriteHeldSession(const std::string& text) {
     if (!std::exchange(state.toldWritten, true))
         SaveNotices::Report("saving is held; this session is written to " + file.string() +
                                 " until the stores can be written again",
-                            "Saving is held; this session is kept in " + file.filename().string());
+                            {SaveNoticeKey::HeldSessionKept, {file.filename().string()}});
 }
 
 // The held session of an earlier run, or none. One that cannot be read is kept under "damaged/"
@@ -220,7 +219,7 @@ std::optional<Data::JsonSavedData> ReadHeldSession() {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
         SaveNotices::Report("the held session " + file.string() + " cannot be read; it was kept in " + kept.string(),
-                            "Damaged held session kept in " + kept.filename().string());
+                            {SaveNoticeKey::DamagedHeldSessionKept, {kept.filename().string()}});
     } catch (const std::exception&) {
     }
     return std::nullopt;
@@ -268,7 +267,7 @@ std::optional<Data::JsonSavedData> SavedGame::LocalCandidate() const {
             SaveNotices::Report(std::string("the ") + (heldWins ? "stored" : "held") + " copy (level " +
                                     std::to_string(std::max(loser.Level.CurrentLevel, 1)) +
                                     ") lost to the later one and was kept in " + kept.string(),
-                                "Earlier save kept in " + kept.filename().string());
+                                {SaveNoticeKey::EarlierSaveKept, {kept.filename().string()}});
     }
     return winner;
 }

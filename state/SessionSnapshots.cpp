@@ -76,7 +76,7 @@ std::filesystem::path SessionSnapshots::Keep(const Data::JsonSavedData& document
     } catch (const std::exception& error) {
         SaveNotices::Report("the backup of this session's starting save could not be written in " +
                                 folder.string() + " (" + error.what() + ")",
-                            "Session backup could not be written");
+                            {SaveNoticeKey::SessionBackupFailed});
         return {};
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/KeyboardShortcuts.h"
 
 #include "engine/EventSystem.h"
+#include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Input.h"
 #include "engine/RectTransform.h"
@@ -41,6 +42,14 @@ void KeyboardShortcuts::Update() {
         Engine::Button* button = entry.button.Get();
         if (button && Reachable(*button)) button->Click();
     }
+    for (const WindowKey& entry : fields.windows) {
+        Window* window = entry.window.Get();
+        if (!window || !Engine::Input::GetKeyDown(entry.key)) continue;
+        if (window->GetGameObject().ActiveInHierarchy())
+            window->Close(nullptr);
+        else
+            window->Open(nullptr);
+    }
     for (std::size_t i = 0; i < std::size(MultiplierKeys); ++i) {
         if (Engine::Input::GetKeyDown(MultiplierKeys[i])) OnChooseMultiplier.Raise(i);
     }
@@ -63,6 +72,7 @@ void KeyboardShortcuts::Escape() {
 
 void KeyboardShortcuts::OnCloned(const Engine::CloneMap& map) {
     for (ButtonKey& entry : fields.buttons) map.Remap(entry.button);
+    for (WindowKey& entry : fields.windows) map.Remap(entry.window);
     map.Remap(fields.windowsStorage);
     map.Remap(fields.popups);
     map.Remap(fields.settingsButton);

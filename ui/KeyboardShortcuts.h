@@ -16,7 +16,7 @@ namespace Idle::Game::UI {
 
 // The keyboard's way through the interface: a key presses its button as a click on its middle would
 // (the level arrows, the window bar's buttons; not while a pop-up covers it), 1 to 6 choose the purchase
-// multiplier's quantity, and Escape closes the window on top or, with none open, opens the settings. Nothing
+// multiplier's quantity, a key of a pop-up opens or closes it, and Escape closes the window on top or, with none open, opens the settings. Nothing
 // answers while the block panel covers the interface.
 class KeyboardShortcuts final : public Engine::Component {
 public:
@@ -26,8 +26,15 @@ public:
         Engine::Handle<Engine::Button> button;
     };
 
+    // A key and the pop-up it opens (or, while open, closes).
+    struct WindowKey {
+        std::string key;
+        Engine::Handle<Window> window;
+    };
+
     struct Fields {
         std::vector<ButtonKey> buttons;
+        std::vector<WindowKey> windows;
         Engine::Handle<WindowsStorage> windowsStorage; // the window bar's open window, the block panel
         Engine::Handle<Engine::Transform> popups;      // parent of the pop-ups opened past the storage
         Engine::Handle<Engine::Button> settingsButton; // what Escape presses with no window open

@@ -5,9 +5,23 @@
 #include "state/SaveNotices.h"
 
 #include <algorithm>
-#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Idle::Game::UI {
+
+std::string SaveNoticeDisplay::ScreenText(int maxLines) {
+    const auto& lines = SaveNotices::ScreenLines();
+    const auto shown = static_cast<std::size_t>(std::max(maxLines, 0));
+    std::string text;
+    for (std::size_t i = lines.size() > shown ? lines.size() - shown : 0; i < lines.size(); ++i) {
+        const SaveNotices::ScreenLine& line = lines[i];
+        const std::vector<std::string_view> arguments(line.arguments.begin(), line.arguments.end());
+        text.append(text.empty() ? "" : "\n")
+            .append(GameSpace::FormatText(GameSpace::LocalizedText(line.key), arguments));
+    }
+    return text;
+}
 
 void SaveNoticeDisplay::Update() {
     Engine::TextLabel* label = fields._tmpValue.Get();
@@ -17,25 +31,18 @@ void SaveNoticeDisplay::Update() {
     if (!_shownAny || generation != _shownGeneration) {
         _shownAny = true;
         _shownGeneration = generation;
-        const auto& lines = SaveNotices::ScreenLines();
-        std::string text;
-        const auto shown = static_cast<std::size_t>(std::max(fields.maxLines, 0));
-        for (std::size_t i = lines.size() > shown ? lines.size() - shown : 0; i < lines.size(); ++i)
-            text.append(text.empty() ? "" : "\n").append(LineText(i));
-        label->SetText(WithLasting(text));
+        label->SetText(WithLasting(ScreenText(fields.maxLines)));
         _hideAt = now + fields.showSeconds;
     } else if (now >= _hideAt && label->Text() != WithLasting({})) {
         label->SetText(WithLasting({}));
     }
 }
 
-// A line in the current language when it has a key, else as reported.
-std::string SaveNoticeDisplay::LineText(std::size_t index) {
-    const auto& keys = SaveNotices::ScreenLineKeys();
-    if (index >= keys.size() || keys[index].key.empty()) return SaveNotices::ScreenLines()[index];
-    std::string text = GameSpace::LocalizedText(keys[index].key);
-    if (const auto slot = text.find("{0}"); slot != std::string::npos) text.replace(slot, 3, keys[index].argument);
-    return text;
+void SaveNoticeDisplay::ChangeLocalization() {
+    Engine::TextLabel* label = fields._tmpValue.Get();
+    if (!label || !_shownAny) return;
+    const bool passing = Engine::Time::GameTime() < _hideAt;
+    label->SetText(WithLasting(passing ? ScreenText(fields.maxLines) : std::string()));
 }
 
 // A lasting state (saving held) stays on screen after the passing notices go, in the current language.

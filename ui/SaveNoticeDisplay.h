@@ -2,6 +2,9 @@
 
 #include "engine/Component.h"
 #include "engine/Graphic.h"
+#include "services/ILocalizationItem.h"
+
+#include <string>
 
 #include <cstddef>
 #include <string>
@@ -9,8 +12,9 @@
 namespace Idle::Game::UI {
 
 // Shows the save storage's notices (SaveNotices::ScreenLines), the latest last, for a while after
-// each new one: the player learns that a copy was kept aside or that saving is held.
-class SaveNoticeDisplay final : public Engine::Component {
+// each new one: the player learns that a copy was kept aside or that saving is held. The lines are
+// in the current language and follow a change of it while shown.
+class SaveNoticeDisplay final : public Engine::Component, public ILocalizationItem {
 public:
     struct Fields {
         Engine::Handle<Engine::TextLabel> _tmpValue; // the label that shows them
@@ -20,13 +24,17 @@ public:
     Fields fields;
 
     void Update() override;
+    // Shows the lines on screen again in the current language.
+    void ChangeLocalization() override;
+
+    // The latest `maxLines` screen lines in the current language, one a line, the latest last.
+    [[nodiscard]] static std::string ScreenText(int maxLines);
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     static std::string WithLasting(const std::string& text);
-    static std::string LineText(std::size_t index);
 
     bool _shownAny = false;
     unsigned _shownGeneration = 0;

@@ -1,7 +1,9 @@
 #include "upgrades/Timer.h"
 
-#include <cstdio>
+#include "services/Localization.h"
+
 #include <limits>
+#include <string>
 
 namespace Idle::Game {
 
@@ -49,16 +51,21 @@ std::string Timer::ToString(int seconds) {
     return seconds >= 3600 ? GetHours(seconds) : GetMinutes(seconds);
 }
 
+namespace {
+
+std::string TwoDigits(int value) {
+    return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
+} // namespace
+
 std::string Timer::GetHours(int seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%dh %02dm", seconds / 3600, seconds % 3600 / 60);
-    return text;
+    return GameSpace::LocalizedFormat(HoursKey,
+                                      {std::to_string(seconds / 3600), TwoDigits(seconds % 3600 / 60)});
 }
 
 std::string Timer::GetMinutes(int seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%dm %02ds", seconds / 60, seconds % 60);
-    return text;
+    return GameSpace::LocalizedFormat(MinutesKey, {std::to_string(seconds / 60), TwoDigits(seconds % 60)});
 }
 
 } // namespace Idle::Game

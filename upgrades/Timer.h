@@ -26,8 +26,14 @@ public:
     // Starts a countdown that was asked for before the timer was enabled.
     void OnEnable() override;
 
-    // The text of a remaining time: "{h}h {mm}m" from an hour on, else "{m}m {ss}s".
+    // The text of a remaining time in the current language: from an hour on the hours and minutes
+    // ("1h 05m", "1ч 05м"), else the minutes and seconds ("9m 59s", "9м 59с").
     [[nodiscard]] static std::string ToString(int seconds);
+
+    // The text keys of the two forms, "{0}" standing for the hours or minutes, "{1}" for the two
+    // digits of the minutes or seconds.
+    static constexpr const char* HoursKey = "Timer_Hours";
+    static constexpr const char* MinutesKey = "Timer_Minutes";
 
 private:
     Engine::Routine TickTimer(Engine::MonotonicTime dateEnd);

@@ -276,4 +276,11 @@ TEST_F(LocalizationTest, TheNotationIsStoredRefreshesTheItemsAndIsTakenAtTheNext
     }
 }
 
+TEST(FormatText, PutsEachArgumentInItsPlaceholder) {
+    using Idle::GameSpace::FormatText;
+    EXPECT_EQ(FormatText("{0}h {1}m", {"1", "05"}), "1h 05m");
+    EXPECT_EQ(FormatText("{1} of {0}, {1}", {"a", "b"}), "b of a, b");
+    EXPECT_EQ(FormatText("{2} {x} {} {", {"a"}), "{2} {x} {} {"); // no such argument: left alone
+}
+
 } // namespace

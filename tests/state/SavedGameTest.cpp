@@ -436,7 +436,7 @@ TEST_F(SavedGameTest, ADocumentLackingAKeyEverySaveHoldsIsKeptAsItWasBeforeItIsR
     for (const auto& file : damaged) kept.push_back(ReadText(file));
     EXPECT_NE(std::find(kept.begin(), kept.end(), stored), kept.end()) << "the local entry as it was stored";
     EXPECT_NE(std::find(kept.begin(), kept.end(), cloudText), kept.end()) << "the cloud copy as it was";
-    const auto& keys = SaveNotices::ScreenLineKeys();
+    const auto& keys = SaveNotices::ScreenLines();
     EXPECT_GE(std::count_if(keys.begin(), keys.end(), [](const auto& k) { return k.key == "Save_DamagedKept"; }), 2);
 
     // The next save replaces both copies; the kept ones stay.

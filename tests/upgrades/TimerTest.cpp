@@ -2,6 +2,8 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "services/Localization.h"
+#include "tests/services/ServicesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@ using Idle::Game::Timer;
 // and what it has reported.
 class TimerTest : public ::testing::Test {
 protected:
-    TimerTest() {
+    TimerTest() : services(false) {
         auto headless = std::make_unique<Engine::HeadlessBackend>(0.1);
         backend = headless.get();
         app = std::make_unique<Engine::Application>(std::move(headless));
@@ -39,6 +41,9 @@ protected:
         for (int i = 0; i < count; ++i) app->Frame();
     }
 
+    ~TimerTest() override { app.reset(); } // the quit notification runs inside the environment
+
+    ServiceEnvironment services; // the shipped tables
     std::unique_ptr<Engine::Application> app;
     Engine::HeadlessBackend* backend = nullptr;
     Timer* timer = nullptr;
@@ -46,13 +51,19 @@ protected:
     int ends = 0;
 };
 
-TEST(TimerText, HoursFromAnHourOnElseMinutesWithTwoDigitsAfterThem) {
+TEST_F(TimerTest, TheTextHasHoursFromAnHourOnElseMinutesWithTwoDigitsAfterThemInEitherLanguage) {
     const struct {
         int seconds;
-        const char* text;
-    } cases[] = {{7325, "2h 02m"}, {3600, "1h 00m"}, {3599, "59m 59s"}, {599, "9m 59s"},
-                 {65, "1m 05s"},   {5, "0m 05s"},    {1, "0m 01s"},     {360000, "100h 00m"}};
-    for (const auto& c : cases) EXPECT_EQ(Timer::ToString(c.seconds), c.text) << c.seconds;
+        const char* english;
+        const char* russian;
+    } cases[] = {{7325, "2h 02m", "2ч 02м"},   {7140, "1h 59m", "1ч 59м"},      {3600, "1h 00m", "1ч 00м"},
+                 {3599, "59m 59s", "59м 59с"}, {598, "9m 58s", "9м 58с"},       {65, "1m 05s", "1м 05с"},
+                 {1, "0m 01s", "0м 01с"},      {360000, "100h 00m", "100ч 00м"}};
+    auto& localization = *Idle::GameSpace::Localization::Instance();
+    for (const auto& c : cases) EXPECT_EQ(Timer::ToString(c.seconds), c.english) << c.seconds;
+    localization.SetLanguage(Engine::SystemLanguage::Russian);
+    for (const auto& c : cases) EXPECT_EQ(Timer::ToString(c.seconds), c.russian) << c.seconds;
+    localization.SetLanguage(Engine::SystemLanguage::English);
 }
 
 TEST_F(TimerTest, AnEndTimeInThePastEndsInsideStartTimerWithoutATick) {
