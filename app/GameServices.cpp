@@ -54,6 +54,8 @@ GameServices::GameServices(const std::filesystem::path& dataFolder, const GameOp
     RemoveStaleTemporaries(dataFolder);
     try {
         _preferences = std::make_unique<Engine::Preferences>(dataFolder / Engine::Preferences::FileName);
+        // A folder removed under the game is made again by the next save: the lock must come with it.
+        _preferences->SetSaveGuard([lock = _lock.get()] { return lock->Reassert(); });
     } catch (const Engine::PreferencesError& e) {
         throw GameServicesError(std::string("preferences: ") + e.what(), 1);
     }

@@ -46,6 +46,7 @@ public:
         const auto folder = VeskoLibrary::GPS::CloudFolder(dataFolder, game.cloudDir);
         std::error_code ec;
         if (game.offline || (!game.cloudDir && !std::filesystem::is_directory(folder, ec))) return;
+        _exists = true;
         AndroidGPS::Install(VeskoLibrary::GPS::CreateCloudClient(
             dataFolder, game.cloudDir, false,
             [this](std::function<void()> task) { _queue.push_back(std::move(task)); }));
@@ -61,6 +62,23 @@ public:
     ImportCloud& operator=(const ImportCloud&) = delete;
 
     [[nodiscard]] bool SignedIn() const { return AndroidGPS::IsAuthenticated(); }
+    // Whether the player has a cloud here, which the import must reach.
+    [[nodiscard]] bool Exists() const { return _exists; }
+
+    // Whether the cloud copy now reads as text, asked of the cloud itself: the write reports nothing.
+    bool Holds(const std::string& text) {
+        bool answered = false;
+        bool same = false;
+        AndroidGPS::ReadSaveData(Game::SavedGame::SaveKey, [&](auto status, auto data) {
+            answered = true;
+            same = status == VeskoLibrary::GPS::SavedGameRequestStatus::Success && data &&
+                   std::string(data->begin(), data->end()) == text;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + CloudWait;
+        while (!answered && std::chrono::steady_clock::now() < deadline)
+            if (!RunQueue()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return same;
+    }
 
     // Runs the answers until the write is done; false when it was still going when the wait ended.
     bool FinishWrite() {
@@ -85,6 +103,7 @@ private:
     }
 
     std::vector<std::function<void()>> _queue;
+    bool _exists = false;
 };
 
 int Export(const std::filesystem::path& file, std::ostream& out, std::ostream& errors) {
@@ -156,10 +175,18 @@ int Import(const std::filesystem::path& file, const GameServices& services, cons
     out << "The saved game in " << file.string() << " (" << LevelOf(document) << ") is now the game's";
     if (!kept.empty()) out << "; the game it replaced was kept in " << kept.string();
     out << "\n";
+    if (!cloud.Exists()) return 0;
     if (cloud.SignedIn() && !cloud.FinishWrite())
         errors << Program
                << ": the cloud copy was still being written when the wait ended; the local "
                   "save is complete\n";
+    // Else the older cloud copy of another game would win the next start and undo the import.
+    if (!cloud.SignedIn() || !cloud.Holds(Game::SaveTransfer::ExportText())) {
+        errors << Program << ": the cloud copy could not be written (the cloud is unavailable or held "
+               << "by a running game), so the next start may choose it over the import; import again "
+               << "when the game is closed\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -9,7 +9,9 @@
 #include "services/NotationButton.h"
 #include "ui/AudioSettingsDisplay.h"
 #include "ui/AudioSettingsImageDisplay.h"
+#include "ui/ComfortSettingsDisplay.h"
 #include "ui/FrameRateButton.h"
+#include "ui/PanelFit.h"
 #include "ui/SwitchImageSprite.h"
 
 #include <string>
@@ -24,7 +26,7 @@ using Engine::Vector2;
 namespace GameUI = Idle::Game::UI;
 
 // Sizes in canvas units of the 1080 x 1920 reference.
-constexpr Vector2 SettingsPanel{860, 1784}; // the languages, numbers, frame rate, sound and music, windows, saves, the keys
+constexpr Vector2 SettingsPanel{860, 1784}; // its height follows the rows, up to the room (PanelFit)
 constexpr float KeyRow = 46;
 constexpr float KeyColumn = 300; // the keys' column; what they do takes the rest of the row
 constexpr Vector2 LanguageButton{340, 120};
@@ -139,7 +141,7 @@ void AddSaveRows(Transform& content) {
 }
 
 // A row of the settings window: an icon and a caption at the left, a toggle at the right that
-// shows the switch's state by its sprite.
+// shows the switch's state by its sprite (the audio and comfort switches).
 VeskoLibrary::UI::SwitchImageSprite& AddAudioRow(Transform& content, const std::string& name,
                                                  const char* icon, const std::string& key) {
     GameObject& row = UiObject(name + " Row", content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, AudioRowHeight}});
@@ -206,6 +208,14 @@ void AddAudioSettings(GameObject& window, Transform& content) {
     window.AddComponent<GameSpace::AudioSettingsImageDisplay>().fields = {&display, &sound, &music};
 }
 
+// The switches of the kill's camera shake and screen flash.
+void AddComfortSettings(GameObject& window, Transform& content) {
+    AddHeading(content, "Comfort Caption", "Settings_Comfort");
+    auto& shake = AddAudioRow(content, "Shake", "Sprites/IconShake.svg", "Settings_Shake");
+    auto& flash = AddAudioRow(content, "Flash", "Sprites/IconFlash.svg", "Settings_Flash");
+    window.AddComponent<GameUI::ComfortSettingsDisplay>().fields = {&shake, &flash};
+}
+
 } // namespace
 
 GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent, const CareerWindows& career) {
@@ -213,10 +223,16 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent, const CareerWindo
     auto& window = AddCenteredWindow<GameUI::SettingsWindow>(parent, "Settings", "Window_Settings",
                                                              SettingsPanel, content);
     window.GetGameObject().SetName(SettingsTemplateName);
-    // A stack of setting rows: the audio switches join it below the languages.
-    auto& stack = content->GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    // A stack of setting rows that scrolls when it is taller than the room the panel may take; the
+    // panel is as tall as the rows ask, up to that room.
+    Transform& rows = AddRowList(*content, "Settings");
+    auto& stack = *rows.GetGameObject().GetComponent<Engine::VerticalLayoutGroup>();
     stack.fields.spacing = 16;
-    stack.fields.fitToChildren = false;
+    auto& fit = *window.GetGameObject().GetComponent<GameUI::PanelFit>();
+    fit.fields.scaled = {};
+    fit.fields.rows = &stack;
+    fit.fields.chrome = FrameChrome;
+    content = &rows;
     AddHeading(*content, "Language Caption", "Settings_Language");
     GameObject& row =
         UiObject("Language Buttons", *content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, LanguageButton.y}});
@@ -234,6 +250,7 @@ GameUI::SettingsWindow& AddSettingsTemplate(Transform& parent, const CareerWindo
     AddNotationRow(*content);
     AddFrameRateRow(*content);
     AddAudioSettings(window.GetGameObject(), *content);
+    AddComfortSettings(window.GetGameObject(), *content);
     AddCareerButtons(*content, career);
     AddSaveRows(*content);
     AddKeyList(*content);

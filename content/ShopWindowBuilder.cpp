@@ -12,7 +12,9 @@ constexpr Engine::Vector2 ShopPanel{1000, 1480}; // ten offers in two columns
 
 Game::UI::ShopWindow& BuildShopWindow(Engine::Transform& parent) {
     Engine::Transform* content = nullptr;
-    auto& shop = AddCenteredWindow<Game::UI::ShopWindow>(parent, "Shop", "Window_Shop", ShopPanel, content);
+    // Above the window bar, which opened it and must close it again.
+    auto& shop = AddCenteredWindow<Game::UI::ShopWindow>(parent, "Shop", "Window_Shop", ShopPanel, content,
+                                                         WindowBarHeight);
     AddHeading(*content, "Shop Caption", "Shop_Boosters");
     BuildShopOffers(*content, shop);
     return shop;

@@ -12,8 +12,6 @@ using Engine::GameObject;
 using Engine::TextAlignment;
 using Engine::Transform;
 
-constexpr float TitleTop = 28;
-constexpr float TitleHeight = 96;
 constexpr float TitleFont = 52;
 constexpr float CloseSide = 96;
 

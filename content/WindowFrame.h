@@ -5,6 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "ui/MovableSideUiAxisY.h"
+#include "ui/PanelFit.h"
 #include "ui/Window.h"
 
 #include <string>
@@ -21,6 +22,11 @@ inline constexpr float BarButtonInset = 8;
 inline constexpr float SideMargin = 16;       // side windows' distance from the screen's sides
 inline constexpr float SideWindowTop = 0.70f; // fraction of the screen height
 inline constexpr int SlideDistance = 2000;    // rest far below the screen, whatever its height
+inline constexpr float WindowMargin = 24;     // a centred panel's least distance from the screen's edges
+inline constexpr float TitleTop = 28;
+inline constexpr float TitleHeight = 96;
+// A window panel's height beyond its content area: the title above it and the insets.
+inline constexpr float FrameChrome = TitleTop + TitleHeight + 2 * FrameInset;
 
 // The title, close button and content area of a window's panel; returns the content area.
 Engine::Transform& AddFrame(Engine::GameObject& panel, const std::string& name, Game::UI::WindowFields& fields,
@@ -52,19 +58,34 @@ Kind& AddSlidingWindow(Engine::Transform& canvas, const std::string& name, const
     return window;
 }
 
-// A centred window over a dimmed backdrop that takes every press; inactive until opened.
+// A centred window over a dimmed backdrop that takes every press; inactive until opened. The backdrop
+// and the panel leave reserveBottom canvas units free along the bottom edge (so that the window bar
+// stays pressable under a window it opened), and the panel stays inside the room left (PanelFit on
+// the window's object: the panel is scaled down as a whole unless its builder lets it follow rows).
 template <class Kind>
 Kind& AddCenteredWindow(Engine::Transform& parent, const std::string& name, const std::string& titleKey,
-                        Engine::Vector2 size, Engine::Transform*& content) {
+                        Engine::Vector2 size, Engine::Transform*& content, float reserveBottom = 0) {
     Engine::GameObject& object = UiObject(name + " Window", parent, Fill());
     auto& group = object.AddComponent<Engine::CanvasGroup>();
     auto& window = object.AddComponent<Kind>();
-    AddImage(UiObject(name + " Backdrop", object.GetTransform(), Fill()), "", WindowBackdrop, true);
-    Engine::GameObject& panel = UiObject(name + " Panel", object.GetTransform(),
-                                         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size});
+    const Engine::Vector2 lift{0, reserveBottom / 2};
+    AddImage(UiObject(name + " Backdrop", object.GetTransform(),
+                      {{0, 0}, {1, 1}, {0.5f, 0.5f}, lift, {0, -reserveBottom}}),
+             "", WindowBackdrop, true);
+    Engine::GameObject& room =
+        UiObject(name + " Room", object.GetTransform(),
+                 {{0, 0}, {1, 1}, {0.5f, 0.5f}, lift, {-2 * WindowMargin, -reserveBottom - 2 * WindowMargin}});
+    Engine::GameObject& fit = UiObject(name + " Fit", room.GetTransform(), Fill());
+    Engine::GameObject& panel =
+        UiObject(name + " Panel", fit.GetTransform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size});
     content = &AddFrame(panel, name, window.fields, titleKey);
     window.fields._mainPanel = &panel.GetTransform();
     window.fields._canvasGroup = &group;
+    auto& panelFit = object.AddComponent<Game::UI::PanelFit>();
+    panelFit.fields.room = room.GetRectTransform();
+    panelFit.fields.panel = panel.GetRectTransform();
+    panelFit.fields.size = size;
+    panelFit.fields.scaled = fit.GetRectTransform();
     object.SetActive(false);
     return window;
 }

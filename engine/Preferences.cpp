@@ -81,6 +81,12 @@ bool Preferences::Serialize(std::string& text) {
         _lastError = _unkeptDamage;
         return false;
     }
+    if (_saveGuard) {
+        if (std::string refused = _saveGuard(); !refused.empty()) {
+            _lastError = std::move(refused);
+            return false;
+        }
+    }
     const std::filesystem::path folder = _file.parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);

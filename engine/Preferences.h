@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,9 @@ public:
     void DeleteAll();
     // Every key, in order.
     [[nodiscard]] std::vector<std::string> Keys() const;
+    // Asked before every save: an empty answer lets it go on, any other refuses it with that reason
+    // (the data folder's lock, taken again when the folder was recreated). Main thread only.
+    void SetSaveGuard(std::function<std::string()> guard) { _saveGuard = std::move(guard); }
 
     // Writes the store to its file (temporary file, flush, rename). Returns false when the file
     // could not be replaced; the old file is then untouched and LastError() says why.
@@ -90,6 +94,7 @@ private:
     nlohmann::json _values = nlohmann::json::object(); // sorted keys keep the file stable
     std::string _lastError;
     std::filesystem::path _damagedCopy;
+    std::function<std::string()> _saveGuard;
     std::string _unkeptDamage; // a damaged file that could not be moved aside: never saved over
     std::unique_ptr<BackgroundWriter> _writer; // made by the first background save
 };

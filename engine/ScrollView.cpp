@@ -34,6 +34,10 @@ bool ScrollView::Rects(Rect& content, Rect& viewport) const {
     return true;
 }
 
+void ScrollView::OnCloned(const CloneMap& map) {
+    map.Remap(fields.content);
+}
+
 Vector2 ScrollView::Offset() const {
     Rect c;
     Rect v;

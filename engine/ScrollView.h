@@ -52,6 +52,10 @@ public:
     void OnEnable() override { _enabled.Join(); }
     void OnDisable() override { _enabled.Leave(); }
 
+protected:
+    // A cloned view scrolls the clone's content, not the original's.
+    void OnCloned(const CloneMap& map) override;
+
 private:
     [[nodiscard]] float Scale() const;
     bool Rects(Rect& content, Rect& viewport) const;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace Idle::Game {
 
@@ -26,7 +27,17 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
+    // Makes sure the lock still holds the folder before a write: when the folder (or its lock file)
+    // was removed or replaced under the running game, the lock is taken again on what stands there
+    // now. Empty when held; otherwise why the folder is not this game's any more (another copy took
+    // it meanwhile), and nothing may be written there.
+    [[nodiscard]] std::string Reassert();
+
 private:
+    // Opens and locks the folder's lock file; the descriptor, or throws DataFolderLockError.
+    static int Take(const std::filesystem::path& folder);
+
+    std::filesystem::path _folder;
     int _fd = -1;
 };
 

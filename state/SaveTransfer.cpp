@@ -155,7 +155,8 @@ std::filesystem::path SaveTransfer::Import(Data::JsonSavedData document, bool wi
         throw SaveTransferError("copies of the game that could not be kept aside yet are held back; "
                                 "free some space in " +
                                 SaveLoadPreferences::DataFolder().string() + " and try again");
-    document.DateSaved = std::min(document.DateSaved, SavedGame::StampNow());
+    // Stamped now: an older stamp would let an older cloud copy win the next start and undo it.
+    document.DateSaved = SavedGame::StampNow();
     const std::string text = Data::ToJsonText(document);
     Engine::Preferences& store = Engine::Preferences::Current();
     const std::optional<std::string> previous =

@@ -354,4 +354,27 @@ TEST_F(FeedbackAndKeys, TheShakeAndFlashSwitchesTurnOffEachOnItsOwn) {
     }
 }
 
+TEST_F(FeedbackAndKeys, TheShopAnswersItsBarButtonAndItsKeyAndGivesWayToAnotherBarButtonAtEveryShape) {
+    StartGame();
+    for (const auto& [width, height] : {std::pair{540, 960}, {960, 960}}) {
+        Engine::Screen::SetSize(width, height);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        Play("click Shop Button\nwait 1\n");
+        EXPECT_EQ(OpenWindowName(), "Shop Window") << size;
+        Play("click Shop Button\nwait 1\n"); // a second press closes it
+        EXPECT_EQ(OpenWindowName(), "") << size;
+        Play("key s\nwait 1\n");
+        EXPECT_EQ(OpenWindowName(), "Shop Window") << size;
+        Play("key s\nwait 1\n");
+        EXPECT_EQ(OpenWindowName(), "") << size;
+        Play("click Shop Button\nwait 1\nclick Turrets Button\nwait 1.5\n"); // another button swaps
+        EXPECT_EQ(OpenWindowName(), "Turrets Window") << size;
+        Play("click Shop Button\nwait 1.5\n");
+        EXPECT_EQ(OpenWindowName(), "Shop Window") << size;
+        Play("key escape\nwait 1\n");
+        EXPECT_EQ(OpenWindowName(), "") << size;
+    }
+    Engine::Screen::SetSize(540, 960); // the screen is process-wide
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/Graphic.h"
 #include "engine/InputScript.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/ScrollView.h"
 #include "services/DataLocalization.h"
 #include "services/Localization.h"
 #include "services/LocalizationTmp.h"
@@ -14,6 +16,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 using Engine::GameObject;
 using Engine::SystemLanguage;
@@ -209,3 +212,65 @@ TEST_F(GameWindowsTest, PressesDuringAWindowsAnimationDoNotReachTheBar) {
 }
 
 } // namespace
+
+TEST_F(GameWindowsTest, TheSettingsStayInsideTheScreenAndScrollToTheirLastRowAtEveryWindowSize) {
+    Start(SystemLanguage::English);
+    const auto objectOf = [](const std::string& name) -> GameObject& {
+        GameObject* object = World::Current().FindActiveObject(name);
+        if (!object) throw std::logic_error("no active " + name);
+        return *object;
+    };
+    const auto rectOf = [&objectOf](const std::string& name) {
+        return objectOf(name).GetRectTransform()->WorldRect();
+    };
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, {960, 960}, {720, 1280}, {540, 1200}, {1080, 2400}, {540, 700}}) {
+        Engine::Screen::SetSize(width, height);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        // With the import question shown, the tallest the settings get.
+        Play("click Settings Button\nwait 1\n");
+        Engine::ScrollView* view = objectOf("Settings List").GetComponent<Engine::ScrollView>();
+        ASSERT_NE(view, nullptr) << "the settings do not scroll";
+        view->ScrollIntoView(*objectOf("Save Buttons").GetRectTransform());
+        Play("click Export Button\nclick Import Button\nwait 0.3\n");
+        ASSERT_NE(World::Current().FindActiveObject("Import Question"), nullptr) << size;
+        const Engine::Rect panel = rectOf("Settings Panel");
+        EXPECT_TRUE(panel.x >= 0 && panel.y >= 0 && panel.x + panel.width <= static_cast<float>(width) &&
+                    panel.y + panel.height <= static_cast<float>(height))
+            << size;
+        const Engine::Rect list = rectOf("Settings List");
+        Play("wheel 270 480 -60\nwait 0.1\n"); // far past the end
+        const Engine::Rect last = rectOf("Key Keys_Escape Row");
+        EXPECT_GE(last.y, list.y - 0.5f) << size << ": the last row is out of reach";
+        EXPECT_LE(last.y + last.height, list.y + list.height + 0.5f) << size;
+        Play("key escape\nwait 1\n");
+        ASSERT_EQ(World::Current().FindActiveObject("Settings Panel"), nullptr) << size;
+    }
+    Engine::Screen::SetSize(540, 960); // the screen is process-wide
+}
+
+TEST_F(GameWindowsTest, OnePressOfTheShakeAndFlashSwitchesFromANewGameStoresThemOffAndTheirTogglesShowIt) {
+    Start(SystemLanguage::English);
+    const auto toggleSprite = [](const char* name) {
+        return World::Current().FindActiveObject(name)->GetComponent<Engine::Image>()->GetSprite().path;
+    };
+    const auto open = [this] {
+        Play("click Settings Button\nwait 1\n");
+        auto* view = World::Current().FindActiveObject("Settings List")->GetComponent<Engine::ScrollView>();
+        view->ScrollIntoView(*World::Current().FindActiveObject("Flash Switch")->GetRectTransform());
+    };
+    open();
+    EXPECT_EQ(toggleSprite("Shake Switch"), "Sprites/ToggleOn.svg");
+    EXPECT_FALSE(prefs->HasKey("Shake"));
+    Play("click Shake Switch\nclick Flash Switch\n");
+    EXPECT_EQ(prefs->GetInt("Shake", -1), 0);
+    EXPECT_EQ(prefs->GetInt("Flash", -1), 0);
+    EXPECT_EQ(toggleSprite("Shake Switch"), "Sprites/ToggleOff.svg");
+    EXPECT_EQ(toggleSprite("Flash Switch"), "Sprites/ToggleOff.svg");
+    Play("key escape\nwait 1\n");
+    open(); // a new copy of the window shows what is stored
+    EXPECT_EQ(toggleSprite("Flash Switch"), "Sprites/ToggleOff.svg");
+    Play("click Flash Switch\n");
+    EXPECT_EQ(prefs->GetInt("Flash", -1), 1);
+    EXPECT_EQ(prefs->GetInt("Shake", -1), 0);
+}

@@ -1,6 +1,7 @@
 #include "tests/e2e/PlayFixture.h"
 
 #include "state/SaveTransfer.h"
+#include "tests/state/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,11 @@ TEST_F(SaveFile, ExportThenImportOnAnotherDataFolderReproducesTheGame) {
     const auto laptop = Folder("laptop");
     ASSERT_EQ(Command(laptop, {"--import-save", file.string()}), 0) << Errors();
     ASSERT_TRUE(LocalSave(laptop));
-    EXPECT_EQ(ToJsonText(*LocalSave(laptop)), ToJsonText(*LocalSave(phone)));
+    auto imported = *LocalSave(laptop);
+    auto original = *LocalSave(phone);
+    EXPECT_GE(imported.DateSaved, original.DateSaved) << "an import is stamped when it is made";
+    imported.DateSaved = original.DateSaved = 0;
+    EXPECT_EQ(ToJsonText(imported), ToJsonText(original));
 
     ASSERT_EQ(Run(laptop, "wait 3\n"), 0);
     EXPECT_EQ(Report()["level"], level);
@@ -59,6 +64,27 @@ TEST_F(SaveFile, ImportingOverAGameKeepsItInBackupsAndWritesTheCloudCopyToo) {
     // The next start plays the imported game, whichever copy it takes.
     ASSERT_EQ(Run(data, "wait 3\n", cloud), 0);
     EXPECT_EQ(Report()["level"], 80);
+}
+
+// Regression: with the cloud game held by a running copy, the import said it was done, and the next
+// start chose the older cloud copy of another game and undid it.
+TEST_F(SaveFile, AnImportWhoseCloudCopyCannotBeWrittenSaysSoAndExitsOne) {
+    const auto data = Folder("data");
+    const std::vector<std::string> cloud = {"--cloud-dir", (data / "cloud").string()};
+    StoreLocalGame(data, 30);
+    ASSERT_EQ(Run(data, "wait 5\n", cloud), 0); // the cloud now holds the level-30 game
+    const auto file = temp.Write("level 80.json", [] {
+        auto document = Idle::Game::SavedGame::CreateStartSavedData();
+        document.DateCreated -= 1; // another game
+        document.Level = {79, 80};
+        return ToJsonText(document);
+    }());
+    {
+        const ForeignLock held(data / "cloud" / "GeneralSavedGame.lock");
+        EXPECT_EQ(Command(data, {"--import-save", file.string(), "--cloud-dir", (data / "cloud").string()}), 1);
+    }
+    EXPECT_NE(Errors().find("the cloud copy could not be written"), std::string::npos) << Errors();
+    EXPECT_EQ(LocalSave(data)->Level.CurrentLevel, 80) << "the local save is the import";
 }
 
 TEST_F(SaveFile, BadFilesAreRefusedWithAReasonAndChangeNothing) {

@@ -140,6 +140,25 @@ TEST(Preferences, ADamagedFileIsKeptWhateverNamesAreTakenAndNeverSavedOverUnkept
     EXPECT_EQ(ReadFile(longName), "{\"c\": ");
 }
 
+TEST(Preferences, ASaveGuardThatAnswersARefusalKeepsTheFileAsItWas) {
+    TempFolder folder;
+    const auto file = folder.Path() / Preferences::FileName;
+    Preferences prefs(file);
+    prefs.SetInt("a", 1);
+    ASSERT_TRUE(prefs.Save());
+    std::string answer = "another copy holds the folder";
+    prefs.SetSaveGuard([&answer] { return answer; });
+    prefs.SetInt("a", 2);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(prefs.SaveInBackground());
+    prefs.WaitForBackgroundSave();
+    EXPECT_EQ(prefs.LastError(), answer);
+    EXPECT_EQ(Preferences(file).GetInt("a"), 1);
+    answer.clear();
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(Preferences(file).GetInt("a"), 2);
+}
+
 TEST(Preferences, FailedSaveReportsWhyAndLeavesTheOldFile) {
     TempFolder folder;
     const auto blocker = folder.Path() / "not-a-folder";

@@ -116,3 +116,13 @@ TEST_F(ScrollViewTest, ContentThatShrinksKeepsTheViewWithinItsEnds) {
     EXPECT_FLOAT_EQ(view->MaxOffset().y, 100);
     EXPECT_FLOAT_EQ(Offset(), 100);
 }
+
+TEST_F(ScrollViewTest, AClonedViewScrollsItsOwnContent) {
+    Engine::ScrollView& copy = Engine::Clone(*view);
+    Frames(1);
+    ASSERT_NE(copy.fields.content.Get(), view->fields.content.Get());
+    EXPECT_TRUE(copy.fields.content->IsChildOf(copy.GetTransform()));
+    copy.SetOffset({0, 200});
+    EXPECT_FLOAT_EQ(copy.Offset().y, 200);
+    EXPECT_FLOAT_EQ(Offset(), 0); // the original stays where it was
+}

@@ -120,21 +120,26 @@ TEST_F(SaveTransferTest, ImportKeepsTheGameItReplacesAndTheCloudCopyFollows) {
     const JsonSavedData imported = GameAtLevel(77);
     const auto kept = SaveTransfer::Import(imported, true);
     frames.RunUntilIdle();
+    JsonSavedData stamped = imported;
+    stamped.DateSaved = Now();
 
     EXPECT_EQ(kept.parent_path(), temp.Path() / "backups");
     EXPECT_TRUE(kept.filename().string().starts_with(SaveTransfer::ReplacedStem)) << kept;
     EXPECT_EQ(ReadText(kept), before);
-    EXPECT_EQ(*LocalTextOnDisk(), ToJsonText(imported));
+    EXPECT_EQ(*LocalTextOnDisk(), ToJsonText(stamped));
     ASSERT_TRUE(CloudGame());
-    EXPECT_EQ(Text(CloudGame()->bytes), ToJsonText(imported));
+    EXPECT_EQ(Text(CloudGame()->bytes), ToJsonText(stamped));
 }
 
-TEST_F(SaveTransferTest, AnImportStampedInTheFutureIsStampedNow) {
-    JsonSavedData document = GameAtLevel(5);
-    document.DateSaved = Idle::Game::Data::SaveDocumentLimits::MaxFileTime;
-    SaveTransfer::Import(document, false);
-    const auto stored = Idle::Game::Data::FromJsonText<JsonSavedData>(*LocalTextOnDisk());
-    EXPECT_LE(stored->DateSaved, Now());
+// Regression: an import kept its old stamp, so an older cloud copy won the next start and undid it.
+TEST_F(SaveTransferTest, AnImportIsStampedNowWhateverItsOwnStamp) {
+    for (const std::int64_t own : {std::int64_t{1}, Idle::Game::Data::SaveDocumentLimits::MaxFileTime}) {
+        JsonSavedData document = GameAtLevel(5);
+        document.DateSaved = own;
+        SaveTransfer::Import(document, false);
+        const auto stored = Idle::Game::Data::FromJsonText<JsonSavedData>(*LocalTextOnDisk());
+        EXPECT_EQ(stored->DateSaved, Now()) << own;
+    }
 }
 
 TEST_F(SaveTransferTest, AnUnreadableSaveThatAnImportReplacesIsKeptAsStored) {
