@@ -55,8 +55,9 @@ function largerFirst(Decimal) {
 }
 
 // ToString on this side: break_infinity.js has no display format of ours, so the loop runs a port of our
-// display text (suffixes, "N0" and "N3" with comma grouping and a decimal point, the " e" form past the
-// table) on break_infinity's mantissa and exponent, built with toFixed and string concatenation.
+// display text (suffixes, "N0" with comma grouping, the three thousands of a unit after a comma as in
+// 1,500K, the " e" form past the table) on break_infinity's mantissa and exponent, built with toFixed and
+// string concatenation.
 function grouped(digits) {
     let out = '';
     for (let i = 0; i < digits.length; ++i) {
@@ -66,10 +67,10 @@ function grouped(digits) {
     return out;
 }
 const n0 = (x) => grouped(x.toFixed(0));
-function n3(x) {
+function thousands(x) {
     const text = x.toFixed(3);
     const point = text.length - 4;
-    return grouped(text.slice(0, point)) + text.slice(point);
+    return grouped(text.slice(0, point)) + ',' + text.slice(point + 1);
 }
 function displayText(d) {
     const m = d.mantissa;
@@ -78,7 +79,7 @@ function displayText(d) {
     const k = o % 3;
     const q = Math.trunc(o / 3);
     const i = k === 2 ? q - 1 : q - 2;
-    if (i < PREFIX.length) return (k === 2 ? n0(m * 100) : k === 0 ? n3(m) : n3(m * 10)) + PREFIX[i];
+    if (i < PREFIX.length) return (k === 2 ? n0(m * 100) : k === 0 ? thousands(m) : thousands(m * 10)) + PREFIX[i];
     return n0(m * 1000) + ' e' + (o - 3);
 }
 

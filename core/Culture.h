@@ -52,6 +52,8 @@ public:
     [[nodiscard]] std::string FormatNumber(double value, int decimals) const;
     // FormatNumber appended to `out` (no allocation while `out` has room).
     void AppendNumber(std::string& out, double value, int decimals) const;
+    // The same with `separator` in place of the decimal separator (the thousands of a unit, "1,500K").
+    void AppendNumber(std::string& out, double value, int decimals, std::string_view separator) const;
     // The general "G<precision>" form: at most `precision` significant digits, no grouping, exponent form
     // ("1.5E+20", "1E-05") only for very large or small values.
     [[nodiscard]] std::string FormatGeneral(double value, int precision = 15) const;
@@ -72,7 +74,7 @@ public:
 
 private:
     explicit Culture(const Data* data) : _data(data) {}
-    bool AppendNumberFast(std::string& out, double value, int decimals) const;
+    bool AppendNumberFast(std::string& out, double value, int decimals, std::string_view separator) const;
 
     const Data* _data;
 };

@@ -135,7 +135,8 @@ void AppendGroupedInteger(std::string& out, std::uint64_t value, std::string_vie
 
 // The common case without digit strings: 15 digits as an integer, rounded half away from zero by
 // integer division. Returns false where the general path must run.
-bool Culture::AppendNumberFast(std::string& out, double value, int decimals) const {
+bool Culture::AppendNumberFast(std::string& out, double value, int decimals,
+                               std::string_view separator) const {
     std::uint64_t digits = 0;
     int scale = 0;
     if (decimals > 4 || !FifteenDigits(std::fabs(value), digits, scale)) return false;
@@ -152,7 +153,7 @@ bool Culture::AppendNumberFast(std::string& out, double value, int decimals) con
     const std::uint64_t unit = kPowersOf10[static_cast<std::size_t>(decimals)];
     AppendGroupedInteger(out, scaled / unit, GroupSeparator());
     if (decimals == 0) return true;
-    out += DecimalSeparator();
+    out += separator;
     std::array<char, 8> fraction{};
     std::uint64_t rest = scaled % unit;
     for (int i = decimals - 1; i >= 0; --i, rest /= 10)
@@ -162,9 +163,13 @@ bool Culture::AppendNumberFast(std::string& out, double value, int decimals) con
 }
 
 void Culture::AppendNumber(std::string& out, double value, int decimals) const {
+    AppendNumber(out, value, decimals, DecimalSeparator());
+}
+
+void Culture::AppendNumber(std::string& out, double value, int decimals, std::string_view separator) const {
     if (AppendNonFinite(out, value, NegativeSign())) return;
     decimals = std::clamp(decimals, 0, 99);
-    if (AppendNumberFast(out, value, decimals)) return;
+    if (AppendNumberFast(out, value, decimals, separator)) return;
 
     const std::string scaled = ScaledDigits(DigitsOf(std::fabs(value), 15), decimals);
     if (value < 0 && scaled.find_first_not_of('0') != std::string::npos) out += NegativeSign();
@@ -174,7 +179,7 @@ void Culture::AppendNumber(std::string& out, double value, int decimals) const {
     else
         out += '0';
     if (decimals == 0) return;
-    out += DecimalSeparator();
+    out += separator;
     if (wholeDigits < 0) out.append(static_cast<std::size_t>(-wholeDigits), '0');
     out += std::string_view(scaled).substr(static_cast<std::size_t>(std::max(wholeDigits, 0)));
 }

@@ -19,13 +19,7 @@ constexpr int kFirstSuffixOrder = 5;
 // the thousands of the suffix unit, so 1.5 of the unit K reads "1,500K" (1,500 K), never "1.500K",
 // which would read as a thousandth of the value.
 void AppendThousands(std::string& text, const Culture& culture, double units) {
-    const std::size_t start = text.size();
-    culture.AppendNumber(text, units, 3);
-    const std::string_view decimal = culture.DecimalSeparator();
-    const std::size_t at = text.size() - 3 - decimal.size();
-    if (text.size() - start < decimal.size() + 3 || text.compare(at, decimal.size(), decimal) != 0)
-        return; // "NaN" or infinity of a damaged value: no decimals to regroup
-    text.replace(at, decimal.size(), culture.GroupSeparator());
+    culture.AppendNumber(text, units, 3, culture.GroupSeparator());
 }
 
 // Three significant digits (100 to 999) and the power of ten of the first one.
