@@ -13,6 +13,14 @@ struct BalanceLog {
         int level = 0;         // the highest level reached
         double coinsLog10 = 0; // the coin balance, as a power of ten
         double dpsLog10 = 0;   // the turrets' boosted damage per second, as a power of ten
+        int bestLevel = 0;     // the highest level of all runs
+    };
+    struct Relaunch {
+        double time = 0;
+        int level = 0;                // the run's highest level
+        long long coresGained = 0;
+        long long cores = 0;          // owned afterwards
+        bool stuck = false;           // relaunched because the level stood still for an hour
     };
     struct Boss {
         int level = 0;
@@ -24,7 +32,9 @@ struct BalanceLog {
     std::vector<Sample> samples;
     std::vector<double> purchases;       // game time of every purchase
     std::map<int, double> turretUnlocks; // turret number -> time of its first purchase
-    std::map<int, Boss> bosses;          // boss level -> what happened there
+    std::map<int, Boss> bosses;          // boss level -> what happened there (the first run to meet it)
+    std::vector<Relaunch> relaunches;
+    std::vector<double> goals; // purchases adding at least 1 % damage, bosses beaten, relaunches
     int turretUpgrades = 0;
     int modulesFitted = 0;
     int catalystLevels = 0;
@@ -33,6 +43,9 @@ struct BalanceLog {
     int gemOffersBought = 0;
 
     void Purchase(double time) { purchases.push_back(time); }
+    void Goal(double time) { goals.push_back(time); }
+    // The longest stretch without a goal between from and to.
+    [[nodiscard]] double LongestGoalGap(double from, double to) const;
     // The longest stretch without a purchase between from and to (seconds of game time).
     [[nodiscard]] double LongestGap(double from, double to) const;
     // How many purchases were made by time.

@@ -1,6 +1,8 @@
 #include "sim/BalancePolicy.h"
 
+#include "content/CareerWindows.h"
 #include "content/GameWindows.h"
+#include "game/Relauncher.h"
 #include "content/Hud.h"
 #include "core/ScientificNotation.h"
 #include "upgrades/ArmamentWindow.h"
@@ -68,6 +70,7 @@ BalancePolicy::BalancePolicy(SimGame& game, BalanceLog& log, PolicySettings sett
     : _game(game), _log(log), _settings(std::move(settings)), _model(FarmingModel::FromGameData()) {}
 
 void BalancePolicy::PlayRound() {
+    if (_settings.profile.relaunches) TryRelaunch();
     if (_settings.profile.usesBoosters) UseBoosters();
     WatchBoss();
     BuyTurrets();
@@ -76,8 +79,9 @@ void BalancePolicy::PlayRound() {
     _game.Tap(_settings.thinkSeconds, TapsPerSecond());
     const auto& dealer = SimGame::Find<Game::DamageDealer>();
     const auto& state = SimGame::State();
-    _log.samples.push_back({_game.Time(), static_cast<int>(SimGame::Find<Game::GameLevel>().MaxLevelPassed()),
-                            Log10(state.Coins().Value()), Log10(dealer.GrossValue())});
+    const int level = SimGame::Find<Game::GameLevel>().MaxLevelPassed();
+    const int best = std::max(level, state.Statistics().Total().HighestLevel);
+    _log.samples.push_back({_game.Time(), level, Log10(state.Coins().Value()), Log10(dealer.GrossValue()), best});
 }
 
 double BalancePolicy::TapsPerSecond() const {
@@ -123,6 +127,7 @@ void BalancePolicy::WatchBoss() {
         if (boss.beaten < 0 && max > bossLevel) {
             boss.beaten = _game.Time();
             _bossHealth = 0;
+            _log.Goal(_game.Time());
         }
     }
 }
@@ -156,9 +161,14 @@ void BalancePolicy::ChooseLevel() {
     const int top = blocked || IsBossLevel(max) ? max - 1 : max;
     const Firepower power = Power();
     int target = max;
-    if (_savingForGrols)
+    if (_savingForGrols) {
         target = _model.Best(false, top, max, power);
-    else if (blocked)
+        // Where the frontier pays grols nearly as well, playing there also moves the player on (a
+        // strong player after a relaunch would otherwise farm level 1 for good).
+        if (top == max && _model.At(max, max, power).grolsPerSecond * Hysteresis >=
+                              _model.At(target, max, power).grolsPerSecond)
+            target = max;
+    } else if (blocked)
         target = _model.Best(true, top, max, power);
     if (target == current || target < 1) return;
     if (current <= top) {
@@ -189,8 +199,11 @@ void BalancePolicy::BuyTurrets() {
          ++bought) {
         const ArmamentType type = best.row->ArmamentData()->ArmamentType;
         const bool first = best.row->SavedData()->UpgradeNumber() == 0;
+        const double before = ToDouble(SimGame::Find<Game::DamageDealer>().GrossValue());
         if (!_game.Press(Game::UI::UpgradeButtonName(type))) break;
-        if (first) _log.turretUnlocks[static_cast<int>(type)] = _game.Time();
+        CountGoal(before);
+        // The first run's unlocks; a relaunch buys them again.
+        if (first) _log.turretUnlocks.emplace(static_cast<int>(type), _game.Time());
         ++_log.turretUpgrades;
         _log.Purchase(_game.Time());
         best = BestTurret();
@@ -214,13 +227,50 @@ void BalancePolicy::SpendGrols() {
     _game.Click(window);
     _game.Wait(0.4);
     // Modules go on one after another while room and grols last; a catalyst level at a time.
-    while (_game.Press(choice.button)) {
+    for (double before = ToDouble(SimGame::Find<Game::DamageDealer>().GrossValue()); _game.Press(choice.button);
+         before = ToDouble(SimGame::Find<Game::DamageDealer>().GrossValue())) {
+        CountGoal(before);
         ++(fit ? _log.modulesFitted : _log.catalystLevels);
         _log.Purchase(_game.Time());
         if (!fit) break;
     }
     _game.Click(window);
     _game.Wait(0.4);
+}
+
+void BalancePolicy::CountGoal(double damageBefore) {
+    const double after = ToDouble(SimGame::Find<Game::DamageDealer>().GrossValue());
+    if (after >= damageBefore * 1.01) _log.Goal(_game.Time());
+}
+
+void BalancePolicy::TryRelaunch() {
+    const auto& relauncher = SimGame::Find<Game::Relauncher>();
+    const int highest = relauncher.RunHighestLevel();
+    if (highest > _runBest) {
+        _runBest = highest;
+        _runBestSince = _game.Time();
+    }
+    if (!relauncher.IsUnlocked()) return;
+    const long long owned = SimGame::State().Career().Cores();
+    const long long gained = relauncher.CoresGained();
+    const bool stuck = _game.Time() - _runBestSince >= 3600;
+    if (gained <= 0 || (gained < owned && !stuck)) return;
+    // As a player does it: the settings, the relaunch window, its button and the confirmation.
+    _game.Press(Content::SettingsButtonName);
+    _game.Wait(0.6);
+    _game.Press(Content::OpenRelaunchButtonName);
+    _game.Wait(0.6);
+    _game.Press(Content::RelaunchButtonName);
+    _game.Wait(0.2);
+    if (!_game.Press(Content::ConfirmRelaunchButtonName)) return;
+    _game.Wait(1); // the game scene starts again
+    _log.relaunches.push_back({_game.Time(), highest, gained, SimGame::State().Career().Cores(), stuck});
+    _log.Goal(_game.Time());
+    _farmingBelow = 0;
+    _bossHealth = 0;
+    _savingForGrols = false;
+    _runBest = 1;
+    _runBestSince = _game.Time();
 }
 
 BalancePolicy::GrolChoice BalancePolicy::BestModule(bool room) const {

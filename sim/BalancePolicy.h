@@ -54,6 +54,12 @@ private:
     [[nodiscard]] double EffectiveDamage() const;
     [[nodiscard]] bool SavesForGrols() const;
 
+    // Relaunches when the cores it pays would at least double those owned, or when the run's highest
+    // level has stood still for an hour (and it pays any).
+    void TryRelaunch();
+    // Logs a goal when a purchase raised the turret damage by at least 1 %.
+    void CountGoal(double damageBefore);
+
     void UseBoosters();
     void WatchVideo(const std::string& button);
     void VisitShop();
@@ -69,6 +75,8 @@ private:
     bool _shopKnown = false; // the shop's offers have been looked at once
     std::vector<std::pair<BoosterType, int>> _gemOffers; // type and price, the biggest multiplier first
     std::vector<BoosterType> _videoOffers;
+    int _runBest = 0;          // the run's highest level, and when it last rose
+    double _runBestSince = 0;
 };
 
 } // namespace Idle::Sim

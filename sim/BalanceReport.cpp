@@ -60,6 +60,15 @@ void WriteSession(std::ostream& out, const ProfileRun& run, double hours, const 
         out << "| " << level << " | " << Clock(boss.reached) << " | " << Clock(boss.beaten) << " | "
             << Clock(took) << " | " << boss.retreats << " |\n";
     }
+    if (run.profile.relaunches) {
+        out << "\n| relaunch | at | run's highest level | cores gained | cores owned | because |\n"
+               "|---:|---:|---:|---:|---:|---|\n";
+        for (std::size_t i = 0; i < log.relaunches.size(); ++i) {
+            const auto& r = log.relaunches[i];
+            out << "| " << i + 1 << " | " << Clock(r.time) << " | " << r.level << " | " << r.coresGained << " | "
+                << r.cores << " | " << (r.stuck ? "stuck for an hour" : "cores at least doubled") << " |\n";
+        }
+    }
     out << "\nPurchases: " << log.turretUpgrades << " turret upgrades, " << log.modulesFitted << " modules, "
         << log.catalystLevels << " catalyst levels; " << log.videosWatched << " videos watched, "
         << log.gemsSpent << " gems spent on " << log.gemOffersBought << " offers.\n\n";
@@ -78,7 +87,7 @@ double BossBeaten(const BalanceLog& log, int level) {
 void WriteSummary(std::ostream& out, const std::vector<ProfileRun>& runs, double hours) {
     out << "## Results\n\n| player | first purchase | purchases in 10 min | longest gap in hour 1 | first boss met "
            "| boss 800 beaten | every turret | highest level at "
-        << hours << " h | videos / gems |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+        << hours << " h | videos / gems | relaunches |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const ProfileRun& run : runs) {
         const BalanceLog& log = run.log;
         const auto first = log.bosses.find(100);
@@ -88,7 +97,7 @@ void WriteSummary(std::ostream& out, const std::vector<ProfileRun>& runs, double
             << Clock(first == log.bosses.end() ? -1 : first->second.reached) << " | "
             << Clock(BossBeaten(log, 800)) << " | " << Clock(all) << " | "
             << (log.samples.empty() ? 0 : log.samples.back().level) << " | " << log.videosWatched << " / "
-            << log.gemsSpent << " |\n";
+            << log.gemsSpent << " | " << log.relaunches.size() << " |\n";
     }
 }
 
@@ -129,7 +138,8 @@ void WritePlot(const std::filesystem::path& file, const std::vector<ProfileRun>&
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H
         << "\" font-family=\"sans-serif\" font-size=\"13\">\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n"
         << "<text x=\"" << W / 2 << "\" y=\"28\" text-anchor=\"middle\" font-size=\"18\">Idle Asteroids balance: "
-        << "highest level over " << hours << " hours of simulated play (dots: a turret's first purchase)</text>\n";
+        << "highest level over " << hours
+        << " hours of simulated play (dots: a turret's first purchase; dashes: a relaunch)</text>\n";
     for (int h = 0; h <= static_cast<int>(hours); ++h)
         svg << "<line x1=\"" << x(h * 3600) << "\" y1=\"" << top << "\" x2=\"" << x(h * 3600) << "\" y2=\""
             << top + plotH << "\" stroke=\"#e4e4e4\"/>\n<text x=\"" << x(h * 3600) << "\" y=\"" << top + plotH + 20
@@ -148,6 +158,10 @@ void WritePlot(const std::filesystem::path& file, const std::vector<ProfileRun>&
             svg << "<circle cx=\"" << x(time) << "\" cy=\"" << y(sample ? sample->level : 0) << "\" r=\"3\" fill=\""
                 << colour << "\"/>\n";
         }
+        for (const auto& relaunch : log.relaunches)
+            svg << "<line x1=\"" << x(relaunch.time) << "\" y1=\"" << y(relaunch.level) - 8 << "\" x2=\""
+                << x(relaunch.time) << "\" y2=\"" << y(0) << "\" stroke=\"" << colour
+                << "\" stroke-dasharray=\"4 3\"/>\n";
         svg << "<text x=\"" << left + 10 + 150.0 * static_cast<double>(r) << "\" y=\"" << H - 14 << "\" fill=\""
             << colour << "\">" << runs[r].profile.name << "</text>\n";
     }

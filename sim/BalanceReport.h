@@ -25,6 +25,8 @@ struct BalanceTargets {
     int wallsFrom = 100;                 // from this boss ...
     int wallsTo = 800;                   // ... to this one, each takes longer to beat than the one before
     double longestBoss = 3 * 3600;       // and none longer than this
+    double longestGoalGap = 3600;        // a player who relaunches meets a new goal at least this often ...
+    double risingWindow = 3600;          // ... and the highest level still rises in this last stretch
 };
 
 // One target's verdict.
@@ -47,7 +49,8 @@ struct ProfileRun {
 // every target is met.
 bool WriteReport(std::ostream& out, const std::vector<ProfileRun>& runs, double hours, const BalanceTargets& targets);
 
-// Writes the plot as SVG: each profile's highest level against time, a dot at each turret's unlock.
+// Writes the plot as SVG: each profile's highest level against time, a dot at each turret's unlock,
+// a tick at each relaunch.
 void WritePlot(const std::filesystem::path& file, const std::vector<ProfileRun>& runs, double hours);
 
 // "1:02:03"; "-" for a negative time (never happened).

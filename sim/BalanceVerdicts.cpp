@@ -39,6 +39,24 @@ Verdict Walls(const BalanceLog& log, const BalanceTargets& targets) {
             fault.empty() ? "rising, last " + Clock(before) : fault, fault.empty()};
 }
 
+// A goal every hour, and the highest level of all runs still rising in the last hour.
+void Relaunching(const BalanceLog& log, double hours, const BalanceTargets& targets, std::vector<Verdict>& verdicts) {
+    const double end = hours * 3600;
+    const double gap = log.LongestGoalGap(0, end);
+    verdicts.push_back({"a new goal (a purchase adding 1 % damage, a boss, a relaunch) at least every " +
+                            Clock(targets.longestGoalGap),
+                        "longest wait " + Clock(gap) + ", " + std::to_string(log.relaunches.size()) + " relaunches",
+                        gap <= targets.longestGoalGap});
+    int before = 0;
+    int last = 0;
+    for (const auto& sample : log.samples) {
+        if (sample.time <= end - targets.risingWindow) before = sample.bestLevel;
+        last = sample.bestLevel;
+    }
+    verdicts.push_back({"the highest level still rising in the last " + Clock(targets.risingWindow),
+                        std::to_string(before) + " to " + std::to_string(last), last > before});
+}
+
 } // namespace
 
 std::vector<Verdict> Judge(const ProfileRun& run, double hours, const BalanceTargets& targets) {
@@ -65,6 +83,7 @@ std::vector<Verdict> Judge(const ProfileRun& run, double hours, const BalanceTar
         verdicts.push_back(Walls(log, targets));
     }
     if (name == "booster") verdicts.push_back(AllTurrets(log, targets.allTurretsBoosterFrom, 0));
+    if (run.profile.relaunches) Relaunching(log, hours, targets, verdicts);
     return verdicts;
 }
 

@@ -8,6 +8,7 @@ const std::vector<PlayerProfile>& PlayerProfiles() {
         {"casual", 1, false, false, false},
         {"active", 5, false, true, false},
         {"booster", 5, false, true, true},
+        {"relauncher", 5, false, true, false, true},
     };
     return profiles;
 }

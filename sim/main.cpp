@@ -1,4 +1,4 @@
-// idle-balance: plays the game headless from a new save as four kinds of player and prints how the
+// idle-balance: plays the game headless from a new save as five kinds of player and prints how the
 // balance holds up for each (Markdown tables and the verdict on each target), with a plot as SVG.
 
 #include "sim/BalancePolicy.h"
@@ -19,7 +19,7 @@ using Idle::Sim::PlayerProfile;
 constexpr const char* Usage =
     "usage: idle-balance [--player NAME] [--hours H] [--taps-per-second N] [--step SECONDS] [--seed N]\n"
     "                    [--plot FILE] [--data-dir DIR]\n"
-    "  --player NAME        idle, casual, active, booster or all (default all, one after another)\n"
+    "  --player NAME        idle, casual, active, booster, relauncher or all (default all, one after another)\n"
     "  --hours H            hours of play to simulate for each player (default 12)\n"
     "  --taps-per-second N  replaces the player's tapping rate (0: never taps)\n"
     "  --step SECONDS       length of one simulated frame (default 0.05)\n"
@@ -56,7 +56,8 @@ std::uint64_t Seed(const char* text) {
 void Check(const Options& options) {
     if (options.step > 0.25) throw std::invalid_argument("--step must be at most 0.25 s, a tap needs two frames");
     if (options.player != "all" && !Idle::Sim::FindPlayerProfile(options.player))
-        throw std::invalid_argument("--player must be idle, casual, active, booster or all, not " + options.player);
+        throw std::invalid_argument("--player must be idle, casual, active, booster, relauncher or all, not " +
+                                    options.player);
     const double fastest = Idle::Sim::SimGame::MaxTapsPerSecond(options.step);
     double asked = options.tapsPerSecond.value_or(0);
     if (!options.tapsPerSecond)

@@ -66,6 +66,23 @@ TEST(BalanceVerdicts, EachProfileIsHeldToItsOwnTargets) {
     EXPECT_FALSE(Judge(booster, 10, {}).back().met) << "every turret within 3 hours with boosters";
 }
 
+TEST(BalanceVerdicts, ARelauncherMeetsAGoalEveryHourAndStillRisesAtTheEnd) {
+    ProfileRun run{*FindPlayerProfile("relauncher"), {}};
+    for (double t = 0; t <= 10 * 3600; t += 50 * 60) run.log.Goal(t);
+    for (int minute = 0; minute <= 600; minute += 10)
+        run.log.samples.push_back({minute * 60.0, 100, 0, 0, 100 + minute});
+    const auto verdicts = [](const ProfileRun& r) {
+        const auto all = Judge(r, 10, {});
+        return std::pair{all[all.size() - 2], all.back()};
+    };
+    EXPECT_TRUE(verdicts(run).first.met) << verdicts(run).first.result;
+    EXPECT_TRUE(verdicts(run).second.met) << verdicts(run).second.result;
+    run.log.goals.erase(run.log.goals.begin() + 3, run.log.goals.begin() + 5); // 2:30 to 4:10 without one
+    for (auto& sample : run.log.samples) sample.bestLevel = std::min(sample.bestLevel, 500);
+    EXPECT_FALSE(verdicts(run).first.met) << verdicts(run).first.result;
+    EXPECT_FALSE(verdicts(run).second.met) << "the highest level stood still in the last hour";
+}
+
 std::filesystem::path FreshFolder(const std::string& name) {
     const auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(path);
