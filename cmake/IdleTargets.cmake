@@ -39,8 +39,9 @@ function(idle_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    # GoogleTest's and GoogleMock's headers are most of a test file's compile time.
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    # GoogleTest's and GoogleMock's headers are most of a test file's compile time: precompiled
+    # once for all test programs (tests/support).
+    target_precompile_headers(${name} REUSE_FROM idle_test_pch)
     idle_apply_settings(${name})
     gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "IDLE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")

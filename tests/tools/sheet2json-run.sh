@@ -69,10 +69,15 @@ ln -s "$work/target.json" "$work/link.json"
 [ -L "$work/link.json" ] || fail "-o replaced its symbolic link"
 grep -q '"Config":' "$work/target.json" || fail "-o did not reach the link's target"
 mkfifo "$work/out.fifo"
-cat "$work/out.fifo" >"$work/from-fifo.json" &
+timeout 20 cat "$work/out.fifo" >"$work/from-fifo.json" &
 reader=$!
-timeout 10 "$tool" -o "$work/out.fifo" "$work/sheet.csv" || fail "-o a FIFO with a reader -> exit $?"
-wait "$reader"
+# The reader may not have opened the FIFO yet on a busy machine: the converter then refuses (and
+# writes nothing), so it is asked again.
+for _ in $(seq 50); do
+    timeout 10 "$tool" -o "$work/out.fifo" "$work/sheet.csv" 2>/dev/null && break
+    sleep 0.1
+done || true
+wait "$reader" || fail "-o a FIFO with a reader: the reader got no end of the text"
 [ -p "$work/out.fifo" ] || fail "-o replaced its FIFO"
 grep -q '"Config":' "$work/from-fifo.json" || fail "the FIFO's reader got nothing"
 out=$(timeout 10 "$tool" -o "$work/out.fifo" "$work/sheet.csv" 2>&1)
