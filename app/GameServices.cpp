@@ -48,14 +48,16 @@ std::unique_ptr<Game::DataFolderLock> LockDataFolder(const std::filesystem::path
 }
 
 GameServices::GameServices(const std::filesystem::path& dataFolder, const GameOptions& options,
-                           std::ostream& errors)
-    : _dataFolder(dataFolder), _lock(LockDataFolder(dataFolder)) {
+                           std::ostream& errors, bool readOnly)
+    : _dataFolder(dataFolder), _lock(readOnly ? nullptr : LockDataFolder(dataFolder)), _readOnly(readOnly) {
     ConfigureCipher();
-    RemoveStaleTemporaries(dataFolder);
+    if (!readOnly) RemoveStaleTemporaries(dataFolder);
     try {
         _preferences = std::make_unique<Engine::Preferences>(dataFolder / Engine::Preferences::FileName);
         // A folder removed under the game is made again by the next save: the lock must come with it.
-        _preferences->SetSaveGuard([lock = _lock.get()] { return lock->Reassert(); });
+        _preferences->SetSaveGuard([lock = _lock.get()] {
+            return lock ? lock->Reassert() : std::string("the data folder is only being read");
+        });
     } catch (const Engine::PreferencesError& e) {
         throw GameServicesError(std::string("preferences: ") + e.what(), 1);
     }
@@ -89,7 +91,7 @@ bool GameServices::Close(std::ostream& errors) {
     if (_closed) return true;
     _closed = true;
     bool kept = true;
-    if (!_preferences->Save()) {
+    if (!_readOnly && !_preferences->Save()) {
         errors << Identity().program << ": preferences not saved: " << _preferences->LastError() << "\n";
         kept = false;
     }

@@ -40,7 +40,11 @@ public:
     // preferences store and, with --analytics-log, the analytics sink; the save storage's notices
     // go to errors. A damaged preferences file is noted on errors. Throws GameServicesError (exit
     // code 1 when another copy runs on the folder or prefs.json is not a regular file).
-    GameServices(const std::filesystem::path& dataFolder, const GameOptions& options, std::ostream& errors);
+    // With readOnly (an export, which reads and never writes) the folder is neither locked nor
+    // tidied and the store is never written, so a read-only folder, or one a running game holds,
+    // can still be read.
+    GameServices(const std::filesystem::path& dataFolder, const GameOptions& options, std::ostream& errors,
+                 bool readOnly = false);
     ~GameServices();
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
@@ -58,6 +62,7 @@ private:
     Engine::Preferences* _previousPreferences = nullptr;
     Idle::GameSpace::Localization::FaultHandler _previousLocalizationSink;
     std::optional<Analytics::AnalyticsLogFile> _analyticsLog;
+    bool _readOnly = false;
     bool _closed = false;
 };
 

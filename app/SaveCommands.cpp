@@ -197,8 +197,10 @@ int RunSaveCommand(const Engine::RunOptions& options, const GameOptions& game, s
     if (const int refused = UseContentFolder(options, errors)) return refused;
     std::optional<GameServices> services;
     try {
+        // An export only reads: it needs no lock, so it works beside a running game and on a
+        // read-only folder.
         services.emplace(options.dataDir.value_or(Engine::DefaultDataFolder(Identity().dataFolder)), game,
-                         errors);
+                         errors, game.exportSave.has_value());
     } catch (const GameServicesError& e) {
         errors << Program << ": " << e.what() << "\n";
         return e.ExitCode();

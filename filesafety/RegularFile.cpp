@@ -106,6 +106,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
     // for a writer; regular files ignore the flag.
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.IsOpen() && errno == ENOENT) return std::nullopt;
+    if (!fd.IsOpen() && errno == ENXIO) FailNotRegular(file); // a socket: refused like a FIFO
     if (!fd.IsOpen()) FailWithErrno("cannot open", file);
     struct stat status {};
     if (::fstat(fd.Get(), &status) != 0) FailWithErrno("cannot inspect", file);

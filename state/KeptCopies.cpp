@@ -2,6 +2,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/WallClock.h"
+#include "state/SavedGame.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -70,7 +71,10 @@ std::filesystem::path KeepCopy(const std::filesystem::path& folder, std::string_
     const std::string safeStem = SafeStem(stem);
     if (auto same = SameCopy(folder, safeStem, extension, text); !same.empty()) return same;
     std::string base = safeStem;
-    base.append("-").append(TimeStamp(Engine::WallClock::Current().Now()));
+    // Named by the game's clock but never later than the real time: a headless run's virtual clock
+    // may run hours ahead (--step), and copies named in the future would sort after real ones.
+    const Engine::WallClock& clock = Engine::WallClock::Current();
+    base.append("-").append(TimeStamp(clock.FromFileTime(Game::SavedGame::StampNow())));
     for (int n = 1; n < 10'000; ++n) {
         std::string name = base;
         if (n > 1) name.append("-").append(std::to_string(n));

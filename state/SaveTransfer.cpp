@@ -139,13 +139,21 @@ std::string SaveTransfer::ToClipboardText(std::string_view documentText) {
 }
 
 Data::JsonSavedData SaveTransfer::FromClipboardText(std::string_view text) {
+    // Editors and exported files may begin with a byte-order mark.
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    if (text.starts_with(Bom)) text.remove_prefix(Bom.size());
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) throw SaveTransferError("holds no text");
     text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
     if (text.front() == '{') return CheckImport(text);
-    // Base64 grows by a third: the cap of the document, plus the padding of its last group.
-    if (text.size() > MaxDocumentBytes / 3 * 4 + 4) RefuseTooLarge();
-    const auto bytes = Text::Base64Decode(text);
+    // Base64 grows by a third: the cap of the document, plus the padding of its last group, plus
+    // the line breaks of text wrapped at 76 columns (as base64 and mail tools write it).
+    if (text.size() > (MaxDocumentBytes / 3 * 4 + 4) / 76 * 78 + 80) RefuseTooLarge();
+    std::string joined;
+    joined.reserve(text.size());
+    for (const char c : text)
+        if (c != '\n' && c != '\r' && c != ' ' && c != '\t') joined.push_back(c);
+    const auto bytes = Text::Base64Decode(joined);
     if (!bytes) throw SaveTransferError("holds no saved game: its text is neither Base64 nor JSON");
     return CheckImport(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }

@@ -81,12 +81,22 @@ std::filesystem::path SessionSnapshots::Keep(const Data::JsonSavedData& document
     }
 }
 
+// Ordered by when each copy was written, which the file system stamps with the machine's real time:
+// names stamped by a run whose clock ran ahead (a headless run's virtual one) must not sort as
+// newest and make the rotation delete a real session's copy. The name breaks ties.
 std::vector<std::filesystem::path> SessionSnapshots::List(const std::filesystem::path& folder) {
-    std::vector<std::pair<std::tuple<std::string, int>, std::filesystem::path>> found;
+    using Key = std::tuple<std::filesystem::file_time_type, std::string, int>;
+    std::vector<std::pair<Key, std::filesystem::path>> found;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        if (auto key = SortKey(it->path().filename().string())) found.emplace_back(*key, it->path());
+        const auto key = SortKey(it->path().filename().string());
+        if (!key) continue;
+        std::error_code timeError;
+        const auto written = it->last_write_time(timeError);
+        found.emplace_back(Key{timeError ? std::filesystem::file_time_type::min() : written, std::get<0>(*key),
+                               std::get<1>(*key)},
+                           it->path());
     }
     std::sort(found.begin(), found.end());
     std::vector<std::filesystem::path> files;

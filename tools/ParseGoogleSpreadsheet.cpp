@@ -120,6 +120,10 @@ std::optional<std::string> ParseGoogleSpreadsheet::Parse(SheetRows* data) {
         case TypeTitle::List:
             out += ParseList(*data, row, 0);
             break;
+        case TypeTitle::End:
+            // The classes consume their own closing rows, so this one closes nothing: a sheet
+            // edited out of shape, whose output would not say so.
+            throw SheetError::AtRow(row, "{END} closes no class: no class is open here");
         default:
             break;
         }

@@ -82,6 +82,8 @@ grep -q '"scene"' "$data/report-target.json" || fail "the report did not reach t
 
 # Files that are not regular are refused, not read without end or waited on.
 expect 2 'input script: .*not a regular file' -- --headless --input /dev/zero
+# A file that reports size 0 but has content is read to its end, not run as an empty script.
+expect 2 "/proc/self/status:1: unknown command 'Name:'" -- --headless --input /proc/self/status
 fifo=$(mktemp -d)
 mkfifo "$fifo/prefs.json"
 out=$("$game" --headless --frames 3 --data-dir "$fifo" 2>&1)

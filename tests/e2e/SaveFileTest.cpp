@@ -132,3 +132,20 @@ TEST_F(SaveFile, ExportingWithoutASaveSaysSoAndWritesNothing) {
     EXPECT_EQ(GameProcess::Run({"--export-save", "a", "--import-save", "b"}, ErrorFile()), 2);
     EXPECT_EQ(GameProcess::Run({"--autosave", "0", "--headless", "--frames", "1"}, ErrorFile()), 2);
 }
+
+// Regression: an export took the data folder's lock, so a read-only folder (or one a running game
+// holds) refused it, though reading needs no lock.
+TEST_F(SaveFile, AnExportReadsBesideARunningGameAndWritesNothingInTheFolder) {
+    const auto data = Folder("data");
+    StoreLocalGame(data, 21);
+    const auto before = std::filesystem::last_write_time(data / "prefs.json");
+    const auto file = temp.Path() / "out.json";
+    {
+        const ForeignLock running(data / "idle-asteroids.lock");
+        EXPECT_EQ(Command(data, {"--export-save", file.string()}), 0) << Errors();
+    }
+    const auto exported = Idle::Game::Data::FromJsonText<Idle::Game::Data::JsonSavedData>(ReadText(file));
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(exported->Level.CurrentLevel, 21);
+    EXPECT_EQ(std::filesystem::last_write_time(data / "prefs.json"), before) << "the store was not written";
+}

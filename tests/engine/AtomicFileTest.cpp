@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -47,6 +50,17 @@ TEST(AtomicFile, PreferencesInAFileThatIsNotRegularAreRefusedAndLeftAlone) {
     const auto link = folder.Path() / "zero.json";
     std::filesystem::create_symlink("/dev/zero", link);
     EXPECT_THROW(Engine::Preferences{link}, Engine::PreferencesError);
+
+    // A socket was renamed aside while a FIFO was refused: both are refused and left alone.
+    const auto socketFile = folder.Path() / "socket.json";
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketFile.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_THROW(Engine::Preferences{socketFile}, Engine::PreferencesError);
+    EXPECT_TRUE(std::filesystem::is_socket(socketFile)) << "not moved aside";
+    ::close(fd);
 }
 
 // A report named /dev/full was renamed over, turning the device into a regular file.

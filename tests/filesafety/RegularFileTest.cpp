@@ -73,3 +73,4 @@ TEST(RegularFile, AFileThatReportsSizeZeroIsReadToItsEndUnderTheCap) {
     EXPECT_THROW((void)FileSafety::ReadWholeFile("/proc/self/status", 16), std::length_error);
     EXPECT_FALSE(FileSafety::ReadWholeFile("/nonexistent-idle-file", 16));
 }
+

@@ -158,3 +158,24 @@ TEST_F(SessionSnapshotsTest, ASnapshotThatCannotBeWrittenIsSaidAndPlayGoesOn) {
     ASSERT_EQ(Idle::Game::SaveNotices::All().size(), 1u);
     EXPECT_NE(Idle::Game::SaveNotices::All()[0].find("could not be written"), std::string::npos);
 }
+
+// Regression: after headless runs with --step 3600, copies named in the future sorted as newest and
+// the rotation deleted a real session's copy at once.
+TEST_F(SessionSnapshotsTest, CopiesAreNamedNoLaterThanRealTimeAndOrderedByWhenTheyWereWritten) {
+    const auto backups = temp.Path() / "backups";
+    std::filesystem::create_directories(backups);
+    for (int n = 1; n <= static_cast<int>(SessionSnapshots::MaxKept); ++n)
+        std::ofstream(backups / ("GeneralSavedGame-session-20900101-0000" + std::to_string(10 + n) + ".json"))
+            << Idle::Game::Data::ToJsonText(Saved(n));
+    const auto real = SessionSnapshots::Keep(Saved(50));
+    ASSERT_FALSE(real.empty());
+    EXPECT_TRUE(std::filesystem::exists(real)) << "the rotation kept the copy just written";
+    EXPECT_EQ(SessionSnapshots::List(backups).back(), real);
+
+    clock.Advance(Engine::TimeSpan::FromSeconds(70.0 * 365 * 86400)); // a clock far ahead of the real one
+    const auto ahead = SessionSnapshots::Keep(Saved(51));
+    EXPECT_LT(ahead.filename().string(), "GeneralSavedGame-session-2090") << "not named in the future";
+    const auto kept = SessionSnapshots::List(backups);
+    ASSERT_EQ(kept.size(), SessionSnapshots::MaxKept);
+    EXPECT_EQ(kept.back(), ahead);
+}

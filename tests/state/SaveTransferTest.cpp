@@ -158,3 +158,16 @@ TEST_F(SaveTransferTest, AnImportWhoseBackupCannotBeWrittenChangesNothing) {
     EXPECT_EQ(*LocalTextOnDisk(), before);
     EXPECT_EQ(*AesEncryption::Decrypt(prefs->GetString(Key)), before);
 }
+
+// Regression: the clipboard import refused a byte-order mark and Base64 wrapped at 76 columns,
+// which exported files and common tools produce.
+TEST_F(SaveTransferTest, TheClipboardTakesAByteOrderMarkAndWrappedBase64) {
+    const std::string text = ToJsonText(GameAtLevel(42));
+    std::string wrapped;
+    const std::string base64 = SaveTransfer::ToClipboardText(text);
+    for (std::size_t at = 0; at < base64.size(); at += 76) wrapped += base64.substr(at, 76) + "\r\n";
+    ASSERT_GT(base64.size(), 76u);
+    for (const std::string& pasted : {"\xEF\xBB\xBF" + text, wrapped, "\xEF\xBB\xBF" + wrapped})
+        EXPECT_EQ(SaveTransfer::FromClipboardText(pasted).Level.CurrentLevel, 42) << pasted;
+    EXPECT_THROW(SaveTransfer::FromClipboardText("not base64 at all!"), SaveTransferError);
+}

@@ -147,7 +147,8 @@ TEST(ParseGoogleSpreadsheet, BlocksAndTheirEdges) {
                {"{END}"}}),
          R"({"E":{"n":"r","ListDrop":[{"w":"1"},{"w":"2"}]}})"},
         {"End is tested before List, and tags ignore letter case",
-         Rows({{"{list_L}", "k"}, {"", "1"}, {"{End}{List_X}", "k"}, {"", "2"}}), R"({"listL":[{"k":"1"}]})"},
+         Rows({{"{Class_A}", "f"}, {"", "v"}, {"{list_L}", "k"}, {"", "1"}, {"{End}{List_X}", "k"}, {"", "2"}}),
+         R"({"A":{"f":"v","listL":[{"k":"1"}]}})"},
         {"rows marked {NULL} are list elements", Rows({{"{List_L}", "k"}, {"{NULL}", "1"}}),
          R"({"ListL":[{"k":"1"}]})"},
         {"a field name loses its underscores", Rows({{"{Class_A}", "Max_Coin_Level"}, {"", "3"}}),
@@ -198,6 +199,10 @@ TEST(ParseGoogleSpreadsheet, UnconvertibleSheetsAreErrorsNamingTheRow) {
         {"an absent first cell", Rows({{"{Class_A}", "f"}, {nullptr, "1"}}), "row 2, column 1: "},
         {"a cell that is not UTF-8", Rows({{"{Class_A}", "f"}, {"", "\xC3\x28"}}), "row 2, column 2: "},
         {"classes nested too deep", tooDeep, "row 102: classes nest more than 100 deep"},
+        {"an End with no class open", Rows({{"{Class_A}", "f"}, {"", "1"}, {"{END}"}, {"{END}"}}),
+         "row 4: {END} closes no class"},
+        {"an End after a list outside any class", Rows({{"{List_L}", "k"}, {"", "1"}, {"{END}"}}),
+         "row 3: {END} closes no class"},
     };
     for (const auto& c : cases) EXPECT_THAT(ErrorOf(c.rows), testing::HasSubstr(c.message)) << c.name;
 }
