@@ -72,6 +72,12 @@ void ItemArmament::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields._tmpPriceUpgrade);
     map.Remap(fields._switchColorButtonUpgrade);
     map.Remap(fields._tmpGain);
+    map.Remap(fields._bestMark);
+}
+
+void ItemArmament::SetBestMark(bool best) {
+    Engine::GameObject* mark = fields._bestMark.Get();
+    if (mark && mark->ActiveSelf() != best) mark->SetActive(best);
 }
 
 void ItemArmament::Upgrade() {
@@ -135,6 +141,7 @@ void ItemArmament::RenderGain() {
     Engine::TextLabel* gain = fields._tmpGain.Get();
     if (!gain || !_armamentSavedData) return;
     gain->SetText(LocalizedWith("Row_Gain", NextPurchaseGain().ToString()));
+    OnChangeOffer.Raise();
 }
 
 void ItemArmament::RenderPrice() {
