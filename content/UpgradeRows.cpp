@@ -128,6 +128,12 @@ Game::UI::ItemArmament& AddArmamentRowTemplate(Transform& content) {
     f._tmpGain = &gain;
     f._switchColorButtonUpgrade = &AddSwitchButton(row, "Upgrade", PriceButton, ButtonGap + 6, Affordable);
     f._tmpPriceUpgrade = &AddPrice(*f._switchColorButtonUpgrade.Get(), "Sprites/Coin.svg");
+    // The best damage per coin: a star at the button's upper right corner.
+    GameObject& best = UiObject("Best", f._switchColorButtonUpgrade.Get()->GetTransform(),
+                                {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -8}, {48, 48}});
+    AddImage(best, "Sprites/BestMark.svg", White, false);
+    best.SetActive(false);
+    f._bestMark = &best;
     row.SetActive(false);
     return item;
 }

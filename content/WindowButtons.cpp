@@ -81,7 +81,8 @@ void BuildWindowBar(Transform& hudCanvas, GameWindows& windows) {
          &VeskoLibrary::UI::Require(windows.modules).fields},
         {CatalystsButtonName, "Sprites/IconCatalysts.svg", "Button_Catalysts", windows.catalysts,
          &VeskoLibrary::UI::Require(windows.catalysts).fields},
-        {ShopButtonName, "Sprites/IconShop.svg", "Button_Shop", windows.shop, nullptr}};
+        {ShopButtonName, "Sprites/IconShop.svg", "Button_Shop", windows.shop,
+         &VeskoLibrary::UI::Require(windows.shop).fields}};
     auto& toggles = bar.AddComponent<GameUI::RetractableDisplayingWindow>();
     toggles.fields._windowsStorage = windows.storage;
     constexpr int slots = static_cast<int>(std::size(entries));

@@ -6,28 +6,30 @@ namespace Idle::Sim {
 
 namespace {
 
-double LongestBetween(const std::vector<double>& times, double from, double to) {
+// The longest stretch between from and to without one of the sorted times: where it begins, its length.
+std::pair<double, double> LongestBetween(const std::vector<double>& times, double from, double to) {
     double last = from;
-    double longest = 0;
+    std::pair<double, double> longest{from, 0};
     for (const double time : times) {
         if (time > to) break;
         if (time < from) continue;
-        longest = std::max(longest, time - last);
+        if (time - last > longest.second) longest = {last, time - last};
         last = time;
     }
-    return std::max(longest, to - last);
+    if (to - last > longest.second) longest = {last, to - last};
+    return longest;
 }
 
 } // namespace
 
-double BalanceLog::LongestGap(double from, double to) const {
+std::pair<double, double> BalanceLog::LongestGapStart(double from, double to) const {
     return LongestBetween(purchases, from, to);
 }
 
 double BalanceLog::LongestGoalGap(double from, double to) const {
     std::vector<double> sorted = goals;
     std::sort(sorted.begin(), sorted.end());
-    return LongestBetween(sorted, from, to);
+    return LongestBetween(sorted, from, to).second;
 }
 
 int BalanceLog::PurchasesBy(double time) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Idle::Sim {
@@ -47,7 +48,9 @@ struct BalanceLog {
     // The longest stretch without a goal between from and to.
     [[nodiscard]] double LongestGoalGap(double from, double to) const;
     // The longest stretch without a purchase between from and to (seconds of game time).
-    [[nodiscard]] double LongestGap(double from, double to) const;
+    [[nodiscard]] double LongestGap(double from, double to) const { return LongestGapStart(from, to).second; }
+    // Where that stretch begins, and its length.
+    [[nodiscard]] std::pair<double, double> LongestGapStart(double from, double to) const;
     // How many purchases were made by time.
     [[nodiscard]] int PurchasesBy(double time) const;
     // The time of the first purchase, -1 when there was none.

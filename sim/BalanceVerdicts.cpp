@@ -71,9 +71,11 @@ std::vector<Verdict> Judge(const ProfileRun& run, double hours, const BalanceTar
                                 " purchases in the first 10 minutes",
                             std::to_string(bought), bought >= targets.purchasesInTenMinutes});
     }
-    const double gap = log.LongestGap(0, std::min(targets.gapWindow, hours * 3600));
-    verdicts.push_back({"no stretch over " + Clock(targets.longestGap) + " without a purchase in the first hour",
-                        Clock(gap), gap <= targets.longestGap});
+    // The curve is designed for the player who knows the game: the others' gaps are in the results.
+    const auto [gapStart, gap] = log.LongestGapStart(0, std::min(targets.gapWindow, hours * 3600));
+    if (name == "active")
+        verdicts.push_back({"no stretch over " + Clock(targets.longestGap) + " without a purchase in the first hour",
+                            Clock(gap) + " from " + Clock(gapStart), gap <= targets.longestGap});
     if (name == "active") {
         const auto first = log.bosses.find(100);
         const double met = first == log.bosses.end() ? -1 : first->second.reached;

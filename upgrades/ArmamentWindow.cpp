@@ -5,6 +5,8 @@
 #include "ui/Reference.h"
 #include "upgrades/RowNames.h"
 
+#include <cmath>
+
 namespace Idle::Game::UI {
 
 using VeskoLibrary::UI::Require;
@@ -50,6 +52,9 @@ void ArmamentWindow::Init(Idle::Game::GameInfo& gameInfo) {
         for (const auto& handle : _rows)
             if (ItemArmament* row = handle.Get()) row->SetDamageBoost(dealer->Boost());
     });
+    for (const auto& handle : _rows)
+        _offerChanges.push_back(handle->OnChangeOffer.Connect([this] { MarkBestOffer(); }));
+    MarkBestOffer();
     if (AffordableBadge* badge = fields._badge.Get()) {
         CurrencyScn& coins = gameInfo.Coins();
         badge->SetTest([rows = _rows, &coins] {
@@ -63,6 +68,23 @@ void ArmamentWindow::Init(Idle::Game::GameInfo& gameInfo) {
         badge->Keep(coins.OnChange.Connect([badge](ScientificNotation) { badge->Refresh(); }));
         badge->Keep(multiplier.OnChange.Connect([badge](int) { badge->Refresh(); }));
     }
+}
+
+void ArmamentWindow::MarkBestOffer() {
+    ItemArmament* best = nullptr;
+    double mostPerCoin = -INFINITY;
+    for (const auto& handle : _rows) {
+        ItemArmament* row = handle.Get();
+        if (!row || !row->GetGameObject().ActiveSelf() || row->CurrentUpgradeCost().IsZero()) continue;
+        const ScientificNotation perCoin = row->NextPurchaseGain() / row->CurrentUpgradeCost();
+        const double log = std::log10(perCoin.Mantissa()) + perCoin.Order(); // beyond double's range
+        if (!perCoin.IsZero() && log > mostPerCoin) {
+            mostPerCoin = log;
+            best = row;
+        }
+    }
+    for (const auto& handle : _rows)
+        if (ItemArmament* row = handle.Get()) row->SetBestMark(row == best);
 }
 
 void ArmamentWindow::OnCloned(const Engine::CloneMap& map) {

@@ -39,7 +39,11 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
+    // Marks the shown row whose next purchase adds the most damage per coin.
+    void MarkBestOffer();
+
     std::vector<Engine::Handle<ItemArmament>> _rows;
+    std::vector<Engine::ScopedConnection> _offerChanges;
     Engine::ScopedConnection _boostChange; // the turrets' boost, for the rows' gains
 };
 

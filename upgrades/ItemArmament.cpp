@@ -72,6 +72,12 @@ void ItemArmament::OnCloned(const Engine::CloneMap& map) {
     map.Remap(fields._tmpPriceUpgrade);
     map.Remap(fields._switchColorButtonUpgrade);
     map.Remap(fields._tmpGain);
+    map.Remap(fields._bestMark);
+}
+
+void ItemArmament::SetBestMark(bool best) {
+    Engine::GameObject* mark = fields._bestMark.Get();
+    if (mark && mark->ActiveSelf() != best) mark->SetActive(best);
 }
 
 void ItemArmament::Upgrade() {
@@ -136,6 +142,7 @@ void ItemArmament::RenderGain() {
     if (!gain || !_armamentSavedData) return;
     // A turret at the save's limit gains nothing more.
     gain->SetText(PurchaseCount(1) == 0 ? std::string() : LocalizedWith("Row_Gain", NextPurchaseGain().ToString()));
+    OnChangeOffer.Raise();
 }
 
 void ItemArmament::RenderPrice() {

@@ -31,6 +31,7 @@ public:
         Engine::Handle<Engine::TextLabel> _tmpPriceUpgrade; // the price of the next purchase
         Engine::Handle<VeskoLibrary::UI::SwitchButtonColorActivity> _switchColorButtonUpgrade;
         Engine::Handle<Engine::TextLabel> _tmpGain; // "+12 DPS": what the next purchase adds; optional
+        Engine::Handle<Engine::GameObject> _bestMark; // on the price button of the best buy; optional
     };
     Fields fields;
 
@@ -57,6 +58,10 @@ public:
     [[nodiscard]] ScientificNotation NextPurchaseGain() const;
     // The turrets' boost (the main damage catalyst), by which the gain is shown.
     void SetDamageBoost(double boost);
+    // Shows or hides the mark of the best damage per coin.
+    void SetBestMark(bool best);
+    // Raised after the price or the gain of the next purchase changed.
+    Engine::Event<> OnChangeOffer;
 
     // The turret's damage per second now (zero until first computed).
     [[nodiscard]] ScientificNotation Damage() const { return _damage; }

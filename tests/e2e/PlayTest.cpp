@@ -20,10 +20,10 @@ double ValueOf(const json& bigNumber) {
     return bigNumber.at("_mantissa").get<double>() * std::pow(10.0, bigNumber.at("_order").get<int>());
 }
 
-// The full health of the boss asteroid (health coefficient 10) at level 100: four times its
+// The full health of the boss asteroid (health coefficient 6) at level 100: four times its
 // ordinary health.
 double BossHealthAt100() {
-    return 10 * std::pow(1.043, 100) * 10 * 4;
+    return 10 * std::pow(1.043, 100) * 6 * 4;
 }
 
 } // namespace

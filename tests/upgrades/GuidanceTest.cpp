@@ -4,6 +4,7 @@
 #include "tests/upgrades/UpgradesFixture.h"
 
 #include "content/GameWindows.h"
+#include "content/BoosterContent.h"
 #include "content/Hud.h"
 #include "services/Localization.h"
 #include "ui/BossCountdown.h"
@@ -27,6 +28,10 @@ bool BadgeShown(const std::string& barButton) {
 class Guidance : public UpgradesTest {
 protected:
     static std::string Gain(int turret) { return TextOf(Turret(turret).fields._tmpGain); }
+    static bool Marked(int turret) {
+        const Engine::GameObject* mark = Turret(turret).fields._bestMark.Get();
+        return mark && mark->ActiveSelf();
+    }
 };
 
 TEST_F(Guidance, ATurretRowShowsWhatItsNextPurchaseAddsForTheChosenQuantityAndBoost) {
@@ -178,6 +183,49 @@ TEST_F(Guidance, TheCoinMultiplierShowsTheCombinedMultiplierAndTheTimeOfASingleB
     EXPECT_EQ(GameUI::CoinMultiplierDisplay::TextFor(1, 300), "");
     EXPECT_EQ(GameUI::CoinMultiplierDisplay::TextFor(3, 599), "Coins ×3 · 9m 59s");
     EXPECT_EQ(GameUI::CoinMultiplierDisplay::TextFor(13, -1), "Coins ×13");
+}
+
+} // namespace
+
+namespace {
+
+// Turret1 adds 1 for 4 x 1.07^n coins, Turret2 3 for 720 x 1.07^n: past about 61 upgrades of the
+// first, the second gives more per coin.
+TEST_F(Guidance, TheBestDamagePerCoinCarriesTheMark) {
+    StoreGame({{"Turret1", 10, 0}});
+    StartGame();
+    Toggle(Idle::Content::TurretsButtonName);
+    EXPECT_TRUE(Marked(1));
+    EXPECT_FALSE(Marked(2));
+}
+
+TEST_F(Guidance, TheMarkMovesWithThePurchases) {
+    StoreGame({{"Turret1", 70, 0}});
+    StartGame();
+    Toggle(Idle::Content::TurretsButtonName);
+    EXPECT_FALSE(Marked(1));
+    EXPECT_TRUE(Marked(2));
+    // Turret3 adds 8 for 2300: better once Turret2's price has risen past 720 x 1.2.
+    for (int bought = 1; bought <= 3; ++bought) {
+        GiveCoins(Number(Turret(2).CurrentUpgradeCost()));
+        ASSERT_TRUE(Press("Upgrade Turret2"));
+        EXPECT_EQ(Marked(2), bought < 3) << bought;
+        EXPECT_EQ(Marked(3), bought == 3) << bought;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Guidance, TheShopCarriesABadgeWhileTheGemsBuyAnOfferNotRunning) {
+    StartGame();
+    EXPECT_TRUE(BadgeShown(Idle::Content::ShopButtonName)) << "a new game's gems";
+    Toggle(Idle::Content::ShopButtonName);
+    ASSERT_TRUE(Press(Idle::Content::GemOfferPrefix + std::string("TenfoldCoins")));
+    EXPECT_TRUE(BadgeShown(Idle::Content::ShopButtonName)) << "50 gems left, enough for +200%";
+    ASSERT_TRUE(Press(Idle::Content::GemOfferPrefix + std::string("DoubleCoins")));
+    EXPECT_FALSE(BadgeShown(Idle::Content::ShopButtonName));
 }
 
 } // namespace
