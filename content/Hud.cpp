@@ -36,7 +36,7 @@ constexpr Vector2 HealthFrame{720, 64};
 constexpr float HealthInset = 8;   // the track inside the frame, where the fill is drawn
 constexpr float BottomMargin = 30; // the damage row's distance from the side edges
 constexpr float BottomHeight = 120;
-constexpr float SaveNoticeHeight = 140;  // three lines of notices, wrapped
+constexpr float SaveNoticeHeight = 120;  // three lines of notices, wrapped
 constexpr float SaveNoticeWidth = 490;   // the width right of the reward button
 
 constexpr Color CoinText{1, 0.9f, 0.55f, 1};
