@@ -60,7 +60,11 @@ void BuildGameScene(Engine::Scene& scene) {
                           windows.modules, windows.catalysts, hud.coinsDisplay,  hud.grolsDisplay,
                           hud.gemsDisplay, save.button,       save.result,       windows.shop,
                           &rewardButton,   &boosterActivator, &field.tapOnField, &field.health,
-                          &field.damageDealer};
+                          &field.damageDealer, windows.returnWindow};
+    auto& away = VeskoLibrary::UI::Require(windows.returnWindow).away;
+    away._damageDealer = &field.damageDealer;
+    away._gameLevel = &gameLevel;
+    away._levelInformation = &levelInformation;
     // The settings window's export and import buttons call it.
     gameObject.AddComponent<Game::SaveClipboard>().fields = {&initializer};
     // The relaunch window's buttons call it.

@@ -1,5 +1,6 @@
 #include "content/GameWindows.h"
 
+#include "content/ReturnWindowBuilder.h"
 #include "content/SettingsWindowBuilder.h"
 #include "content/ShopWindowBuilder.h"
 #include "content/WindowButtons.h"
@@ -21,6 +22,7 @@ GameWindows BuildGameWindows(Engine::Transform& hudCanvas, const Hud& hud) {
 
     GameObject& canvas = CreateHudCanvas(1, WindowsCanvasName);
     windows.shop = &BuildShopWindow(canvas.GetTransform());
+    windows.returnWindow = &BuildReturnWindow(canvas.GetTransform());
     GameObject& popups = UiObject("Popups", canvas.GetTransform(), Fill());
     windows.career = BuildCareerWindows(popups.GetTransform());
     windows.settingsTemplate = &AddSettingsTemplate(popups.GetTransform(), windows.career);
@@ -30,6 +32,7 @@ GameWindows BuildGameWindows(Engine::Transform& hudCanvas, const Hud& hud) {
     auto& storage = canvas.AddComponent<GameUI::WindowsStorage>();
     storage.fields._blockPanel = &block;
     windows.storage = &storage;
+    windows.returnWindow->away._windowsStorage = &storage;
 
     BuildWindowBar(hudCanvas, windows);
     BuildSettingsButton(canvas, popups.GetTransform(), hud, windows);

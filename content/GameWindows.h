@@ -12,6 +12,7 @@
 #include "upgrades/ArmamentWindow.h"
 #include "upgrades/CatalystsWindow.h"
 #include "upgrades/ModulesWindow.h"
+#include "upgrades/ReturnWindow.h"
 #include "upgrades/ShopWindow.h"
 
 namespace Idle::Content {
@@ -27,6 +28,7 @@ inline constexpr const char* LanguageRussianName = "Language Russian";
 inline constexpr const char* NotationButtonName = "Notation Button"; // steps the notation of numbers
 inline constexpr const char* FrameRateButtonName = "Frame Rate Button"; // steps the frame rate
 inline constexpr const char* SoundSwitchName = "Sound Switch"; // the settings window's toggles
+inline constexpr const char* SaveTransferResultName = "Save Transfer Result"; // how an export or import went
 inline constexpr const char* MusicSwitchName = "Music Switch";
 inline constexpr const char* ExportButtonName = "Export Button";
 inline constexpr const char* ImportButtonName = "Import Button";
@@ -47,6 +49,7 @@ struct GameWindows {
     Engine::Handle<Engine::Transform> moduleRows;
     Engine::Handle<Engine::Transform> catalystRows;
     Engine::Handle<Game::UI::ShopWindow> shop;
+    Engine::Handle<Game::UI::ReturnWindow> returnWindow; // after time away
     Engine::Handle<Game::UI::SettingsWindow> settingsTemplate; // copied at each press of Settings
     Engine::Handle<Game::UI::WindowsStorage> storage;
     Engine::Handle<Game::UI::RetractableDisplayingWindow> bar;
@@ -56,7 +59,7 @@ struct GameWindows {
 
 // Builds, during a scene build, the windows over the heads-up display: the turret, module and
 // catalyst windows that slide up from behind the window bar, each with a scrolling list for the
-// rows that the windows' own set-up adds, the shop, the settings window template with the language buttons,
+// rows that the windows' own set-up adds, the shop, the window of a return after time away, the settings window template with the language buttons,
 // the bar of toggle buttons along the bottom edge, the settings button beside the level, and above everything
 // the block panel of the windows storage.
 GameWindows BuildGameWindows(Engine::Transform& hudCanvas, const Hud& hud);

@@ -5,6 +5,7 @@
 #include "engine/Button.h"
 #include "ui/Reference.h"
 #include "upgrades/DamageItemCatalyst.h"
+#include "upgrades/MinerItemCatalyst.h"
 #include "upgrades/ModulesDisplay.h"
 #include "upgrades/Multiplier.h"
 #include "upgrades/MultiplierDisplay.h"
@@ -94,7 +95,11 @@ void BuildCatalysts(GameUI::CatalystsWindow& window, Transform& list, const Batt
     tap.fields._target = &field.tapDamageDealer;
     auto& main = AddCatalystRow<GameUI::DamageItemCatalyst>(list, CatalystType::MainDamage);
     main.fields._target = &field.damageDealer;
-    window.fields._listCatalysts = {&tap, &main};
+    auto& coins = AddCatalystRow<GameUI::MinerItemCatalyst>(list, CatalystType::CoinMiner);
+    coins.fields._basePercent = Game::OfflineShares::BaseCoinPercent;
+    auto& grols = AddCatalystRow<GameUI::MinerItemCatalyst>(list, CatalystType::GrolMiner);
+    grols.fields._basePercent = Game::OfflineShares::BaseGrolPercent;
+    window.fields._listCatalysts = {&tap, &main, &coins, &grols};
 }
 
 } // namespace

@@ -47,6 +47,12 @@ void GameSceneInitializer::Awake() {
 
     if (Engine::Button* saveButton = fields._saveButton.Get())
         _saveClick = saveButton->OnClick.Connect([this] { (void)SaveByPlayer(); });
+
+    // Last: what the time away earned depends on the turrets' damage and the level shown.
+    if (UI::ReturnWindow* away = fields.returnWindow.Get()) {
+        away->Init(*_gameInfo);
+        away->ShowIfAway();
+    }
 }
 
 void GameSceneInitializer::Update() {
@@ -95,6 +101,7 @@ void GameSceneInitializer::OnApplicationPause(bool paused) {
         Save();
     } else if (_gameInfo) {
         _gameInfo->Return();
+        if (UI::ReturnWindow* away = fields.returnWindow.Get()) away->ShowIfAway();
     }
 }
 

@@ -21,6 +21,7 @@
 #include "ui/SaveResultDisplay.h"
 #include "upgrades/AdsRewardCoins.h"
 #include "upgrades/BoosterActivator.h"
+#include "upgrades/ReturnWindow.h"
 #include "upgrades/ShopWindow.h"
 
 #include <memory>
@@ -54,6 +55,7 @@ public:
         Engine::Handle<TapOnField> tapOnField;
         Engine::Handle<EnemyHealth> enemyHealth;
         Engine::Handle<DamageDealer> damageDealer;
+        Engine::Handle<UI::ReturnWindow> returnWindow; // what time away earned, shown on return
     };
     Fields fields;
 
@@ -70,7 +72,7 @@ public:
     void Awake() override;
     // Counts the frame's play time toward the autosave; not while in the background.
     void Update() override;
-    // Saves when sent to the background; coming back measures the time away.
+    // Saves when sent to the background; coming back measures the time away and shows what it earned.
     void OnApplicationPause(bool paused) override;
     // Saves.
     void OnApplicationQuit() override;

@@ -164,9 +164,11 @@ void BalancePolicy::ChooseLevel() {
     if (_savingForGrols) {
         target = _model.Best(false, top, max, power);
         // Where the frontier pays grols nearly as well, playing there also moves the player on (a
-        // strong player after a relaunch would otherwise farm level 1 for good).
-        if (top == max && _model.At(max, max, power).grolsPerSecond * Hysteresis >=
-                              _model.At(target, max, power).grolsPerSecond)
+        // strong player after a relaunch would otherwise farm level 1 for good); a player who
+        // relaunches pushes on for half the grols, as its cores come only from new levels.
+        const double push = _settings.profile.relaunches ? 2 : Hysteresis;
+        if (top == max &&
+            _model.At(max, max, power).grolsPerSecond * push >= _model.At(target, max, power).grolsPerSecond)
             target = max;
     } else if (blocked)
         target = _model.Best(true, top, max, power);

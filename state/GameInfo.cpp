@@ -1,5 +1,6 @@
 #include "state/GameInfo.h"
 
+#include "core/Enums.h"
 #include "state/SaveDocument.h"
 
 #include <algorithm>
@@ -14,10 +15,20 @@ GameInfo::GameInfo(const Data::JsonSavedData& document, std::int64_t now)
     : _level(document.Level), _coins(document.Coins), _grols(document.Grols), _gems(document.Gems),
       _armament(document.Armament), _catalysts(document.Catalysts),
       _boosters(document.Boosters, now, document.CreditedUntil), _statistics(document.Statistics),
-      _career(document), _dateCreated(document.DateCreated), _unknownKeys(document.UnknownKeys),
-      _absence(Absence::Measure(document.CreditedUntil, now, document.Boosters.ListItemBoosters)) {
+      _career(document), _dateCreated(document.DateCreated), _unknownKeys(document.UnknownKeys) {
+    BeginAbsence(document.CreditedUntil, now, document.Boosters.ListItemBoosters);
+}
+
+void GameInfo::BeginAbsence(std::int64_t credit, std::int64_t now,
+                            const std::vector<Data::JsonSavedItemBooster>& boosters) {
+    _absence = Absence::Measure(credit, now, boosters);
+    _endedWhileAway.clear();
+    if (_absence) {
+        for (const auto& booster : boosters)
+            if (booster.EndTime > credit && booster.EndTime <= now) _endedWhileAway.push_back(booster);
+    }
     // A document without a credit starts it now; a credit ahead of the clock (set back) stands.
-    _playClock.Start(std::max(document.CreditedUntil, now));
+    _playClock.Start(std::max(credit, now));
 }
 
 Data::JsonSavedData GameInfo::GetJsonData() const {
@@ -33,6 +44,10 @@ Data::JsonSavedData GameInfo::GetJsonData() const {
     const std::int64_t played = _playClock.Now();
     document.Boosters = _boosters.GetJsonData(played);
     document.CreditedUntil = _absence ? _absence->creditedUntil : played;
+    if (_absence) {
+        auto& list = document.Boosters.ListItemBoosters;
+        list.insert(list.end(), _endedWhileAway.begin(), _endedWhileAway.end());
+    }
     document.Statistics = _statistics.GetJsonData();
     _career.WriteInto(document, _level.CurrentLevel());
     document.UnknownKeys = _unknownKeys;
@@ -42,6 +57,7 @@ Data::JsonSavedData GameInfo::GetJsonData() const {
 bool GameInfo::Collect(ScientificNotation coins, ScientificNotation grols, int moduleRoom) {
     if (!_absence) return false;
     _absence.reset();
+    _endedWhileAway.clear();
     _coins.Add(coins);
     _grols.Add(grols);
     Modules& modules = _armament.Modules;
@@ -55,10 +71,13 @@ bool GameInfo::Collect(ScientificNotation coins, ScientificNotation grols, int m
 void GameInfo::Return() {
     if (_absence) return;
     const std::int64_t now = FileTimeNow();
-    const std::int64_t credit = _playClock.Now();
-    // The boosters counted from now: they ran on through the time away.
-    _absence = Absence::Measure(credit, now, _boosters.GetJsonData(now).ListItemBoosters);
-    _playClock.Start(std::max(credit, now));
+    // The boosters ran on through the time away, also those that ended in it.
+    const Engine::MonotonicTime monotonicNow = Engine::MonotonicClock::Current().Now();
+    std::vector<Data::JsonSavedItemBooster> boosters;
+    for (const BoosterSaveData& booster : _boosters.ListBoosters())
+        boosters.push_back({std::string(Enums::NameOf(booster.Type())),
+                            now + (booster.EndTime() - monotonicNow).Ticks()});
+    BeginAbsence(_playClock.Now(), now, boosters);
 }
 
 bool GameInfo::SaveData() {

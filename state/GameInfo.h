@@ -83,6 +83,9 @@ public:
     void Return();
 
 private:
+    // Makes the pending absence from credit to now with these boosters (ends as file times).
+    void BeginAbsence(std::int64_t credit, std::int64_t now, const std::vector<Data::JsonSavedItemBooster>& boosters);
+
     Idle::Game::Level _level;
     CurrencyScn _coins;
     CurrencyScn _grols;
@@ -100,6 +103,8 @@ private:
     std::string _unknownKeys; // a later version's keys, written back as they were read
     PlayClock _playClock;
     std::optional<Absence> _absence;
+    // Boosters that ran in the pending absence and have ended since: saved with it until it is paid.
+    std::vector<Data::JsonSavedItemBooster> _endedWhileAway;
     bool _stopped = false;
 };
 

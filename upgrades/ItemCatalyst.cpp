@@ -1,5 +1,7 @@
 #include "upgrades/ItemCatalyst.h"
 
+#include <algorithm>
+
 #include "core/Culture.h"
 #include "services/Audio.h"
 #include "services/Localization.h"
@@ -76,8 +78,12 @@ void ItemCatalyst::RecalculatePriceUpgrade() {
     ChangeGrols(_grols->Value());
 }
 
+int ItemCatalyst::MaxLevel() const {
+    return Data::SaveDocumentLimits::MaxUpgradeNumber;
+}
+
 bool ItemCatalyst::AtLimit() const {
-    return _catalystSavedData->UpgradeNumber() >= Data::SaveDocumentLimits::MaxUpgradeNumber;
+    return _catalystSavedData->UpgradeNumber() >= std::min(MaxLevel(), Data::SaveDocumentLimits::MaxUpgradeNumber);
 }
 
 void ItemCatalyst::RenderPrice() {

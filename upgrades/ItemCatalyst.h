@@ -63,6 +63,8 @@ protected:
     [[nodiscard]] virtual std::string Effect() const { return ""; }
     // Shows the texts and the button again, after the target changed.
     void Refresh();
+    // The highest level sold (by default what a save may hold).
+    [[nodiscard]] virtual int MaxLevel() const;
 
 private:
     void Upgrade();

@@ -2,6 +2,7 @@
 #include "tests/game/GameFixture.h"
 
 #include "content/GameWindows.h"
+#include "engine/Clipboard.h"
 #include "engine/Graphic.h"
 #include "engine/InputScript.h"
 #include "engine/Resources.h"
@@ -273,4 +274,41 @@ TEST_F(GameWindowsTest, OnePressOfTheShakeAndFlashSwitchesFromANewGameStoresThem
     Play("click Flash Switch\n");
     EXPECT_EQ(prefs->GetInt("Flash", -1), 1);
     EXPECT_EQ(prefs->GetInt("Shake", -1), 0);
+}
+
+// The settings' result line shows its whole text (it wraps, and shrinks rather than cut it).
+void ExpectResultLineWhole(const std::string& language) {
+    const auto* label = World::Current().FindActiveObject(SaveTransferResultName)->GetComponent<Engine::TextLabel>();
+    const Engine::TextLayout layout = label->Layout();
+    EXPECT_FALSE(layout.truncated) << language;
+    EXPECT_LE(layout.lines.size(), 2u) << language;
+}
+
+TEST_F(GameWindowsTest, AnExportOrImportTellsItsOutcomeWholeOnTheSettingsOwnLineInThePlayersLanguage) {
+    Start(SystemLanguage::English);
+    Engine::Clipboard::SetText("not a saved game");
+    Play("click Settings Button\nwait 1\n");
+    auto* view = World::Current().FindActiveObject("Settings List")->GetComponent<Engine::ScrollView>();
+    view->ScrollIntoView(*World::Current().FindActiveObject("Save Buttons")->GetRectTransform());
+    Play("click Import Button\nwait 0.2\n");
+    ASSERT_NE(World::Current().FindActiveObject(SaveTransferResultName), nullptr);
+    EXPECT_EQ(Text(SaveTransferResultName), "The clipboard holds no saved game: nothing changed");
+    EXPECT_EQ(Text(SaveNoticeName), ""); // not on the game screen behind the window
+    ExpectResultLineWhole("English");
+    const Engine::Rect line = World::Current().FindActiveObject(SaveTransferResultName)->GetRectTransform()->WorldRect();
+    const Engine::Rect list = World::Current().FindActiveObject("Settings List")->GetRectTransform()->WorldRect();
+    EXPECT_FALSE(Engine::Intersect(line, list).IsEmpty());
+
+    Play("click Language Russian\n");
+    view->ScrollIntoView(*World::Current().FindActiveObject(SaveTransferResultName)->GetRectTransform());
+    Frames(1);
+    EXPECT_EQ(Text(SaveTransferResultName), ShippedTable("Russian").at("SaveNotice_NoSaveInClipboard"));
+    ExpectResultLineWhole("Russian");
+
+    Play("click Export Button\nwait 0.2\n");
+    EXPECT_EQ(Text(SaveTransferResultName), ShippedTable("Russian").at("SaveNotice_Exported"));
+    Play("click Import Button\nwait 0.2\n"); // now a saved game: the question, no outcome yet
+    EXPECT_EQ(World::Current().FindActiveObject(SaveTransferResultName), nullptr);
+    EXPECT_NE(World::Current().FindActiveObject("Import Question"), nullptr);
+    EXPECT_EQ(Text(SaveNoticeName), "");
 }

@@ -70,7 +70,7 @@ TEST(BalanceVerdicts, ARelauncherMeetsAGoalEveryHourAndStillRisesAtTheEnd) {
     ProfileRun run{*FindPlayerProfile("relauncher"), {}};
     for (double t = 0; t <= 10 * 3600; t += 50 * 60) run.log.Goal(t);
     for (int minute = 0; minute <= 600; minute += 10)
-        run.log.samples.push_back({minute * 60.0, 100, 0, 0, 100 + minute});
+        run.log.samples.push_back({minute * 60.0, 100 + minute, 0, 0, 100 + minute});
     const auto verdicts = [](const ProfileRun& r) {
         const auto all = Judge(r, 10, {});
         return std::pair{all[all.size() - 2], all.back()};
@@ -78,7 +78,7 @@ TEST(BalanceVerdicts, ARelauncherMeetsAGoalEveryHourAndStillRisesAtTheEnd) {
     EXPECT_TRUE(verdicts(run).first.met) << verdicts(run).first.result;
     EXPECT_TRUE(verdicts(run).second.met) << verdicts(run).second.result;
     run.log.goals.erase(run.log.goals.begin() + 3, run.log.goals.begin() + 5); // 2:30 to 4:10 without one
-    for (auto& sample : run.log.samples) sample.bestLevel = std::min(sample.bestLevel, 500);
+    for (auto& sample : run.log.samples) sample.level = std::min(sample.level, 500);
     EXPECT_FALSE(verdicts(run).first.met) << verdicts(run).first.result;
     EXPECT_FALSE(verdicts(run).second.met) << "the highest level stood still in the last hour";
 }

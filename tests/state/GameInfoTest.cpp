@@ -180,7 +180,7 @@ TEST_F(GameInfoTest, BoostersThatEndedWhileAwayAreGoneFromTheNextSave) {
     clock.Advance(TimeSpan::FromSeconds(3600));
     GameInfo game;
     EXPECT_EQ(game.Boosters().Multiplier(), 11);
-    ASSERT_TRUE(game.SaveData());
+    ASSERT_TRUE(game.Collect({}, {}, 0)); // the hour away paid: the ended booster is not kept for it
     const auto stored = Stored();
     ASSERT_EQ(stored->Boosters.ListItemBoosters.size(), 1U);
     EXPECT_EQ(stored->Boosters.ListItemBoosters[0].BoosterType, "TenfoldCoins");

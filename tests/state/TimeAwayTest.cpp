@@ -151,3 +151,21 @@ TEST_F(TimeAwayTest, TheCreditIsReadAndWrittenAsAnOptionalKey) {
     EXPECT_EQ(Data::FromJsonText<JsonSavedData>("{}")->CreditedUntil, 0) << "absent: none yet";
     EXPECT_FALSE(Data::FromJsonText<JsonSavedData>(R"({"CreditedUntil":-1})"));
 }
+
+// A booster that ran in the absence and ended before the return was dropped from the next save, so
+// a game killed before collecting lost its booster time.
+TEST_F(TimeAwayTest, ABoosterThatEndedWhileAwayIsSavedWithTheAbsenceUntilItIsPaid) {
+    ASSERT_TRUE(SavedGame().Save(*std::make_unique<JsonSavedData>(Left({{"TenfoldCoins", 1}})), false));
+    clock.Advance(Hours(3));
+    {
+        GameInfo game(Stored());
+        EXPECT_EQ(game.Boosters().Multiplier(), 1) << "it has ended";
+        ASSERT_TRUE(game.SaveData());
+    }
+    GameInfo again(Stored());
+    ASSERT_TRUE(again.PendingAbsence());
+    ASSERT_EQ(again.PendingAbsence()->boosters.size(), 1U);
+    EXPECT_DOUBLE_EQ(again.PendingAbsence()->boosters[0].seconds, Hour);
+    ASSERT_TRUE(again.Collect({}, {}, 0));
+    EXPECT_TRUE(Stored().Boosters.ListItemBoosters.empty());
+}

@@ -3,8 +3,10 @@
 #include "battle/DamageDealer.h"
 #include "battle/TapDamageDealer.h"
 #include "tests/core/CultureScope.h"
+#include "upgrades/RowText.h"
 
 #include <cmath>
+#include <tuple>
 
 class Catalysts : public UpgradesTest {};
 
@@ -56,12 +58,23 @@ TEST_F(Catalysts, ThePriceGrowsByTheFactorAndIsRoundedInACommaCulture) {
     }
 }
 
-TEST_F(Catalysts, TheMinersThatDoNothingHaveNoRow) {
+TEST_F(Catalysts, TheMinersAreSoldUntilTheirShareOfTimeAwayReachesAHundredPercent) {
+    // 5 points a level: coins from 50 % reach 100 at level 10, grols from 25 % at level 15.
+    StoreGame({{"Turret1", 1}}, {{"CoinMiner", 9}, {"GrolMiner", 14}});
     StartGame();
     const auto& rows = Find<Idle::Game::UI::CatalystsWindow>().fields._listCatalysts;
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->CatalystType(), CatalystType::TapDamage);
-    EXPECT_EQ(rows[1]->CatalystType(), CatalystType::MainDamage);
+    ASSERT_EQ(rows.size(), 4u);
+    Toggle(Idle::Content::CatalystsButtonName);
+    for (const auto& [type, name, top] : {std::tuple{CatalystType::CoinMiner, "Upgrade CoinMiner", 10},
+                                          std::tuple{CatalystType::GrolMiner, "Upgrade GrolMiner", 15}}) {
+        auto& row = Catalyst(type);
+        EXPECT_EQ(TextOf(row.RowFields()._tmpBoost), Idle::Game::UI::Joined({"+", std::to_string((top - 1) * 5), "%"}));
+        GiveGrols(Number(row.CurrentUpgradeCost()) * 3);
+        ASSERT_TRUE(Press(name)) << name;
+        EXPECT_EQ(row.SavedData()->UpgradeNumber(), top);
+        EXPECT_FALSE(Press(name)) << "a share of 100 % sells no further level";
+        EXPECT_EQ(TextOf(row.RowFields()._tmpPriceUpgrade), "At the limit");
+    }
 }
 
 // Regression: a catalyst level past the reader's limit made the next start begin a new game.
