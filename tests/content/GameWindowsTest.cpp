@@ -53,6 +53,17 @@ protected:
         app->Frame();
     }
 
+    // Quits, keeps the preferences on disk and starts the game again from them, as a next start would.
+    void Restart() {
+        Quit();
+        app.reset();
+        ASSERT_TRUE(prefs->Save());
+        prefs = std::make_unique<Engine::Preferences>(prefs->File());
+        Engine::Preferences::Install(prefs.get());
+        Singleton<>::ResetQuittingForNewRun();
+        StartGame();
+    }
+
     static const std::string& Text(const std::string& object) {
         GameObject* found = World::Current().FindActiveObject(object);
         if (!found) throw std::logic_error("no active " + object);
@@ -136,13 +147,7 @@ TEST_F(GameWindowsTest, TheLanguageButtonChangesEveryVisibleTextAtOnceAndTheChoi
     Play("click Close Button\nwait 0.5\n");
     EXPECT_EQ(World::Current().FindObjectsOfType<Idle::Game::UI::SettingsWindow>().size(), 0u);
 
-    Quit();
-    app.reset();
-    ASSERT_TRUE(prefs->Save());
-    prefs = std::make_unique<Engine::Preferences>(prefs->File());
-    Engine::Preferences::Install(prefs.get());
-    Singleton<>::ResetQuittingForNewRun();
-    StartGame();
+    Restart();
     EXPECT_EQ(Idle::GameSpace::Localization::Instance()->Language(), SystemLanguage::Russian);
     Play("click Turrets Button\nwait 0.5\n");
     EXPECT_EQ(Text("Turrets Title"), "Турели");
@@ -168,13 +173,7 @@ TEST_F(GameWindowsTest, TheNotationButtonStepsEveryNumberAtOnceAndTheChoiceStays
     ExpectLabelsFit("Russian");
     EXPECT_EQ(prefs->GetInt("Notation", -1), 2);
 
-    Quit();
-    app.reset();
-    ASSERT_TRUE(prefs->Save());
-    prefs = std::make_unique<Engine::Preferences>(prefs->File());
-    Engine::Preferences::Install(prefs.get());
-    Singleton<>::ResetQuittingForNewRun();
-    StartGame();
+    Restart();
     EXPECT_NE(Text("Health Value").find("e6 /"), std::string::npos) << Text("Health Value");
     Play("click Settings Button\nwait 0.5\nclick Notation Button\n");
     EXPECT_EQ(Text("Notation Button Label"), "Полная  1\u00A0500M"); // and round again
