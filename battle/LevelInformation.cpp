@@ -10,6 +10,8 @@ namespace Idle::Game {
 void LevelInformation::Init(GameInfo& gameInfo) {
     _pendingKill.reset();
     _issuingReward = std::make_unique<Idle::Game::IssuingReward>(gameInfo);
+    _paid = _issuingReward->OnPaid.Connect(
+        [this](RewardType type, ScientificNotation amount) { OnPaid.Raise(type, amount); });
     EnemyHealth& health = Require(fields.enemyHealth, *this, "enemyHealth");
     GameLevel& level = Require(fields.gameLevel, *this, "gameLevel");
     // Assigning drops the connections of an earlier Init.

@@ -49,6 +49,9 @@ public:
     // enemy's death and the levels viewed. A second call starts over with the new state.
     void Init(GameInfo& gameInfo);
 
+    // Raised with every payout of the reward issuer, whichever Init made it.
+    Engine::Event<RewardType, ScientificNotation> OnPaid;
+
     // The reward issuer (nullptr before Init).
     [[nodiscard]] Idle::Game::IssuingReward* IssuingReward() const { return _issuingReward.get(); }
     // The data asset of the enemy shown last (nullptr before the first spawn).
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<Idle::Game::IssuingReward> _issuingReward;
     Engine::ScopedConnection _killed;       // the health's OnDestroy
     Engine::ScopedConnection _levelChanged; // the level numbers' OnChange
+    Engine::ScopedConnection _paid;         // the issuer's OnPaid, passed on
     bool _isBoss = false;
     std::uint64_t _shown = 0; // counts the spawns
     std::optional<PendingKill> _pendingKill;

@@ -12,12 +12,17 @@ const GROUPS = [
     { iterations: 1 << 16, ops: ['Pow100'] },
     { iterations: 1 << 20, ops: ['ToString'] },
 ];
-// Goal per operation: at least this many times faster than break_infinity.js, or below a time. Pow100
-// is ours computed step by step (99 rounded multiplications), so it is held to a time of its own.
+// Goal per operation: at least this many times faster than break_infinity.js. Pow100 is ours computed
+// as 99 dependent rounded multiplications by definition, so it is held to the time of 99 of our own
+// multiplications in the same run instead.
 const GOALS = {
     Add: { ratio: 5 }, Subtract: { ratio: 5 }, Multiply: { ratio: 5 }, Divide: { ratio: 5 },
-    Less: { ratio: 1.5 }, GreaterOrEqual: { ratio: 1.5 }, ToString: { ratio: 2 }, Pow100: { ns: 260 },
+    Less: { ratio: 1.5 }, GreaterOrEqual: { ratio: 1.5 }, ToString: { ratio: 2 },
+    Pow100: { steps: 99, of: 'Multiply' },
 };
+// Passes run before the timed one: V8 is still optimising during the first two (later passes ran
+// 10-20 % faster, Pow up to 35 %).
+const WARM_UP_PASSES = 2;
 const PREFIX = ['K', 'M', 'B', 'T', 'aa', 'ab', 'ac', 'ad', 'ae', 'af', 'ag', 'ah', 'ai', 'aj', 'ak', 'al',
     'am', 'an', 'ao', 'ap', 'aq', 'ar', 'as', 'at', 'au', 'av', 'aw', 'ax', 'ay', 'az', 'ba', 'bb', 'bc',
     'bd', 'be', 'bf', 'bg', 'bh', 'bi', 'bj', 'bk', 'bl', 'bm', 'bn', 'bo', 'bp', 'bq'];
@@ -103,10 +108,12 @@ function measure(moduleDir) {
     let sink = 0;
     for (const group of GROUPS) {
         for (const op of group.ops) {
-            sink += loops[op](group.iterations); // warm-up: let the JIT settle
-            const start = process.hrtime.bigint();
+            for (let pass = 0; pass < WARM_UP_PASSES; ++pass) sink += loops[op](group.iterations);
+            // CPU time, as on our side: a busy machine's waits are no one's cost.
+            const start = process.cpuUsage();
             sink += loops[op](group.iterations);
-            result[op] = Number(process.hrtime.bigint() - start) / group.iterations;
+            const used = process.cpuUsage(start);
+            result[op] = ((used.user + used.system) * 1000) / group.iterations;
         }
     }
     result.sink = sink; // results stay live
@@ -120,7 +127,7 @@ function ours(binary, cpu, group) {
     const times = {};
     for (const bench of JSON.parse(out).benchmarks) {
         const scale = { ns: 1, us: 1e3, ms: 1e6, s: 1e9 }[bench.time_unit];
-        times[bench.name.split('/')[0]] = bench.real_time * scale;
+        times[bench.name.split('/')[0]] = bench.cpu_time * scale;
     }
     return times;
 }
@@ -136,8 +143,12 @@ function run(binary, cpu, runs, moduleDir) {
             ((samples[op] ??= { ours: [], theirs: [] })[side]).push(ns);
         }
     };
+    const powAgainstSteps = []; // per run: our Pow100 / (99 of our multiplications)
     for (let r = 0; r < runs; ++r) {
-        for (const group of GROUPS) add('ours', ours(binary, cpu, group));
+        const run = {};
+        for (const group of GROUPS) Object.assign(run, ours(binary, cpu, group));
+        add('ours', run);
+        powAgainstSteps.push(run.Pow100 / (GOALS.Pow100.steps * run[GOALS.Pow100.of]));
         add('theirs', JSON.parse(execFileSync('taskset', ['-c', cpu, process.execPath, __filename, 'measure', moduleDir],
             { encoding: 'utf8' })));
     }
@@ -148,15 +159,18 @@ function run(binary, cpu, runs, moduleDir) {
             const o = median(samples[op].ours);
             const t = median(samples[op].theirs);
             const goal = GOALS[op];
-            const met = goal.ratio !== undefined ? t / o >= goal.ratio : o < goal.ns;
+            const steps = median(powAgainstSteps);
+            const met = goal.ratio !== undefined ? t / o >= goal.ratio : steps <= 1;
             allMet = allMet && met;
             rows.push([op, format(o), format(t), (t / o).toFixed(2) + 'x',
-                goal.ratio !== undefined ? '>= ' + goal.ratio + 'x' : '< ' + format(goal.ns), met ? 'yes' : 'NO']);
+                goal.ratio !== undefined ? '>= ' + goal.ratio + 'x'
+                    : `<= ${goal.steps} x ${goal.of} (${steps.toFixed(2)} of it)`, met ? 'yes' : 'NO']);
         }
     }
     const widths = rows[0].map((_, c) => Math.max(...rows.map((row) => row[c].length)));
     for (const row of rows) console.log(row.map((cell, c) => cell.padEnd(widths[c])).join('  '));
-    console.log(`median of ${runs} runs on cpu ${cpu}; ratio = break_infinity.js time / our time`);
+    console.log(`median of ${runs} runs on cpu ${cpu} (CPU time; break_infinity.js after ${WARM_UP_PASSES} warm-up` +
+        ` passes); ratio = break_infinity.js time / our time`);
     console.log('Subtract: pairs ordered larger first on both sides; ToString: break_infinity.js side runs a port' +
         ' of our display text on its mantissa and exponent');
     const missed = rows.slice(1).filter((row) => row[5] !== 'yes').map((row) => row[0]);

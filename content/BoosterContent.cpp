@@ -34,7 +34,7 @@ constexpr Vector2 OfferButton{300, 84};
 
 // The shop's offers: the type, its gem price and whether a video grants it too. Only the two
 // smallest are offered for a video, which a player may watch again whenever it runs out; the gem
-// prices are chosen with the simulator's booster player (content/Data/README of the boosters).
+// prices are chosen with the simulator's booster player (the README's boosters section).
 constexpr struct {
     BoosterType type;
     int price;

@@ -28,6 +28,7 @@ inline constexpr const char* LanguageRussianName = "Language Russian";
 inline constexpr const char* NotationButtonName = "Notation Button"; // steps the notation of numbers
 inline constexpr const char* FrameRateButtonName = "Frame Rate Button"; // steps the frame rate
 inline constexpr const char* SoundSwitchName = "Sound Switch"; // the settings window's toggles
+inline constexpr const char* SaveTransferResultName = "Save Transfer Result"; // how an export or import went
 inline constexpr const char* MusicSwitchName = "Music Switch";
 inline constexpr const char* ExportButtonName = "Export Button";
 inline constexpr const char* ImportButtonName = "Import Button";

@@ -6,7 +6,9 @@
 #include "engine/LayoutGroup.h"
 #include "game/SaveTransferButton.h"
 #include "services/ItemLanguage.h"
+#include "services/LocalizationTmp.h"
 #include "services/NotationButton.h"
+#include "state/SaveNotices.h"
 #include "ui/AudioSettingsDisplay.h"
 #include "ui/AudioSettingsImageDisplay.h"
 #include "ui/ComfortSettingsDisplay.h"
@@ -89,12 +91,13 @@ void AddLanguageButton(Transform& row, const char* name, Engine::SystemLanguage 
 }
 
 Engine::Button& AddSaveButton(Transform& row, const char* name, const std::string& key,
-                              Game::SaveTransferButton::Action action, GameObject& confirmation) {
+                              Game::SaveTransferButton::Action action, GameObject& confirmation,
+                              GameSpace::LocalizationTmp& result) {
     GameObject& object = UiObject(name, row, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, LanguageButton});
     SetPreferred(object, LanguageButton);
     AddImage(object, "Sprites/ButtonNormal.svg", White, true);
     auto& button = object.AddComponent<Engine::Button>();
-    object.AddComponent<Game::SaveTransferButton>().fields = {action, &confirmation};
+    object.AddComponent<Game::SaveTransferButton>().fields = {action, &confirmation, &result};
     AddLocalizedLabel(UiObject(std::string(name) + " Label", object.GetTransform(), Fill(10)), 40, White,
                       TextAlignment::Center, key)
         .fields.font = BoldFont;
@@ -120,6 +123,14 @@ GameObject& AddButtonRow(Transform& content, const char* name, int buttons) {
 void AddSaveRows(Transform& content) {
     AddHeading(content, "Save Caption", "Settings_Save");
     GameObject& buttons = AddButtonRow(content, "Save Buttons", 2);
+    // How the last export or import went, in the player's language, whole (two lines at most).
+    GameObject& line = UiObject(SaveTransferResultName, content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 84}});
+    SetPreferred(line, {-1, 84});
+    Engine::TextLabel& resultLabel = AddLabel(line, 32, Caption, TextAlignment::Center);
+    resultLabel.fields.fitToRect = true;
+    auto& result = line.AddComponent<GameSpace::LocalizationTmp>();
+    result.fields._keyLocalization = Game::SaveNoticeKey::Exported; // hidden until an outcome sets its own
+    line.SetActive(false);
     // The question and its button, shown once the clipboard holds a saved game.
     GameObject& question =
         UiObject("Import Confirmation", content, {{0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 200}});
@@ -133,10 +144,10 @@ void AddSaveRows(Transform& content) {
     AddLocalizedLabel(text, 34, White, TextAlignment::Center, "Settings_ImportQuestion");
     GameObject& confirm = AddButtonRow(question.GetTransform(), "Import Confirmation Buttons", 1);
     using Action = Game::SaveTransferButton::Action;
-    AddSaveButton(buttons.GetTransform(), ExportButtonName, "Settings_Export", Action::Export, question);
-    AddSaveButton(buttons.GetTransform(), ImportButtonName, "Settings_Import", Action::Import, question);
+    AddSaveButton(buttons.GetTransform(), ExportButtonName, "Settings_Export", Action::Export, question, result);
+    AddSaveButton(buttons.GetTransform(), ImportButtonName, "Settings_Import", Action::Import, question, result);
     AddSaveButton(confirm.GetTransform(), ConfirmImportButtonName, "Settings_ConfirmImport",
-                  Action::ConfirmImport, question);
+                  Action::ConfirmImport, question, result);
     question.SetActive(false);
 }
 

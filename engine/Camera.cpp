@@ -7,16 +7,6 @@
 #include <vector>
 
 namespace Engine {
-namespace {
-
-// The enabled cameras, so that the usual scene with one camera finds it without a search.
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
-} // namespace
-
 float Camera::UnitsPerPixel() const {
     const int height = Screen::Height();
     return height > 0 ? 2 * fields.orthographicSize / static_cast<float>(height) : 0;
@@ -40,7 +30,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Camera* Camera::Main() {
-    const std::vector<Camera*>& enabled = EnabledCameras();
+    const std::vector<Camera*>& enabled = EnabledRegistry<Camera>::Enabled();
     if (enabled.size() <= 1) return enabled.empty() ? nullptr : enabled.front();
     // Several: the find order decides, as it always has.
     Camera* first = nullptr;
@@ -50,18 +40,6 @@ Camera* Camera::Main() {
         if (!first) first = camera;
     }
     return first;
-}
-
-Camera::~Camera() {
-    std::erase(EnabledCameras(), this);
-}
-
-void Camera::OnEnable() {
-    EnabledCameras().push_back(this);
-}
-
-void Camera::OnDisable() {
-    std::erase(EnabledCameras(), this);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/EnabledRegistry.h"
 #include "engine/Graphic.h"
 #include "engine/Math.h"
 
@@ -31,10 +32,13 @@ public:
     // The first active main camera of the loaded scenes, else the first active camera, else nullptr.
     [[nodiscard]] static Camera* Main();
 
-    // A camera freed without being disabled (a teardown cut short) leaves the registry too.
-    ~Camera() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    // Joins the enabled cameras while enabled, so that the usual scene with one camera finds it
+    // without a search.
+    void OnEnable() override { _enabled.Join(); }
+    void OnDisable() override { _enabled.Leave(); }
+
+private:
+    EnabledRegistry<Camera> _enabled{this};
 };
 
 } // namespace Engine

@@ -20,12 +20,6 @@ Vector2 SizeOf(const Rect& r) {
     return {r.width, r.height};
 }
 
-// The groups that are enabled now, for the frame's layout pass.
-std::vector<LayoutGroup*>& EnabledGroups() {
-    static std::vector<LayoutGroup*> groups;
-    return groups;
-}
-
 // Counts the frame's layout passes.
 std::uint64_t& LayoutPass() {
     static std::uint64_t pass = 0;
@@ -213,22 +207,9 @@ void LayoutGroup::ApplyAll() {
     ++LayoutPass();
     // Groups come alive parents first, so a nested group is usually applied by its outer group
     // before the loop reaches it; one that is not is applied twice, which ends the same.
-    for (LayoutGroup* group : EnabledGroups()) {
+    for (LayoutGroup* group : EnabledRegistry<LayoutGroup>::Enabled()) {
         if (group->_applied != LayoutPass()) group->Apply();
     }
-}
-
-// A group freed without being disabled (a teardown cut short) leaves the registry too.
-LayoutGroup::~LayoutGroup() {
-    std::erase(EnabledGroups(), this);
-}
-
-void LayoutGroup::OnEnable() {
-    EnabledGroups().push_back(this);
-}
-
-void LayoutGroup::OnDisable() {
-    std::erase(EnabledGroups(), this);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/EnabledRegistry.h"
 #include "engine/Math.h"
 
 #include <cstdint>
@@ -65,9 +66,9 @@ public:
     // Lays out every enabled group, outermost first; the application calls it before drawing.
     static void ApplyAll();
 
-    ~LayoutGroup() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    // Joins the enabled groups, which the frame's layout pass applies, while enabled.
+    void OnEnable() override { _enabled.Join(); }
+    void OnDisable() override { _enabled.Leave(); }
 
 protected:
     explicit LayoutGroup(int axis) : _axis(axis) {}
@@ -89,6 +90,7 @@ private:
 
     int _axis;                  // 0 horizontal, 1 vertical
     std::uint64_t _applied = 0; // the layout pass that applied this group last
+    EnabledRegistry<LayoutGroup> _enabled{this};
 };
 
 // Places its children from the top down.

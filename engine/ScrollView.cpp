@@ -9,11 +9,6 @@
 namespace Engine {
 namespace {
 
-std::vector<ScrollView*>& EnabledViews() {
-    static std::vector<ScrollView*> views;
-    return views;
-}
-
 float Top(const Rect& r) {
     return r.y + r.height;
 }
@@ -105,20 +100,7 @@ bool ScrollView::ScrollsAlong(Vector2 motion) const {
 }
 
 void ScrollView::ClampAll() {
-    for (ScrollView* view : EnabledViews()) view->SetOffset(view->Offset());
-}
-
-// A view freed without being disabled (a teardown cut short) leaves the registry too.
-ScrollView::~ScrollView() {
-    std::erase(EnabledViews(), this);
-}
-
-void ScrollView::OnEnable() {
-    EnabledViews().push_back(this);
-}
-
-void ScrollView::OnDisable() {
-    std::erase(EnabledViews(), this);
+    for (ScrollView* view : EnabledRegistry<ScrollView>::Enabled()) view->SetOffset(view->Offset());
 }
 
 } // namespace Engine

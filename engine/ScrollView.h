@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/EnabledRegistry.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -47,9 +48,9 @@ public:
     // calls it after laying out.
     static void ClampAll();
 
-    ~ScrollView() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    // Joins the enabled views, which ClampAll keeps within their ends, while enabled.
+    void OnEnable() override { _enabled.Join(); }
+    void OnDisable() override { _enabled.Leave(); }
 
 protected:
     // A cloned view scrolls the clone's content, not the original's.
@@ -58,6 +59,8 @@ protected:
 private:
     [[nodiscard]] float Scale() const;
     bool Rects(Rect& content, Rect& viewport) const;
+
+    EnabledRegistry<ScrollView> _enabled{this};
 };
 
 } // namespace Engine

@@ -28,13 +28,13 @@ bool SaveClipboard::Export() {
         const std::string text = SaveTransfer::ExportText();
         if (!Engine::Clipboard::SetText(SaveTransfer::ToClipboardText(text)))
             throw SaveTransferError("the clipboard refused it");
-        SaveNotices::Report("the saved game (" + LevelOf(*Data::FromJsonText<Data::JsonSavedData>(text)) +
-                                ") was copied to the clipboard",
-                            {SaveNoticeKey::Exported});
+        SaveNotices::Tell("the saved game (" + LevelOf(*Data::FromJsonText<Data::JsonSavedData>(text)) +
+                          ") was copied to the clipboard");
+        _resultKey = SaveNoticeKey::Exported;
         return true;
     } catch (const SaveTransferError& e) {
-        SaveNotices::Report(std::string("the saved game was not copied to the clipboard: ") + e.what(),
-                            {SaveNoticeKey::ExportFailed});
+        SaveNotices::Tell(std::string("the saved game was not copied to the clipboard: ") + e.what());
+        _resultKey = SaveNoticeKey::ExportFailed;
         return false;
     }
 }
@@ -45,10 +45,11 @@ bool SaveClipboard::Import() {
     try {
         if (!text) throw SaveTransferError("cannot be read");
         _pending = SaveTransfer::FromClipboardText(*text);
+        _resultKey.clear(); // the question shows instead
         return true;
     } catch (const SaveTransferError& e) {
-        SaveNotices::Report(std::string("nothing was imported: the clipboard ") + e.what(),
-                            {SaveNoticeKey::NoSaveInClipboard});
+        SaveNotices::Tell(std::string("nothing was imported: the clipboard ") + e.what());
+        _resultKey = SaveNoticeKey::NoSaveInClipboard;
         return false;
     }
 }
@@ -71,10 +72,12 @@ bool SaveClipboard::ConfirmImport() {
                                 (kept.empty() ? "" : ", which was kept in " + kept.string()),
                             {SaveNoticeKey::Imported});
     } catch (const SaveTransferError& e) {
-        SaveNotices::Report(std::string("the saved game from the clipboard was not imported: ") + e.what(),
-                            {SaveNoticeKey::ImportFailed});
+        SaveNotices::Tell(std::string("the saved game from the clipboard was not imported: ") + e.what());
+        _resultKey = SaveNoticeKey::ImportFailed;
         return false;
     }
+    // The settings window goes with the scene: the game screen tells the import (the Report above).
+    _resultKey = SaveNoticeKey::Imported;
     Engine::SceneManager::LoadScene(GetGameObject().GetScene().BuildIndex());
     return true;
 }

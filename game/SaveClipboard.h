@@ -6,6 +6,7 @@
 #include "state/JsonSavedData.h"
 
 #include <optional>
+#include <string>
 
 namespace Idle::Game {
 
@@ -13,7 +14,8 @@ namespace Idle::Game {
 // "Export" and "Import" buttons: the clipboard carries the Base64 of the save document. An import
 // is checked first and waits for the player's confirmation before it replaces the game; then the
 // game it replaces is kept under "backups/", the imported one becomes the local and the cloud save,
-// and the game scene starts again from it. Every outcome is told through SaveNotices.
+// and the game scene starts again from it. Every outcome is told through SaveNotices; those that
+// leave the game scene as it is are for the settings window's own line (ResultKey), not the screen.
 class SaveClipboard final : public Engine::Component {
 public:
     struct Fields {
@@ -33,9 +35,13 @@ public:
     bool ConfirmImport();
     // Drops the pending import.
     void CancelImport() { _pending.reset(); }
+    // The SaveNoticeKey of the last outcome for the window where the player acted; empty while an
+    // import waits for confirmation.
+    [[nodiscard]] const std::string& ResultKey() const { return _resultKey; }
 
 private:
     std::optional<Data::JsonSavedData> _pending;
+    std::string _resultKey;
 };
 
 } // namespace Idle::Game

@@ -32,6 +32,14 @@ void SaveTransferButton::Click() {
         break;
     }
     if (Engine::GameObject* confirmation = fields.confirmation.Get()) confirmation->SetActive(confirming);
+    ShowResult(clipboard.ResultKey());
+}
+
+void SaveTransferButton::ShowResult(const std::string& key) {
+    GameSpace::LocalizationTmp* line = fields.result.Get();
+    if (!line) return;
+    line->GetGameObject().SetActive(!key.empty());
+    if (!key.empty()) line->SetKeyLocalization(key);
 }
 
 } // namespace Idle::Game

@@ -74,14 +74,6 @@ Idle::GameSpace::LocalizationTmp& Localized(Engine::TextLabel& label, const std:
     return binder;
 }
 
-// "Reward in {0} s" with the seconds put in.
-std::string RewardIn(int seconds) {
-    std::string text = Idle::GameSpace::LocalizedText("Ad_RewardIn");
-    const auto slot = text.find("{0}");
-    const std::string number = std::to_string(seconds);
-    return slot == std::string::npos ? text + " " + number : text.replace(slot, 3, number);
-}
-
 } // namespace
 
 HouseAdCard& HouseAdCard::Show(double seconds, Done done) {
@@ -173,7 +165,12 @@ void HouseAdCard::Animate(double elapsed) {
 }
 
 void HouseAdCard::ShowTime(double elapsed) {
-    if (Engine::TextLabel* countdown = _parts.countdown.Get()) countdown->SetText(RewardIn(SecondsLeft()));
+    // The text changes once a second; the bar moves every frame.
+    const int left = SecondsLeft();
+    Engine::TextLabel* countdown = _parts.countdown.Get();
+    if (countdown && left != _secondsShown)
+        countdown->SetText(Idle::GameSpace::LocalizedText("Ad_RewardIn", std::to_string(left)));
+    _secondsShown = left;
     if (Engine::Image* progress = _parts.progress.Get())
         progress->SetFillAmount(static_cast<float>(elapsed / _seconds));
 }

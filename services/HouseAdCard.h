@@ -56,6 +56,7 @@ private:
     double _seconds = 0;
     double _startTime = 0;
     int _taglineShown = -1;
+    int _secondsShown = -1; // the seconds the countdown's text shows
     Done _done;
 };
 

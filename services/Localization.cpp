@@ -138,4 +138,9 @@ std::string LocalizedFormat(const std::string& key, std::initializer_list<std::s
     return FormatText(LocalizedText(key), arguments);
 }
 
+std::string LocalizedText(const std::string& key, const std::string& value) {
+    const std::string text = LocalizedText(key);
+    return text.find("{0}") == std::string::npos ? text + " " + value : FormatText(text, {value});
+}
+
 } // namespace Idle::GameSpace

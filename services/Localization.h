@@ -68,6 +68,8 @@ private:
 
 // The text of key in the current language; the key itself once the service is gone (at quit).
 [[nodiscard]] std::string LocalizedText(const std::string& key);
+// The text of key with "{0}" replaced by value; a text without "{0}" gets value after a space.
+[[nodiscard]] std::string LocalizedText(const std::string& key, const std::string& value);
 
 // The pattern with "{0}", "{1}", ... replaced by the arguments of those numbers ("{0}h {1}m" with
 // 1 and 05 is "1h 05m"); a placeholder without an argument stays as it is.

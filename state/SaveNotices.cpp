@@ -28,6 +28,12 @@ void SaveNotices::Report(const std::string& message, ScreenLine screenLine) {
     if (state.sink) state.sink(message);
 }
 
+void SaveNotices::Tell(const std::string& message) {
+    auto& state = State();
+    state.notices.push_back(message);
+    if (state.sink) state.sink(message);
+}
+
 const std::vector<std::string>& SaveNotices::All() {
     return State().notices;
 }

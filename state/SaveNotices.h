@@ -54,6 +54,9 @@ public:
     // Records a notice (the full English message, and a short line for the screen) and hands the
     // message to the sink.
     static void Report(const std::string& message, ScreenLine screenLine);
+    // Records a notice whose short line the player sees where they acted (the settings window's own
+    // line): the message goes to the sink and All(), and the game screen lists nothing new.
+    static void Tell(const std::string& message);
     // Every message since the last Clear, oldest first.
     static const std::vector<std::string>& All();
     // Their short lines for the screen, in the same order.

@@ -3,6 +3,8 @@
 #include "tools/JsonText.h"
 #include "tools/SheetError.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
@@ -27,10 +29,9 @@ std::string RemoveAll(const std::string& text, std::string_view part) {
     return result;
 }
 
+// Text as a JSON string (cells are checked to be UTF-8 before they get here).
 void AppendQuoted(std::string& out, std::string_view text) {
-    out += '"';
-    AppendJsonStringContent(out, text);
-    out += '"';
+    out += nlohmann::json(text).dump();
 }
 
 // The comma after the last member; an empty object or array has none to drop.

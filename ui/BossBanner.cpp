@@ -10,10 +10,7 @@ namespace Idle::Game::UI {
 using VeskoLibrary::UI::Require;
 
 std::string BossBanner::TextFor(int level) const {
-    std::string text = GameSpace::LocalizedText(fields.textKey);
-    const std::size_t at = text.find("{0}");
-    const std::string number = std::to_string(level);
-    return at == std::string::npos ? text + " " + number : text.replace(at, 3, number);
+    return GameSpace::LocalizedText(fields.textKey, std::to_string(level));
 }
 
 void BossBanner::OnEnable() {

@@ -25,27 +25,12 @@ std::string RewardPopups::TextOf(ScientificNotation amount) {
 }
 
 void RewardPopups::OnEnable() {
-    Follow();
+    if (LevelInformation* flow = fields.levelInformation.Get())
+        _paid = flow->OnPaid.Connect(this, &RewardPopups::Show);
 }
 
 void RewardPopups::OnDisable() {
     _paid.Disconnect();
-    _issuer = nullptr;
-}
-
-void RewardPopups::Update() {
-    const LevelInformation* flow = fields.levelInformation.Get();
-    const IssuingReward* issuer = flow ? flow->IssuingReward() : nullptr;
-    // A gone issuer has dropped the connection, even when a new one took its address.
-    if (issuer != _issuer || (issuer && !_paid.Connected())) Follow();
-}
-
-void RewardPopups::Follow() {
-    _paid.Disconnect();
-    LevelInformation* flow = fields.levelInformation.Get();
-    IssuingReward* issuer = flow ? flow->IssuingReward() : nullptr;
-    _issuer = issuer;
-    if (issuer) _paid = issuer->OnPaid.Connect(this, &RewardPopups::Show);
 }
 
 void RewardPopups::Show(RewardType type, ScientificNotation amount) {

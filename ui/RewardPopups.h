@@ -43,20 +43,17 @@ public:
     // The form of a paid amount on its pop-up.
     [[nodiscard]] static std::string TextOf(ScientificNotation amount);
 
+    // Follows the level flow's payouts while enabled.
     void OnEnable() override;
     void OnDisable() override;
-    // Follows the reward issuer that the level flow has now (a new one after each Init).
-    void Update() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
-    void Follow();
     void Show(RewardType type, ScientificNotation amount);
 
     FlyingLabels _labels{MaxAlive};
-    const IssuingReward* _issuer = nullptr; // compared only, never reached through
     Engine::ScopedConnection _paid;
     std::uint64_t _frame = UINT64_MAX; // of the last pop-up, to stack those of one kill
     std::vector<std::string> _lastKill;

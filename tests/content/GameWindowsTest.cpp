@@ -2,6 +2,7 @@
 #include "tests/game/GameFixture.h"
 
 #include "content/GameWindows.h"
+#include "engine/Clipboard.h"
 #include "engine/Graphic.h"
 #include "engine/InputScript.h"
 #include "engine/Resources.h"
@@ -50,6 +51,17 @@ protected:
         backend->SetScript(Engine::InputScript::Parse(script, "windows.input"));
         for (int i = 0; i < 10000 && !backend->ScriptFinished(); ++i) app->Frame();
         app->Frame();
+    }
+
+    // Quits, keeps the preferences on disk and starts the game again from them, as a next start would.
+    void Restart() {
+        Quit();
+        app.reset();
+        ASSERT_TRUE(prefs->Save());
+        prefs = std::make_unique<Engine::Preferences>(prefs->File());
+        Engine::Preferences::Install(prefs.get());
+        Singleton<>::ResetQuittingForNewRun();
+        StartGame();
     }
 
     static const std::string& Text(const std::string& object) {
@@ -135,13 +147,7 @@ TEST_F(GameWindowsTest, TheLanguageButtonChangesEveryVisibleTextAtOnceAndTheChoi
     Play("click Close Button\nwait 0.5\n");
     EXPECT_EQ(World::Current().FindObjectsOfType<Idle::Game::UI::SettingsWindow>().size(), 0u);
 
-    Quit();
-    app.reset();
-    ASSERT_TRUE(prefs->Save());
-    prefs = std::make_unique<Engine::Preferences>(prefs->File());
-    Engine::Preferences::Install(prefs.get());
-    Singleton<>::ResetQuittingForNewRun();
-    StartGame();
+    Restart();
     EXPECT_EQ(Idle::GameSpace::Localization::Instance()->Language(), SystemLanguage::Russian);
     Play("click Turrets Button\nwait 0.5\n");
     EXPECT_EQ(Text("Turrets Title"), "Турели");
@@ -167,13 +173,7 @@ TEST_F(GameWindowsTest, TheNotationButtonStepsEveryNumberAtOnceAndTheChoiceStays
     ExpectLabelsFit("Russian");
     EXPECT_EQ(prefs->GetInt("Notation", -1), 2);
 
-    Quit();
-    app.reset();
-    ASSERT_TRUE(prefs->Save());
-    prefs = std::make_unique<Engine::Preferences>(prefs->File());
-    Engine::Preferences::Install(prefs.get());
-    Singleton<>::ResetQuittingForNewRun();
-    StartGame();
+    Restart();
     EXPECT_NE(Text("Health Value").find("e6 /"), std::string::npos) << Text("Health Value");
     Play("click Settings Button\nwait 0.5\nclick Notation Button\n");
     EXPECT_EQ(Text("Notation Button Label"), "Полная  1\u00A0500M"); // and round again
@@ -273,4 +273,41 @@ TEST_F(GameWindowsTest, OnePressOfTheShakeAndFlashSwitchesFromANewGameStoresThem
     Play("click Flash Switch\n");
     EXPECT_EQ(prefs->GetInt("Flash", -1), 1);
     EXPECT_EQ(prefs->GetInt("Shake", -1), 0);
+}
+
+// The settings' result line shows its whole text (it wraps, and shrinks rather than cut it).
+void ExpectResultLineWhole(const std::string& language) {
+    const auto* label = World::Current().FindActiveObject(SaveTransferResultName)->GetComponent<Engine::TextLabel>();
+    const Engine::TextLayout layout = label->Layout();
+    EXPECT_FALSE(layout.truncated) << language;
+    EXPECT_LE(layout.lines.size(), 2u) << language;
+}
+
+TEST_F(GameWindowsTest, AnExportOrImportTellsItsOutcomeWholeOnTheSettingsOwnLineInThePlayersLanguage) {
+    Start(SystemLanguage::English);
+    Engine::Clipboard::SetText("not a saved game");
+    Play("click Settings Button\nwait 1\n");
+    auto* view = World::Current().FindActiveObject("Settings List")->GetComponent<Engine::ScrollView>();
+    view->ScrollIntoView(*World::Current().FindActiveObject("Save Buttons")->GetRectTransform());
+    Play("click Import Button\nwait 0.2\n");
+    ASSERT_NE(World::Current().FindActiveObject(SaveTransferResultName), nullptr);
+    EXPECT_EQ(Text(SaveTransferResultName), "The clipboard holds no saved game: nothing changed");
+    EXPECT_EQ(Text(SaveNoticeName), ""); // not on the game screen behind the window
+    ExpectResultLineWhole("English");
+    const Engine::Rect line = World::Current().FindActiveObject(SaveTransferResultName)->GetRectTransform()->WorldRect();
+    const Engine::Rect list = World::Current().FindActiveObject("Settings List")->GetRectTransform()->WorldRect();
+    EXPECT_FALSE(Engine::Intersect(line, list).IsEmpty());
+
+    Play("click Language Russian\n");
+    view->ScrollIntoView(*World::Current().FindActiveObject(SaveTransferResultName)->GetRectTransform());
+    Frames(1);
+    EXPECT_EQ(Text(SaveTransferResultName), ShippedTable("Russian").at("SaveNotice_NoSaveInClipboard"));
+    ExpectResultLineWhole("Russian");
+
+    Play("click Export Button\nwait 0.2\n");
+    EXPECT_EQ(Text(SaveTransferResultName), ShippedTable("Russian").at("SaveNotice_Exported"));
+    Play("click Import Button\nwait 0.2\n"); // now a saved game: the question, no outcome yet
+    EXPECT_EQ(World::Current().FindActiveObject(SaveTransferResultName), nullptr);
+    EXPECT_NE(World::Current().FindActiveObject("Import Question"), nullptr);
+    EXPECT_EQ(Text(SaveNoticeName), "");
 }

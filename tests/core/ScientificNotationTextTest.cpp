@@ -38,6 +38,14 @@ struct TextCase {
     const char* text;
 };
 
+// The three cultures of the tables, with their group and decimal separators.
+struct CultureCase {
+    const char* name;
+    std::string group;
+    const char* decimal;
+};
+const CultureCase kCultures[] = {{"en-US", ",", "."}, {"ru-RU", kNbsp, ","}, {"de-DE", ".", ","}};
+
 std::string InCulture(std::string_view pattern, std::string_view group, std::string_view decimal) {
     std::string out;
     for (char c : pattern) {
@@ -87,12 +95,7 @@ TEST(ScientificNotationText, SuffixFormsReadAsTheirValueInEveryCulture) {
         {1.5e146, "1_500 e143"},
         {2.5e200, "2_500 e197"},
     };
-    const struct {
-        const char* name;
-        std::string group;
-        const char* decimal;
-    } cultures[] = {{"en-US", ",", "."}, {"ru-RU", kNbsp, ","}, {"de-DE", ".", ","}};
-    for (const auto& culture : cultures) {
+    for (const auto& culture : kCultures) {
         CultureScope scope(culture.name);
         for (const auto& c : cases) {
             EXPECT_EQ(ScientificNotation(c.value).ToString(),
@@ -133,12 +136,7 @@ TEST(ScientificNotationText, NotationsInEveryCulture) {
         {1e146, "1_000 e143", "1,00e146", "1,00e146"},
         {ScientificNotation::FromFields(15, 5), "1_500K", "1,50M", "1,50e6"}, // a data asset, unnormalised
     };
-    const struct {
-        const char* name;
-        std::string group;
-        const char* decimal;
-    } cultures[] = {{"en-US", ",", "."}, {"ru-RU", kNbsp, ","}, {"de-DE", ".", ","}};
-    for (const auto& culture : cultures) {
+    for (const auto& culture : kCultures) {
         const Idle::Culture c = Idle::Culture::FromName(culture.name);
         for (const auto& row : cases) {
             const auto expect = [&](Notation notation, const char* pattern) {

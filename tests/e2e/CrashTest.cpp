@@ -70,8 +70,14 @@ TEST_F(Crash, KilledAtRandomMomentsTheGameAlwaysComesBackWithItsLastSaveOrTheOne
                          ErrorFile());
         // A third of the kills wait for a write to begin, the others come after a random time.
         const int mode = kill % 3;
-        const auto until = std::chrono::steady_clock::now() +
-                           std::chrono::milliseconds(mode == 2 ? random() % 40 : 20 + random() % 300);
+        const auto delay = std::chrono::milliseconds(mode == 2 ? random() % 40 : 20 + random() % 300);
+        // On a busy machine (the sanitizers, tests side by side) a start can take longer than the
+        // random times: until a save exists the runs wait for one (at most a minute), so that the
+        // later kills have one to be checked against.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!lastSeen && !LocalSave(data) && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto until = std::chrono::steady_clock::now() + delay;
         while (std::chrono::steady_clock::now() < until) {
             if (mode == 0 && Writing(data)) {
                 ++duringSaves;
