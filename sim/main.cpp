@@ -4,6 +4,7 @@
 #include "sim/BalancePolicy.h"
 #include "sim/BalanceReport.h"
 #include "sim/DataFolder.h"
+#include "sim/OfflineCheck.h"
 #include "sim/SimGame.h"
 
 #include <chrono>
@@ -19,6 +20,7 @@ using Idle::Sim::PlayerProfile;
 constexpr const char* Usage =
     "usage: idle-balance [--player NAME] [--hours H] [--taps-per-second N] [--step SECONDS] [--seed N]\n"
     "                    [--plot FILE] [--data-dir DIR]\n"
+    "       idle-balance --offline-check [--step SECONDS] [--seed N]\n"
     "  --player NAME        idle, casual, active, booster, relauncher or all (default all, one after another)\n"
     "  --hours H            hours of play to simulate for each player (default 12)\n"
     "  --taps-per-second N  replaces the player's tapping rate (0: never taps)\n"
@@ -26,6 +28,8 @@ constexpr const char* Usage =
     "  --seed N             seed of the game's random source (default 1)\n"
     "  --plot FILE          where the SVG plot goes (default balance.svg)\n"
     "  --data-dir DIR       keep each player's save in DIR/<player> (default: a temporary folder, removed)\n"
+    "  --offline-check      check what time away pays against the game left open and against each\n"
+    "                       player's online play, instead of the balance run\n"
     "Exit codes: 0 every target met, 1 a target missed, 2 a bad command line, 130 stopped by a signal.\n";
 
 struct Options {
@@ -36,6 +40,7 @@ struct Options {
     std::string player = "all";
     std::optional<double> tapsPerSecond;
     std::optional<std::string> dataDir;
+    bool offlineCheck = false;
 };
 
 double Number(const std::string& flag, const char* text, bool zeroAllowed) {
@@ -74,6 +79,10 @@ Options Parse(int argc, char** argv) {
         if (flag == "-h" || flag == "--help") {
             std::cout << Usage;
             std::exit(0);
+        }
+        if (flag == "--offline-check") {
+            options.offlineCheck = true;
+            continue;
         }
         if (i + 1 >= argc) throw std::invalid_argument("unknown flag or missing value: " + flag);
         const char* value = argv[++i];
@@ -132,6 +141,13 @@ int main(int argc, char** argv) {
     Idle::Sim::CatchStopSignals();
     try {
         const auto start = std::chrono::steady_clock::now();
+        if (options.offlineCheck) {
+            const bool met =
+                Idle::Sim::WriteOfflineReport(std::cout, Idle::Sim::RunOfflineCheck(options.step, options.seed));
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::cout << "\nChecked in " << wall << " s of wall time.\n";
+            return met ? 0 : 1;
+        }
         std::vector<Idle::Sim::ProfileRun> runs;
         for (const PlayerProfile& profile : Chosen(options)) {
             runs.push_back(Simulate(options, profile));
