@@ -5,8 +5,9 @@
 #   idle      the game scene with nothing touched at 300 frames per second: CPU per frame of the
 #             game and of the floor (goal: the game at most 1.3 times the floor)
 #   uncapped  both without waiting between frames (IDLE_UNCAPPED_FRAMES=1 for the game)
-#   turrets   the Turrets window open at the end of its rows and scrolling: frames per second
-#             (goal 300) and CPU per frame (goal at most 2 ms)
+#   turrets   a game with all 25 turrets (on the field too), the Turrets window open at the end
+#             of its rows and scrolling: frames per second (goal 300) and CPU per frame (goal at
+#             most 2 ms)
 # Usage: bench/engine/idle-frame.sh [FRAMES]   (default 3000; after scripts/build release; needs xvfb-run)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -20,6 +21,15 @@ unset SDL_VIDEODRIVER SDL_RENDER_DRIVER IDLE_UNCAPPED_FRAMES
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # Frames before the measured ones: the logo screen is over by then (and the Turrets window open).
 lead=1500
+
+# A game with all 25 turrets bought, so the Turrets window has its 25 rows (and the field its
+# turrets): a new game's save with the turrets written in, imported into a data folder of its own.
+rows=$(for n in $(seq 25); do printf '{"ArmamentType":"Turret%d","UpgradeNumber":10,"CountModules":0},' "$n"; done)
+"$game" --headless --frames 200 --data-dir "$work/new" >/dev/null 2>&1
+"$game" --export-save "$work/new.json" --data-dir "$work/new" >/dev/null
+sed "s/\"ListItemWeapon\":\[\]/\"ListItemWeapon\":[${rows%,}]/" "$work/new.json" >"$work/turrets.json"
+grep -q '"Turret25"' "$work/turrets.json" || { echo "idle-frame: cannot write the 25 turrets into a save" >&2; exit 1; }
+"$game" --import-save "$work/turrets.json" --data-dir "$work/turrets-data" >/dev/null
 
 # The Turrets window opened, scrolled to its last rows, then scrolled back and forth there.
 {
@@ -39,6 +49,8 @@ game_run() { # N [input script] [environment settings...]
     local n=$1 input=$2
     shift 2
     rm -rf "$work/data"
+    # The Turrets runs play the game with its 25 turrets, the others a new game.
+    if [ -n "$input" ]; then cp -r "$work/turrets-data" "$work/data"; fi
     window_run "$work" env "$@" "$game" --frames "$n" --data-dir "$work/data" ${input:+--input "$input"}
 }
 floor_run() { # N FPS
