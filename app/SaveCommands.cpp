@@ -108,8 +108,10 @@ private:
 
 int Export(const std::filesystem::path& file, std::ostream& out, std::ostream& errors) {
     std::string text;
+    Game::Data::JsonSavedData document;
     try {
-        text = Game::SaveTransfer::ExportText() + "\n";
+        document = Game::SaveTransfer::ExportDocument();
+        text = Game::Data::ToJsonText(document) + "\n";
     } catch (const Game::SaveTransferError& e) {
         errors << Program << ": nothing exported: " << e.what() << "\n";
         return 1;
@@ -125,8 +127,7 @@ int Export(const std::filesystem::path& file, std::ostream& out, std::ostream& e
         errors << Program << ": nothing exported: " << e.what() << "\n";
         return 1;
     }
-    const auto document = Game::Data::FromJsonText<Game::Data::JsonSavedData>(text);
-    out << "The saved game (" << LevelOf(*document) << ") was written to " << file.string() << "\n";
+    out << "The saved game (" << LevelOf(document) << ") was written to " << file.string() << "\n";
     return 0;
 }
 

@@ -28,9 +28,8 @@ void CheckDropGroups(const EnemyData& enemy, const std::string& file) {
 // Reads every asset of a folder; one with a weight must open by neededByLevel.
 void CheckFolder(const std::string& folder, int neededByLevel, const std::string& what) {
     bool drawable = false;
-    for (const Engine::TextResource& resource : Engine::Resources::LoadAll(folder)) {
-        const auto enemy = LoadEnemyData(resource);
-        CheckDropGroups(*enemy, resource.path);
+    for (const auto& enemy : SharedEnemyDataFolder(folder)) {
+        CheckDropGroups(*enemy, enemy->File);
         if (enemy->Weight() > 0 && enemy->MinimumLevel <= neededByLevel) drawable = true;
     }
     if (!drawable)

@@ -1,5 +1,7 @@
 #include "battle/EnemyData.h"
 
+#include "battle/DataCatalogue.h"
+
 #include "battle/DataAsset.h"
 #include "engine/Resources.h"
 
@@ -29,6 +31,7 @@ std::shared_ptr<const EnemyData> LoadEnemyData(const Engine::TextResource& resou
     const nlohmann::json asset = ParseDataAsset(resource.text, resource.path);
     const DataAssetFields fields(asset, resource.path);
     auto data = std::make_shared<EnemyData>();
+    data->File = resource.path;
     data->SetWeight(ReadWeight(fields));
     data->EnemyType = fields.Enum<::EnemyType>("EnemyType");
     // An enemy of no type could never be shown; say so here rather than when it is first drawn.
@@ -48,6 +51,10 @@ std::vector<std::shared_ptr<const EnemyData>> LoadEnemyDataFolder(const std::str
     for (const Engine::TextResource& resource : Engine::Resources::LoadAll(folder))
         loaded.push_back(LoadEnemyData(resource));
     return loaded;
+}
+
+std::vector<std::shared_ptr<const EnemyData>> SharedEnemyDataFolder(const std::string& folder) {
+    return LoadedOnce(folder, &LoadEnemyDataFolder);
 }
 
 } // namespace Idle::Game::Data

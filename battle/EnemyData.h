@@ -38,6 +38,7 @@ public:
     int MinimumLevel = 1;                      // the first level at which it can appear
     std::string NameEnemyKeyLoc;               // localisation key of its name
     std::vector<DropFromEnemy> ListDrop;       // what it drops
+    std::string File;                          // the asset's resource path, for messages
 
     [[nodiscard]] int Weight() const override { return _weight; }
     void SetWeight(int weight) override { _weight = weight; }
@@ -50,5 +51,7 @@ private:
 [[nodiscard]] std::shared_ptr<const EnemyData> LoadEnemyData(const Engine::TextResource& resource);
 // Reads every enemy data asset below a resource folder, in the resource loader's order.
 [[nodiscard]] std::vector<std::shared_ptr<const EnemyData>> LoadEnemyDataFolder(const std::string& folder);
+// The same, read once for the content root and shared by the content check and the spawner.
+[[nodiscard]] std::vector<std::shared_ptr<const EnemyData>> SharedEnemyDataFolder(const std::string& folder);
 
 } // namespace Idle::Game::Data

@@ -7,7 +7,7 @@
 
 namespace Idle::Game {
 
-EnemySpawner::GroupEnemy::GroupEnemy(const std::string& patch) : _assets(Data::LoadEnemyDataFolder(patch)) {
+EnemySpawner::GroupEnemy::GroupEnemy(const std::string& patch) : _assets(Data::SharedEnemyDataFolder(patch)) {
     for (const auto& asset : _assets) _listEnemyData.push_back(asset.get());
     std::stable_sort(
         _listEnemyData.begin(), _listEnemyData.end(),

@@ -51,8 +51,20 @@ const std::filesystem::path& Resources::Root() {
     return *root;
 }
 
+namespace {
+std::uint64_t& Generation() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+} // namespace
+
 void Resources::SetRoot(std::filesystem::path root) {
     ConfiguredRoot() = std::move(root);
+    ++Generation();
+}
+
+std::uint64_t Resources::RootGeneration() {
+    return Generation();
 }
 
 std::filesystem::path Resources::DefaultRoot() {

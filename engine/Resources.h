@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ public:
     [[nodiscard]] static const std::filesystem::path& Root();
     // Sets the content root (--content-dir).
     static void SetRoot(std::filesystem::path root);
+    // Counts the roots set, so that what was read from an earlier root can tell it is out of date.
+    [[nodiscard]] static std::uint64_t RootGeneration();
     // The root used until one is set, for programs run from the build tree (tests, benchmarks):
     // $IDLE_CONTENT_DIR, else the source tree's content/.
     [[nodiscard]] static std::filesystem::path DefaultRoot();

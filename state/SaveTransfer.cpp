@@ -101,6 +101,10 @@ std::filesystem::path KeepReplaced(const std::string& stored) {
 } // namespace
 
 std::string SaveTransfer::ExportText() {
+    return Data::ToJsonText(ExportDocument());
+}
+
+Data::JsonSavedData SaveTransfer::ExportDocument() {
     const Engine::Preferences& store = Engine::Preferences::Current();
     if (!store.HasKey(SavedGame::SaveKey))
         throw SaveTransferError("there is no saved game in " + store.File().string());
@@ -109,7 +113,7 @@ std::string SaveTransfer::ExportText() {
     if (!document)
         throw SaveTransferError("the saved game in " + store.File().string() +
                                 " cannot be read; start the game once to keep it aside and begin anew");
-    return Data::ToJsonText(*document);
+    return *document;
 }
 
 Data::JsonSavedData SaveTransfer::CheckImport(std::string_view text) {

@@ -31,6 +31,8 @@ public:
     // The JSON text of the local save; throws SaveTransferError when there is none or it cannot
     // be read (the store is left as it is).
     [[nodiscard]] static std::string ExportText();
+    // The same as the document it writes out, for a caller that also reports what it holds.
+    [[nodiscard]] static Data::JsonSavedData ExportDocument();
 
     // The document of an imported text, checked strictly: a JSON object holding every key a save
     // holds, with the types and ranges the reader takes (Data::FromJsonText). Throws

@@ -1,6 +1,7 @@
 #include "upgrades/ArmamentData.h"
 
 #include "battle/DataAsset.h"
+#include "battle/DataCatalogue.h"
 #include "engine/Resources.h"
 #include "upgrades/DataFolder.h"
 
@@ -31,6 +32,10 @@ ArmamentList LoadArmamentDataFolder(const std::string& folder) {
     std::stable_sort(loaded.begin(), loaded.end(),
                      [](const auto& a, const auto& b) { return a->ArmamentType < b->ArmamentType; });
     return loaded;
+}
+
+ArmamentList SharedArmamentData() {
+    return LoadedOnce(ArmamentsFolder, &LoadArmamentDataFolder);
 }
 
 } // namespace Idle::Game::Data

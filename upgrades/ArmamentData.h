@@ -32,5 +32,7 @@ inline constexpr const char* ArmamentsFolder = "Data/Armaments/";
 [[nodiscard]] std::shared_ptr<const ArmamentData> LoadArmamentData(const Engine::TextResource& resource);
 // Every turret data asset of the folder, in ascending turret type (equal types keep load order).
 [[nodiscard]] ArmamentList LoadArmamentDataFolder(const std::string& folder = ArmamentsFolder);
+// The turret data assets, read once for the content root and shared by the turret and module windows.
+[[nodiscard]] ArmamentList SharedArmamentData();
 
 } // namespace Idle::Game::Data

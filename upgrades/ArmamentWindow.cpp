@@ -14,7 +14,7 @@ using VeskoLibrary::UI::Require;
 void ArmamentWindow::Init(Idle::Game::GameInfo& gameInfo) {
     // The rows sit on the window's panel, which rests inactive until the window opens, so their
     // enable handling runs only once they are shown.
-    const Data::ArmamentList assets = Data::LoadArmamentDataFolder();
+    const Data::ArmamentList assets = Data::SharedArmamentData();
     const ItemArmament& rowTemplate = Require(fields._templateItemArmament);
     Engine::Transform& parent = Require(fields._parentItemsArmament);
     std::vector<IDamageReporter*> reporters;

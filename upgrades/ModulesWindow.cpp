@@ -13,7 +13,7 @@ using VeskoLibrary::UI::Require;
 void ModulesWindow::Init(Idle::Game::GameInfo& gameInfo) {
     // As in the turret window, the rows wait on the resting panel until the window opens.
     Require(fields._modulesDisplay).Init(gameInfo.Armament().Modules);
-    const Data::ArmamentList assets = Data::LoadArmamentDataFolder();
+    const Data::ArmamentList assets = Data::SharedArmamentData();
     const ItemModule& rowTemplate = Require(fields._templateItemModule);
     Engine::Transform& parent = Require(fields._parentItems);
     for (const auto& asset : assets) {

@@ -158,3 +158,20 @@ TEST(EnemyContent, FaultsMetOnlyInPlayAreFoundAtTheStartWithFileAndField) {
         }
     }
 }
+
+// The content check and the spawner share one reading of the enemies: a second reader under the
+// same content root gets the same assets, and only a new root reads the files again.
+TEST(EnemyContent, TheEnemyAssetsAreReadOncePerContentRoot) {
+    ContentFolder content;
+    content.Write("Data/Enemy/Enemy/small.json", EnemyJson("AsteroidSmall", 1, 1));
+    const auto first = Idle::Game::Data::SharedEnemyDataFolder("Data/Enemy/Enemy/");
+    content.Write("Data/Enemy/Enemy/small.json", EnemyJson("AsteroidSmall", 1, 7));
+    const auto again = Idle::Game::Data::SharedEnemyDataFolder("Data/Enemy/Enemy/");
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].get(), first[0].get());
+    Engine::Resources::SetRoot(Engine::Resources::Root());
+    const auto reread = Idle::Game::Data::SharedEnemyDataFolder("Data/Enemy/Enemy/");
+    ASSERT_EQ(reread.size(), 1u);
+    EXPECT_EQ(reread[0]->MinimumLevel, 7);
+    EXPECT_EQ(first[0]->MinimumLevel, 1); // what a user holds stays as it was read
+}

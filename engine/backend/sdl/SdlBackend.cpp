@@ -100,8 +100,9 @@ bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
         Close();
         return false;
     }
-    _drawer = std::make_unique<SdlRenderer>(_renderer, _settings.notes);
-    _audio.Open();
+    _drawer = std::make_unique<SdlRenderer>(_renderer, _settings.notes, PictureStore(_settings.pictureCache));
+    _audioTried = false;
+    _presented = false;
     SDL_StopTextInput(); // keys only; no input method popping up
     UpdateLayout();
     _pacer.Reset();
@@ -179,6 +180,7 @@ void SdlBackend::UpdateLayout() {
 
 void SdlBackend::PollEvents(BackendEvents& events) {
     if (!_window) return;
+    if (_presented) OpenAudio(); // the first frame is out
     _input.BeginFrame();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         // Some renderers lose their textures (all of them, or those drawn into) on a device reset.
@@ -215,6 +217,7 @@ void SdlBackend::TakeScreenshots() {
 
 void SdlBackend::Present() {
     if (_renderer) SDL_RenderPresent(_renderer);
+    _presented = true;
 }
 
 bool SdlBackend::Capture(PixelImage& image) {
@@ -307,10 +310,12 @@ double SdlBackend::DisplayPeriod() const {
 }
 
 void SdlBackend::PlayClip(ObjectId source, const std::string& clip, bool loop, float volume) {
+    OpenAudio();
     _audio.Play(source, clip, loop, volume);
 }
 
 void SdlBackend::PlayOneShot(ObjectId source, const std::string& clip, float volume) {
+    OpenAudio();
     (void)source; // effects share the free channels
     _audio.PlayOneShot(clip, volume);
 }

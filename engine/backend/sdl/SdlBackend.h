@@ -21,6 +21,7 @@ struct SdlBackendSettings {
     NoteSink notes; // where notes go (no sound device, an unreadable picture); none: dropped
     bool keepLastFrame =
         false; // read every frame back, so that ReadPixels works after the run (--screenshot)
+    std::filesystem::path pictureCache; // where drawn pictures are kept between runs; empty: nowhere
 };
 
 // The backend with a window, through SDL2: rendering with SDL's renderer (SDL_RenderGeometry for
@@ -77,7 +78,12 @@ public:
     // The SDL renderer's name ("software", "opengl"), empty before Open.
     [[nodiscard]] std::string RendererName() const;
     // Whether sound plays through a device.
-    [[nodiscard]] bool HasSound() const { return _audio.IsOpen(); }
+    // (The device is opened once the first frame is shown, or at the first sound if that comes
+    // sooner: finding none can take a tenth of a second, which the first frame need not wait for.)
+    [[nodiscard]] bool HasSound() {
+        OpenAudio();
+        return _audio.IsOpen();
+    }
     // The sound output, for a look at what plays.
     [[nodiscard]] const SdlAudio& Audio() const { return _audio; }
     // Where the game's screen lies in the window.
@@ -103,6 +109,12 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderer> _drawer;
     DrawList _drawList; // reused from frame to frame
+    void OpenAudio() {
+        if (_audioTried || !_sdlStarted) return;
+        _audioTried = true;
+        _audio.Open();
+    }
+
     SdlAudio _audio;
     SdlInput _input;
     ScriptPlayer _player;
@@ -114,6 +126,8 @@ private:
     int _vSync = -1;            // as last set on the renderer
     bool _displayPaces = false; // presenting waits for the display
     bool _sdlStarted = false;
+    bool _audioTried = false; // whether the audio device was asked for
+    bool _presented = false;  // whether a frame was shown
 };
 
 } // namespace Engine
