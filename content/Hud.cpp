@@ -36,7 +36,8 @@ constexpr Vector2 HealthFrame{720, 64};
 constexpr float HealthInset = 8;   // the track inside the frame, where the fill is drawn
 constexpr float BottomMargin = 30; // the damage row's distance from the side edges
 constexpr float BottomHeight = 120;
-constexpr float SaveNoticeHeight = 120; // three lines of notices
+constexpr float SaveNoticeHeight = 120;  // three lines of notices, wrapped
+constexpr float SaveNoticeWidth = 490;   // the width right of the reward button
 
 constexpr Color CoinText{1, 0.9f, 0.55f, 1};
 constexpr Color GrolText{0.86f, 0.78f, 1, 1};
@@ -121,15 +122,16 @@ Engine::TextLabel& AddStat(Transform& row, const std::string& name, const std::s
     return AddLabel(value, 46, White, TextAlignment::Center);
 }
 
-// What the save storage told the player, just above the damage row; empty most of the time.
+// What the save storage told the player, just above the damage row beside the reward button (which
+// would cover it); empty most of the time.
 GameUI::SaveNoticeDisplay& AddSaveNotice(Transform& canvas) {
     GameObject& notice = UiObject(SaveNoticeName, canvas,
-                                  {{0, 0},
+                                  {{1, 0},
                                    {1, 0},
-                                   {0.5f, 0},
-                                   {0, HudBottomY + BottomHeight + 12},
-                                   {-2 * BottomMargin, SaveNoticeHeight}});
-    Engine::TextLabel& label = AddLabel(notice, 30, NoticeText, TextAlignment::Center);
+                                   {1, 0},
+                                   {-BottomMargin, HudBottomY + BottomHeight + 12},
+                                   {SaveNoticeWidth, SaveNoticeHeight}});
+    Engine::TextLabel& label = AddLabel(notice, 24, NoticeText, TextAlignment::Center);
     auto& display = notice.AddComponent<GameUI::SaveNoticeDisplay>();
     display.fields._tmpValue = &label;
     return display;

@@ -297,6 +297,9 @@ BalancePolicy::GrolChoice BalancePolicy::BestCatalyst(double turretDamage) const
     for (const auto& handle : SimGame::Find<Game::UI::CatalystsWindow>().fields._listCatalysts) {
         const Game::UI::ItemCatalyst* row = handle.Get();
         if (!row || !row->CatalystData()) continue;
+        // The miners pay only for time away, which a player who plays on never has.
+        const CatalystType type = row->CatalystType();
+        if (type != CatalystType::TapDamage && type != CatalystType::MainDamage) continue;
         // The damage per second one more level adds: a share of the unboosted turret damage, or of
         // the turrets' share of the taps.
         const double base = row->CatalystType() == CatalystType::TapDamage

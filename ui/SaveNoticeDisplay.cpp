@@ -31,7 +31,7 @@ void SaveNoticeDisplay::Update() {
     if (!_shownAny || generation != _shownGeneration) {
         _shownAny = true;
         _shownGeneration = generation;
-        label->SetText(WithLasting(ScreenText(fields.maxLines)));
+        label->SetText(WithLasting(ScreenText(PassingLines())));
         _hideAt = now + fields.showSeconds;
     } else if (now >= _hideAt && label->Text() != WithLasting({})) {
         label->SetText(WithLasting({}));
@@ -42,7 +42,12 @@ void SaveNoticeDisplay::ChangeLocalization() {
     Engine::TextLabel* label = fields._tmpValue.Get();
     if (!label || !_shownAny) return;
     const bool passing = Engine::Time::GameTime() < _hideAt;
-    label->SetText(WithLasting(passing ? ScreenText(fields.maxLines) : std::string()));
+    label->SetText(WithLasting(passing ? ScreenText(PassingLines()) : std::string()));
+}
+
+// The lasting line takes one of the lines the label has room for.
+int SaveNoticeDisplay::PassingLines() const {
+    return fields.maxLines - (SaveNotices::LastingKey().empty() ? 0 : 1);
 }
 
 // A lasting state (saving held) stays on screen after the passing notices go, in the current language.

@@ -35,6 +35,7 @@ protected:
 
 private:
     static std::string WithLasting(const std::string& text);
+    [[nodiscard]] int PassingLines() const;
 
     bool _shownAny = false;
     unsigned _shownGeneration = 0;

@@ -140,7 +140,8 @@ void ItemArmament::SetDamageBoost(double boost) {
 void ItemArmament::RenderGain() {
     Engine::TextLabel* gain = fields._tmpGain.Get();
     if (!gain || !_armamentSavedData) return;
-    gain->SetText(LocalizedWith("Row_Gain", NextPurchaseGain().ToString()));
+    // A turret at the save's limit gains nothing more.
+    gain->SetText(PurchaseCount(1) == 0 ? std::string() : LocalizedWith("Row_Gain", NextPurchaseGain().ToString()));
     OnChangeOffer.Raise();
 }
 

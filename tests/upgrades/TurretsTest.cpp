@@ -153,6 +153,7 @@ TEST_F(Turrets, PurchasesStopAtTheSavesLimitWhichTheRowSaysAndTheNextStartKeeps)
     ASSERT_TRUE(Press("Upgrade Turret1"));
     EXPECT_EQ(Turret(1).SavedData()->UpgradeNumber(), Limit);
     EXPECT_EQ(TextOf(Turret(1).fields._tmpPriceUpgrade), "At the limit");
+    EXPECT_EQ(TextOf(Turret(1).fields._tmpGain), "") << "nothing more to gain";
     EXPECT_FALSE(Interactable("Upgrade Turret1"));
     const ScientificNotation left = State().Coins().Value();
     Turret(1).GetGameObject().GetComponentInChildren<Engine::Button>()->fields.interactable = true;
