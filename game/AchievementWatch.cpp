@@ -9,7 +9,7 @@ constexpr AchievementCounter AllCounters[] = {
     AchievementCounter::Kills,         AchievementCounter::Taps,          AchievementCounter::BossLevel,
     AchievementCounter::TurretsBought, AchievementCounter::ModulesFitted, AchievementCounter::CatalystLevel,
     AchievementCounter::Relaunches,    AchievementCounter::Cores,         AchievementCounter::VideosWatched,
-    AchievementCounter::HoursPlayed,
+    AchievementCounter::HoursPlayed,   AchievementCounter::OfflineHours,
 };
 
 int TurretsBought(GameInfo& info) {
@@ -58,6 +58,7 @@ double AchievementWatch::Progress(AchievementCounter counter) const {
     case AchievementCounter::Cores: return static_cast<double>(_info.Career().Cores());
     case AchievementCounter::VideosWatched: return static_cast<double>(total.VideosWatched);
     case AchievementCounter::HoursPlayed: return total.TimePlayed / 3600;
+    case AchievementCounter::OfflineHours: return total.OfflineTimeCollected / 3600;
     }
     return 0;
 }
@@ -78,6 +79,7 @@ void AchievementWatch::CheckStatistic(Statistics::Count count) {
     case Statistics::Count::HighestLevel: Check(AchievementCounter::BossLevel); break;
     case Statistics::Count::VideosWatched: Check(AchievementCounter::VideosWatched); break;
     case Statistics::Count::TimePlayed: Check(AchievementCounter::HoursPlayed); break;
+    case Statistics::Count::OfflineTimeCollected: Check(AchievementCounter::OfflineHours); break;
     default: break;
     }
 }

@@ -17,6 +17,7 @@ enum class AchievementCounter {
     Cores,
     VideosWatched, // rewarded videos watched to their end, all time
     HoursPlayed,   // all time
+    OfflineHours,  // hours of time away whose earnings were collected, all time
 };
 
 // One achievement: earned once its counter reaches the goal.

@@ -56,6 +56,7 @@ Data::JsonSavedData GameInfo::GetJsonData() const {
 
 bool GameInfo::Collect(ScientificNotation coins, ScientificNotation grols, int moduleRoom) {
     if (!_absence) return false;
+    _statistics.AddOfflineTime(_absence->countedSeconds);
     _absence.reset();
     _endedWhileAway.clear();
     _coins.Add(coins);

@@ -60,6 +60,7 @@ struct JsonSavedCounts {
     JsonScientificNotation CoinsEarned;
     JsonScientificNotation GrolsEarned;
     std::int64_t VideosWatched = 0;
+    double OfflineTimeCollected = 0; // seconds of time away whose earnings were collected
 };
 
 // The statistics: this run's counts and those of all time.

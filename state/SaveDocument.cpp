@@ -82,6 +82,7 @@ Ordered Counts(const JsonSavedCounts& counts, const std::string& key) {
     out["CoinsEarned"] = BigNumber(counts.CoinsEarned, (key + ".CoinsEarned.Mantissa").c_str());
     out["GrolsEarned"] = BigNumber(counts.GrolsEarned, (key + ".GrolsEarned.Mantissa").c_str());
     out["VideosWatched"] = counts.VideosWatched;
+    out["OfflineTimeCollected"] = Finite(counts.OfflineTimeCollected, (key + ".OfflineTimeCollected").c_str());
     return out;
 }
 
@@ -251,6 +252,7 @@ JsonSavedCounts ReadCounts(const Json& value) {
     ReadBigNumber(value, "CoinsEarned", counts.CoinsEarned);
     ReadBigNumber(value, "GrolsEarned", counts.GrolsEarned);
     ReadLong(value, "VideosWatched", counts.VideosWatched, 0, SaveDocumentLimits::MaxCount);
+    ReadDouble(value, "OfflineTimeCollected", counts.OfflineTimeCollected, 0, SaveDocumentLimits::MaxTimePlayed);
     return counts;
 }
 

@@ -70,6 +70,13 @@ void Statistics::EarnGrols(ScientificNotation amount) {
     Add(Count::GrolsEarned, [amount](Data::JsonSavedCounts& c) { AddBig(c.GrolsEarned, amount); });
 }
 
+void Statistics::AddOfflineTime(double seconds) {
+    if (!(seconds > 0)) return;
+    Add(Count::OfflineTimeCollected, [seconds](Data::JsonSavedCounts& c) {
+        c.OfflineTimeCollected = std::min(c.OfflineTimeCollected + seconds, Data::SaveDocumentLimits::MaxTimePlayed);
+    });
+}
+
 void Statistics::AddVideoWatched() {
     Add(Count::VideosWatched, [](Data::JsonSavedCounts& c) { Increment(c.VideosWatched); });
 }

@@ -13,7 +13,17 @@ namespace Idle::Game {
 // relaunch. Main thread only.
 class Statistics final {
 public:
-    enum class Count { TimePlayed, Taps, Kills, BossesBeaten, HighestLevel, CoinsEarned, GrolsEarned, VideosWatched };
+    enum class Count {
+        TimePlayed,
+        Taps,
+        Kills,
+        BossesBeaten,
+        HighestLevel,
+        CoinsEarned,
+        GrolsEarned,
+        VideosWatched,
+        OfflineTimeCollected
+    };
 
     // Raised after a count went up; for the time played, once per whole minute of play.
     Engine::Event<Count> OnChange;
@@ -31,6 +41,8 @@ public:
     void EarnCoins(ScientificNotation amount);
     void EarnGrols(ScientificNotation amount);
     void AddVideoWatched();
+    // Seconds of time away whose earnings were collected.
+    void AddOfflineTime(double seconds);
 
     [[nodiscard]] const Data::JsonSavedCounts& Run() const { return _run; }
     [[nodiscard]] const Data::JsonSavedCounts& Total() const { return _total; }

@@ -26,6 +26,7 @@ AchievementCounter CounterNamed(const DataAssetFields& fields, const std::string
         {"Cores", AchievementCounter::Cores},
         {"VideosWatched", AchievementCounter::VideosWatched},
         {"HoursPlayed", AchievementCounter::HoursPlayed},
+        {"OfflineHours", AchievementCounter::OfflineHours},
     };
     for (const auto& [text, counter] : Names)
         if (name == text) return counter;

@@ -137,4 +137,10 @@ TEST_F(Relaunch, AchievementsAreEarnedOnceWithOneAnalyticsEventEach) {
     EXPECT_EQ(State().Career().Achievements().size(), 1U);
     const double factor = Damage().PermanentFactor();
     EXPECT_DOUBLE_EQ(factor, 1.01);
+
+    State().Statistics().AddOfflineTime(7 * 86400 - 1);
+    EXPECT_FALSE(State().Career().HasAchievement("OfflineWeek"));
+    State().Statistics().AddOfflineTime(1);
+    EXPECT_TRUE(State().Career().HasAchievement("OfflineWeek")) << "a week of time away collected";
+    EXPECT_EQ(earned, 2);
 }

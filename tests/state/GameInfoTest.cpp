@@ -70,7 +70,7 @@ TEST_F(GameInfoTest, AnEmptyStoreGivesTheStateOfANewGame) {
 }
 
 TEST_F(GameInfoTest, TheStartDocumentIsWrittenAndReadBack) {
-    const std::string Counts = R"({"TimePlayed":0.0,"Taps":0,"Kills":0,"BossesBeaten":0,"HighestLevel":0,"CoinsEarned":{"Mantissa":0.0,"Order":0},"GrolsEarned":{"Mantissa":0.0,"Order":0},"VideosWatched":0})";
+    const std::string Counts = R"({"TimePlayed":0.0,"Taps":0,"Kills":0,"BossesBeaten":0,"HighestLevel":0,"CoinsEarned":{"Mantissa":0.0,"Order":0},"GrolsEarned":{"Mantissa":0.0,"Order":0},"VideosWatched":0,"OfflineTimeCollected":0.0})";
     GameInfo game;
     ASSERT_TRUE(game.SaveData());
     const std::string expected =

@@ -31,7 +31,7 @@ JsonSavedData SampleDocument() {
 std::string NeverRelaunched(int runHighestLevel) {
     const std::string counts = R"({"TimePlayed":0.0,"Taps":0,"Kills":0,"BossesBeaten":0,"HighestLevel":0,)"
                                R"("CoinsEarned":{"Mantissa":0.0,"Order":0},"GrolsEarned":{"Mantissa":0.0,"Order":0},)"
-                               R"("VideosWatched":0})";
+                               R"("VideosWatched":0,"OfflineTimeCollected":0.0})";
     std::string text = R"(,"Cores":0,"Relaunches":0,"RunHighestLevel":)";
     text += std::to_string(runHighestLevel);
     text += R"(,"Statistics":{"Run":)";
