@@ -47,7 +47,7 @@ ChosenBackend MakeHeadless(const Engine::RunOptions& options, std::optional<Engi
 ChosenBackend MakeWindow(const Engine::RunOptions& options, std::optional<Engine::InputScript> script,
                          const Engine::NoteSink& notes) {
     auto backend = std::make_unique<Engine::SdlBackend>(
-        Engine::SdlBackendSettings{notes, options.screenshot.has_value()});
+        Engine::SdlBackendSettings{notes, options.screenshot.has_value(), Engine::PictureStore::DefaultFolder()});
     if (script) backend->SetScript(std::move(*script));
     Engine::SdlBackend* window = backend.get();
     return {std::move(backend), [window] { return window->ScriptFinished(); }};

@@ -11,6 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER IDLE_UNCAPPED_FRAMES
 export GAME="$game" WORK="$work" RUNS="$runs"
+export XDG_CACHE_HOME="$work/cache" # the drawn pictures' cache, filled by the first run
 # One virtual display for all runs, so its own start is not counted.
 xvfb-run -a -s "-screen 0 1080x1920x24" bash -c '
     "$GAME" --frames 1 --data-dir "$WORK/data" >/dev/null 2>&1 # a first run fills the file caches

@@ -9,7 +9,8 @@
 window_run() {
     local work=$1
     shift
-    xvfb-run -a -s "-screen 0 1080x1920x24" /usr/bin/time -v "$@" 2>"$work/report" >/dev/null
+    XDG_CACHE_HOME="$work/cache" xvfb-run -a -s "-screen 0 1080x1920x24" /usr/bin/time -v "$@" \
+        2>"$work/report" >/dev/null
     awk -F': ' '/Maximum resident set size/ {print $2}' "$work/report" >"$work/peak"
     awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; wall = s}
         /User time/ {cpu += $2} /System time/ {cpu += $2} END {print wall, cpu}' "$work/report"

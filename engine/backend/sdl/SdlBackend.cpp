@@ -100,7 +100,7 @@ bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
         Close();
         return false;
     }
-    _drawer = std::make_unique<SdlRenderer>(_renderer, _settings.notes);
+    _drawer = std::make_unique<SdlRenderer>(_renderer, _settings.notes, PictureStore(_settings.pictureCache));
     _audioTried = false;
     _presented = false;
     SDL_StopTextInput(); // keys only; no input method popping up

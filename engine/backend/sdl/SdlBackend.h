@@ -21,6 +21,7 @@ struct SdlBackendSettings {
     NoteSink notes; // where notes go (no sound device, an unreadable picture); none: dropped
     bool keepLastFrame =
         false; // read every frame back, so that ReadPixels works after the run (--screenshot)
+    std::filesystem::path pictureCache; // where drawn pictures are kept between runs; empty: nowhere
 };
 
 // The backend with a window, through SDL2: rendering with SDL's renderer (SDL_RenderGeometry for

@@ -82,8 +82,9 @@ std::uint64_t BackgroundId(const Color& colour, const SDL_Texture* backdrop, con
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, NoteSink notes)
-    : _renderer(renderer), _pictures(renderer, notes), _texts(renderer, notes), _glows(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, NoteSink notes, PictureStore pictures)
+    : _renderer(renderer), _pictures(renderer, notes, std::move(pictures)), _texts(renderer, notes),
+      _glows(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
     if (_backdrop) SDL_DestroyTexture(_backdrop);

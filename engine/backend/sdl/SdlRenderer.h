@@ -25,7 +25,7 @@ namespace Engine {
 // into a layer that is copied as one (see StaticLayer).
 class SdlRenderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, NoteSink notes);
+    SdlRenderer(SDL_Renderer* renderer, NoteSink notes, PictureStore pictures = PictureStore());
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;

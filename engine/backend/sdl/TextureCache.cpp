@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/TextureCache.h"
 
 #include "engine/Resources.h"
+#include "filesafety/RegularFile.h"
 
 #include <SDL_image.h>
 
@@ -13,6 +14,8 @@ namespace {
 
 // About two seconds at the game's frame rate.
 constexpr std::uint64_t KeepFrames = 600;
+// The largest picture file read.
+constexpr std::size_t MaxPictureBytes = 16 * 1024 * 1024;
 
 // Multiplies a picture's colours by a tint; the result is ARGB8888 (or nullptr).
 SDL_Surface* Tinted(SDL_Surface* surface, SDL_Color tint) {
@@ -60,6 +63,13 @@ bool Opaque(SDL_Surface* argb) {
     return opaque;
 }
 
+// A loaded picture (or nullptr) tinted and at its size, as ARGB8888.
+SDL_Surface* Finished(SDL_Surface* surface, int width, int height, SDL_Color tint) {
+    if (surface) surface = Tinted(surface, tint);
+    if (surface) surface = Sized(surface, width, height);
+    return surface;
+}
+
 // Writes the key into a buffer that keeps its storage, so a lookup allocates nothing.
 void KeyOf(const std::string& path, int width, int height, SDL_Color tint, std::string& key) {
     key.assign(path);
@@ -78,18 +88,16 @@ bool IsSvg(const std::string& path) {
     return extension == ".svg";
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, NoteSink notes)
-    : _renderer(renderer), _notes(std::move(notes)), _textures(KeepFrames, FreeTexture{}) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, NoteSink notes, PictureStore store)
+    : _renderer(renderer), _notes(std::move(notes)), _store(std::move(store)), _textures(KeepFrames, FreeTexture{}) {}
 
 Picture TextureCache::Get(const std::string& path, int width, int height, SDL_Color tint) {
     std::string& key = _key;
     KeyOf(path, width, height, tint, key);
     if (Picture* found = _textures.Find(key)) return *found;
     if (width <= 0 || height <= 0) return {};
-    const bool svg = IsSvg(path);
-    SDL_Surface* surface = Load(path, svg ? width : 0, svg ? height : 0);
-    if (surface) surface = Tinted(surface, tint);
-    if (surface) surface = Sized(surface, width, height);
+    SDL_Surface* surface =
+        IsSvg(path) ? KeptOrDrawn(path, width, height, tint) : Finished(Load(path, 0, 0), width, height, tint);
     Picture picture;
     if (surface) {
         picture = {SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h, Opaque(surface)};
@@ -107,6 +115,34 @@ Picture TextureCache::NaturalSize(const std::string& path) {
     const Picture size{nullptr, surface->w, surface->h};
     SDL_FreeSurface(surface);
     return size;
+}
+
+// An SVG drawn at a size, from the picture store when it holds it, else drawn (and then kept).
+SDL_Surface* TextureCache::KeptOrDrawn(const std::string& path, int width, int height, SDL_Color tint) {
+    std::optional<std::vector<std::uint8_t>> source;
+    try {
+        source = FileSafety::ReadWholeFile(Resources::FilePath(path), MaxPictureBytes);
+    } catch (const std::exception& e) {
+        NoteOnce(path, e.what());
+        return nullptr;
+    }
+    if (!source) {
+        NoteOnce(path, "no such file");
+        return nullptr;
+    }
+    const std::uint64_t key = PictureStore::KeyOf(*source, width, height, tint);
+    if (SDL_Surface* kept = _store.Find(key, width, height)) return kept;
+    SDL_RWops* in = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
+    SDL_Surface* surface = in ? IMG_LoadSizedSVG_RW(in, width, height) : nullptr;
+    if (in) SDL_RWclose(in);
+    if (!surface) {
+        NoteOnce(path, IMG_GetError());
+        return nullptr;
+    }
+    ++_drawn;
+    surface = Finished(surface, width, height, tint);
+    _store.Keep(key, surface);
+    return surface;
 }
 
 SDL_Surface* TextureCache::Load(const std::string& path, int width, int height) {

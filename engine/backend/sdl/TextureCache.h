@@ -2,6 +2,7 @@
 
 #include "engine/Backend.h"
 #include "engine/backend/sdl/AgedCache.h"
+#include "engine/backend/sdl/PictureStore.h"
 
 #include <SDL.h>
 
@@ -26,7 +27,8 @@ struct Picture {
 // a while are freed. A picture that cannot be read is noted once and then skipped.
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer* renderer, NoteSink notes);
+    // SVG pictures drawn are kept in `store` for later runs.
+    TextureCache(SDL_Renderer* renderer, NoteSink notes, PictureStore store = PictureStore());
 
     // The picture of a resource path at this size in pixels (none when not positive), tinted by a
     // colour's red, green and blue.
@@ -39,6 +41,8 @@ public:
     void Clear() { _textures.Clear(); }
     // How many textures are held.
     [[nodiscard]] std::size_t Count() const { return _textures.Count(); }
+    // How many SVG pictures were drawn (not found in the store).
+    [[nodiscard]] std::size_t Drawn() const { return _drawn; }
 
 private:
     struct FreeTexture {
@@ -47,10 +51,13 @@ private:
         }
     };
     SDL_Surface* Load(const std::string& path, int width, int height);
+    SDL_Surface* KeptOrDrawn(const std::string& path, int width, int height, SDL_Color tint);
     void NoteOnce(const std::string& path, const std::string& reason);
 
     SDL_Renderer* _renderer;
     NoteSink _notes;
+    PictureStore _store;
+    std::size_t _drawn = 0;
     AgedCache<Picture, FreeTexture> _textures;
     std::set<std::string> _noted;
     std::string _key; // the last lookup's key, its storage reused

@@ -1,5 +1,6 @@
 #include "SdlFixture.h"
 
+#include "../TempFolder.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -206,4 +207,28 @@ TEST_F(SdlTest, GraphicsThatStayTheSameAreComposedIntoOneLayerThatLooksTheSame) 
     const Engine::PixelImage changed = Frame();
     EXPECT_EQ(PixelAt(changed, 500, 900).g, 255);
     EXPECT_EQ(Backend().Drawer()->Layered(), 0u); // the bar lies under the coin and the text
+}
+
+// Drawn pictures are kept in the cache folder: the next start reads them instead of drawing them,
+// looks the same, and a kept file that was damaged is drawn again and replaced.
+TEST_F(SdlTest, PicturesDrawnOnceAreKeptForTheNextStartAndADamagedOneIsDrawnAgain) {
+    TempFolder folder;
+    pictureCache = folder.Path() / "cache";
+    const auto run = [this](std::size_t drawn) {
+        Open();
+        auto& coin = Box(PixelCanvas(), 10, 10, 120, 90).AddComponent<Engine::Image>();
+        coin.fields.sprite = {"Sprites/Coin.svg"};
+        const Engine::PixelImage image = Frame();
+        EXPECT_EQ(Backend().Drawer()->Pictures().Drawn(), drawn);
+        app.reset();
+        return image.rgba;
+    };
+    const auto first = run(1);
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(pictureCache)) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(run(0) == first);
+    std::filesystem::resize_file(kept[0], std::filesystem::file_size(kept[0]) - 1);
+    EXPECT_TRUE(run(1) == first);
+    EXPECT_TRUE(run(0) == first); // replaced whole
 }

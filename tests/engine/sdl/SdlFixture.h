@@ -90,6 +90,7 @@ protected:
         Engine::SdlBackendSettings settings;
         settings.notes = [this](const std::string& note) { notes.push_back(note); };
         settings.keepLastFrame = true;
+        settings.pictureCache = pictureCache;
         auto backend = std::make_unique<Engine::SdlBackend>(settings);
         _backend = backend.get();
         Engine::ApplicationSettings appSettings;
@@ -113,6 +114,7 @@ protected:
     [[nodiscard]] Engine::SdlBackend& Backend() const { return *_backend; }
 
     std::vector<std::string> notes;
+    std::filesystem::path pictureCache; // none: pictures are not kept between runs
     std::unique_ptr<Engine::Application> app;
 
 private:
