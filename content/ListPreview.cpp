@@ -49,11 +49,11 @@ public:
     Fields fields;
 
     void OnEnable() override {
-        if (fields.button) _click = fields.button->OnClick.Add([this] { Show(fields.value + 1); });
+        if (fields.button) _click = fields.button->OnClick.Connect([this] { Show(fields.value + 1); });
         Show(fields.value);
     }
     void OnDisable() override {
-        if (fields.button) fields.button->OnClick.Remove(_click);
+        _click.Disconnect();
     }
 
 private:
@@ -62,7 +62,7 @@ private:
         if (fields.level) fields.level->SetText("Level " + std::to_string(value));
     }
 
-    Engine::HandlerId _click = 0;
+    Engine::ScopedConnection _click;
 };
 
 // An interface object stretched over its parent with insets (left, bottom, right, top).

@@ -100,7 +100,7 @@ void HouseAdCard::Build() {
     GameObject& close = Part(VideoCloseButtonName, root, {1, 1}, {-36, -36}, {120, 120});
     Picture(close, "Sprites/Close.svg", true);
     _parts.close = &close.AddComponent<Engine::Button>();
-    _parts.close->OnClick.Add([this] { Finish(false); });
+    _closing = _parts.close->OnClick.Connect([this] { Finish(false); });
 
     Text(Part("House Ad Title", root, {0.5f, 1}, {0, -250}, {1040, 140}), 100, White, "IDLE ASTEROIDS");
     Localized(Text(Part("House Ad Subtitle", root, {0.5f, 1}, {0, -390}, {1000, 70}), 44, Pale),

@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "services/LocalizationTmp.h"
@@ -57,6 +58,7 @@ private:
     double _startTime = 0;
     int _taglineShown = -1;
     int _secondsShown = -1; // the seconds the countdown's text shows
+    Engine::ScopedConnection _closing;
     Done _done;
 };
 
