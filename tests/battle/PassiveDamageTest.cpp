@@ -67,6 +67,17 @@ protected:
     }
 
     // Central European summer time, a second before it ends.
+    // A clock of one-second ticks with a turret on it; the ticks counted from now.
+    int& CountTicks() {
+        DamageDealer& dealer = Build(1);
+        dealer.Init({&turret});
+        turret.Set(1);
+        periodic->OnTick.Add([this] { ++tickCount; });
+        return tickCount;
+    }
+
+    Row turret;
+    int tickCount = 0;
     Engine::VirtualWallClock wall{Engine::DateTime::FromParts(2024, 10, 27, 2, 59, 59), TimeSpan::FromSeconds(7200)};
     Engine::ScopedWallClock useWall;
     Engine::VirtualMonotonicClock clock;
@@ -135,12 +146,7 @@ TEST_F(PassiveDamage, WithoutTurretsTicksStillHitWithZero) {
 
 // The turrets ticked on local wall time: when daylight saving ended they stopped for an hour.
 TEST_F(PassiveDamage, WallClockChangesNeitherStopNorSpeedTheTicks) {
-    DamageDealer& dealer = Build(1);
-    Row row;
-    dealer.Init({&row});
-    row.Set(1);
-    int ticks = 0;
-    periodic->OnTick.Add([&ticks] { ++ticks; });
+    int& ticks = CountTicks();
     const struct {
         const char* change;
         void (*apply)(Engine::VirtualWallClock&);
@@ -159,12 +165,7 @@ TEST_F(PassiveDamage, WallClockChangesNeitherStopNorSpeedTheTicks) {
 }
 
 TEST_F(PassiveDamage, AStalledFrameLoopNeverCatchesUp) {
-    DamageDealer& dealer = Build(1);
-    Row row;
-    dealer.Init({&row});
-    row.Set(1);
-    int ticks = 0;
-    periodic->OnTick.Add([&ticks] { ++ticks; });
+    int& ticks = CountTicks();
     Step(1);
     EXPECT_EQ(ticks, 1);
     Step(86400); // a day without a frame: one tick, not 86,400

@@ -24,16 +24,6 @@ protected:
         HouseAdsSettings::OverrideFillRate(std::nullopt);
     }
 
-    void Play(const std::string& script) {
-        backend->SetScript(Engine::InputScript::Parse(script, "boosters.input"));
-        for (int i = 0; i < 100000 && !backend->ScriptFinished(); ++i) app->Frame();
-    }
-
-    static std::string Text(const std::string& name) {
-        for (auto* label : Engine::World::Current().FindObjectsOfType<Engine::TextLabel>())
-            if (label->GetGameObject().Name() == name) return label->Text();
-        return "(" + name + " is not shown)";
-    }
     static bool CardShown() { return FindFirst<VeskoLibrary::Ads::HouseAdCard>() != nullptr; }
 };
 

@@ -7,6 +7,8 @@
 #include "content/Scenes.h"
 #include "core/Random.h"
 #include "engine/Application.h"
+#include "engine/Graphic.h"
+#include "engine/InputScript.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -105,6 +107,18 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) app->Frame();
+    }
+
+    // Plays an input script to its end.
+    void Play(const std::string& script) {
+        backend->SetScript(Engine::InputScript::Parse(script, "test.input"));
+        for (int i = 0; i < 100000 && !backend->ScriptFinished(); ++i) app->Frame();
+    }
+    // The text of the label of that name, or a note that none is shown.
+    static std::string Text(const std::string& name) {
+        for (auto* label : Engine::World::Current().FindObjectsOfType<Engine::TextLabel>())
+            if (label->GetGameObject().Name() == name) return label->Text();
+        return "(" + name + " is not shown)";
     }
 
     // Runs the frames of some seconds of game time.

@@ -42,15 +42,6 @@ protected:
         document.CreditedUntil = StartFileTime() - TimeSpan::FromSeconds(hoursAgo * 3600).Ticks();
         if (!Idle::Game::SavedGame().Save(document, false)) throw std::runtime_error("save not stored");
     }
-    void Play(const std::string& script) {
-        backend->SetScript(Engine::InputScript::Parse(script, "away.input"));
-        for (int i = 0; i < 100000 && !backend->ScriptFinished(); ++i) app->Frame();
-    }
-    static std::string Text(const std::string& name) {
-        for (auto* label : Engine::World::Current().FindObjectsOfType<Engine::TextLabel>())
-            if (label->GetGameObject().Name() == name) return label->Text();
-        return "(" + name + " is not shown)";
-    }
     static Idle::Game::UI::ReturnWindow& Window() { return *Initializer()->fields.returnWindow.Get(); }
     static bool Shown() { return Window().GetGameObject().ActiveInHierarchy(); }
     // Restarts the game as after a quit.
