@@ -6,6 +6,9 @@
 
 #include "tests/state/StateFixture.h"
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -164,13 +167,20 @@ TEST_F(SessionSnapshotsTest, ASnapshotThatCannotBeWrittenIsSaidAndPlayGoesOn) {
 TEST_F(SessionSnapshotsTest, CopiesAreNamedNoLaterThanRealTimeAndOrderedByWhenTheyWereWritten) {
     const auto backups = temp.Path() / "backups";
     std::filesystem::create_directories(backups);
-    for (int n = 1; n <= static_cast<int>(SessionSnapshots::MaxKept); ++n)
-        std::ofstream(backups / ("GeneralSavedGame-session-20900101-0000" + std::to_string(10 + n) + ".json"))
-            << Idle::Game::Data::ToJsonText(Saved(n));
+    // Copies left by earlier headless runs: written a while ago, named far in the future. Their
+    // write times are set back, as file stamps have a coarse grain and one made in the same tick as
+    // the real copy would tie with it.
+    const auto earlier = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (int n = 1; n <= static_cast<int>(SessionSnapshots::MaxKept); ++n) {
+        const auto file = backups / ("GeneralSavedGame-session-20900101-0000" + std::to_string(10 + n) + ".json");
+        std::ofstream(file) << Idle::Game::Data::ToJsonText(Saved(n));
+        std::filesystem::last_write_time(file, earlier + std::chrono::seconds(n));
+    }
     const auto real = SessionSnapshots::Keep(Saved(50));
     ASSERT_FALSE(real.empty());
     EXPECT_TRUE(std::filesystem::exists(real)) << "the rotation kept the copy just written";
     EXPECT_EQ(SessionSnapshots::List(backups).back(), real);
+    std::filesystem::last_write_time(real, earlier + std::chrono::minutes(30)); // older than the next copy
 
     clock.Advance(Engine::TimeSpan::FromSeconds(70.0 * 365 * 86400)); // a clock far ahead of the real one
     const auto ahead = SessionSnapshots::Keep(Saved(51));
