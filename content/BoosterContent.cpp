@@ -1,5 +1,6 @@
 #include "content/BoosterContent.h"
 
+#include "content/BuilderNames.h"
 #include "content/Hud.h"
 #include "content/Widgets.h"
 #include "core/Enums.h"
@@ -18,13 +19,6 @@
 
 namespace Idle::Content {
 namespace {
-
-using Engine::Color;
-using Engine::GameObject;
-using Engine::TextAlignment;
-using Engine::Transform;
-using Engine::Vector2;
-namespace GameUI = Idle::Game::UI;
 
 constexpr Color Gold{1, 0.85f, 0.35f, 1};
 constexpr Color GemButton{1, 0.82f, 0.3f, 1};

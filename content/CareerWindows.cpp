@@ -1,5 +1,6 @@
 #include "content/CareerWindows.h"
 
+#include "content/BuilderNames.h"
 #include "content/WindowFrame.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -12,11 +13,6 @@
 
 namespace Idle::Content {
 namespace {
-
-using Engine::GameObject;
-using Engine::TextAlignment;
-using Engine::Transform;
-using Engine::Vector2;
 
 // Sizes in canvas units of the 1080 x 1920 reference.
 constexpr Vector2 RelaunchPanel{860, 1100};

@@ -1,5 +1,6 @@
 #include "content/Feedback.h"
 
+#include "content/BuilderNames.h"
 #include "battle/PoolContainer.h"
 #include "content/Widgets.h"
 #include "engine/Camera.h"
@@ -15,12 +16,6 @@
 namespace Idle::Content {
 namespace {
 
-using Engine::Color;
-using Engine::GameObject;
-using Engine::TextAlignment;
-using Engine::Transform;
-using Engine::Vector2;
-namespace GameUI = Idle::Game::UI;
 using VeskoLibrary::Pooling::PoolContainer;
 using VeskoLibrary::UI::Require;
 

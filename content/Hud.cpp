@@ -1,5 +1,6 @@
 #include "content/Hud.h"
 
+#include "content/BuilderNames.h"
 #include "ui/BossCountdown.h"
 
 #include "content/Widgets.h"
@@ -15,13 +16,6 @@
 
 namespace Idle::Content {
 namespace {
-
-using Engine::Color;
-using Engine::GameObject;
-using Engine::TextAlignment;
-using Engine::Transform;
-using Engine::Vector2;
-namespace GameUI = Idle::Game::UI;
 
 // Sizes in canvas units of the 1080 x 1920 reference.
 constexpr float TopHeight = 330;      // top bar, level and health, hanging from the top edge

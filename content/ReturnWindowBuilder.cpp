@@ -1,16 +1,12 @@
 #include "content/ReturnWindowBuilder.h"
 
+#include "content/BuilderNames.h"
 #include "content/WindowFrame.h"
 
 #include <string>
 
 namespace Idle::Content {
 namespace {
-
-using Engine::GameObject;
-using Engine::TextAlignment;
-using Engine::Transform;
-using Engine::Vector2;
 
 constexpr Vector2 ReturnPanel{960, 800};
 constexpr Vector2 CollectButton{380, 110};

@@ -1,5 +1,6 @@
 #include "content/SettingsWindowBuilder.h"
 
+#include "content/BuilderNames.h"
 #include "content/GameWindows.h"
 #include "content/LanguageButtonMark.h"
 #include "content/WindowFrame.h"
@@ -20,12 +21,6 @@
 
 namespace Idle::Content {
 namespace {
-
-using Engine::GameObject;
-using Engine::TextAlignment;
-using Engine::Transform;
-using Engine::Vector2;
-namespace GameUI = Idle::Game::UI;
 
 // Sizes in canvas units of the 1080 x 1920 reference.
 constexpr Vector2 SettingsPanel{860, 1784}; // its height follows the rows, up to the room (PanelFit)

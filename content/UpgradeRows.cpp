@@ -1,5 +1,6 @@
 #include "content/UpgradeRows.h"
 
+#include "content/BuilderNames.h"
 #include "content/Widgets.h"
 #include "core/Enums.h"
 #include "engine/Button.h"
@@ -10,11 +11,6 @@
 namespace Idle::Content {
 namespace {
 
-using Engine::Color;
-using Engine::GameObject;
-using Engine::TextAlignment;
-using Engine::Transform;
-using Engine::Vector2;
 using VeskoLibrary::UI::SwitchButtonColorActivity;
 
 // Sizes in canvas units of the 1080 x 1920 reference.
