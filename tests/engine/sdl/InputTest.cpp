@@ -325,16 +325,18 @@ TEST_F(SdlTest, FramesArePacedToTheTargetRateOrWithVerticalSyncToTheDisplay) {
         for (int i = 0; i < frames; ++i) (void)Backend().WaitForNextFrame(rate, vSync);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    EXPECT_GE(seconds(6, 100, 0), 0.0499); // the first wait may be shortened by the time since Open
+    // The schedule forgives a frame up to one period late, so a run that starts late on a busy
+    // machine may have its first frame due up to a period ago: n frames last at least n - 2 periods.
+    EXPECT_GE(seconds(6, 100, 0), 4 * 0.01 - 1e-4);
     // The dummy display never waits by itself: the schedule follows its refresh (60 Hz when unknown).
-    EXPECT_GE(seconds(4, 300, 1), 3.0 / 61);
+    EXPECT_GE(seconds(6, 300, 1), 4.0 / 61);
     // In the background the window asks for no more than 30 frames a second, and back in front for its own.
     PushWindow(Backend().Window(), SDL_WINDOWEVENT_FOCUS_LOST);
     app->Frame();
-    EXPECT_GE(seconds(4, 300, 0), 3.0 / 30);
+    EXPECT_GE(seconds(6, 300, 0), 4.0 / 30);
     PushWindow(Backend().Window(), SDL_WINDOWEVENT_FOCUS_GAINED);
     app->Frame();
-    EXPECT_LT(seconds(4, 300, 0), 3.0 / 30);
+    EXPECT_LT(seconds(6, 300, 0), 4.0 / 30);
 }
 
 TEST(QuitSignals, ThreeSignalsTheGameDoesNotTakeEndTheProcess) {
