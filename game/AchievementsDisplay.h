@@ -4,7 +4,7 @@
 #include "engine/Graphic.h"
 #include "engine/Object.h"
 #include "game/GameSceneInitializer.h"
-#include "services/ILocalizationItem.h"
+#include "game/WindowTextDisplay.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ namespace Idle::Game {
 // The achievements window: a summary line (how many are earned and what they add to the turret
 // damage) and one row per achievement, lit when earned, else with its progress; shown each time
 // the window opens.
-class AchievementsDisplay final : public Engine::Component, public ILocalizationItem {
+class AchievementsDisplay final : public WindowTextDisplay {
 public:
     struct Row {
         std::string id;
@@ -30,14 +30,11 @@ public:
     };
     Fields fields;
 
-    void OnEnable() override { Render(); }
-    void ChangeLocalization() override { Render(); }
-
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
-    void Render();
+    void Render() override;
 };
 
 } // namespace Idle::Game

@@ -6,14 +6,14 @@
 #include "engine/Graphic.h"
 #include "engine/Object.h"
 #include "game/Relauncher.h"
-#include "services/ILocalizationItem.h"
+#include "game/WindowTextDisplay.h"
 
 namespace Idle::Game {
 
 // The relaunch window's texts: the cores owned and their damage, what a relaunch would pay now
 // and what it keeps (or, while locked, what unlocks it), shown each time the window opens; the
 // confirmation starts hidden.
-class RelaunchDisplay final : public Engine::Component, public ILocalizationItem {
+class RelaunchDisplay final : public WindowTextDisplay {
 public:
     struct Fields {
         Engine::Handle<Relauncher> relauncher;
@@ -26,13 +26,12 @@ public:
     Fields fields;
 
     void OnEnable() override;
-    void ChangeLocalization() override { Render(); }
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
-    void Render();
+    void Render() override;
 };
 
 // A button of the relaunch window: the Relaunch Button shows the confirmation, the Confirm

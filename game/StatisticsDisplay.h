@@ -4,7 +4,7 @@
 #include "engine/Graphic.h"
 #include "engine/Object.h"
 #include "game/Relauncher.h"
-#include "services/ILocalizationItem.h"
+#include "game/WindowTextDisplay.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace Idle::Game {
 // The statistics window's table: for this run and for all time, the time played, taps, kills,
 // bosses beaten, highest level, coins and grols earned, videos watched, relaunches and cores,
 // shown each time the window opens.
-class StatisticsDisplay final : public Engine::Component, public ILocalizationItem {
+class StatisticsDisplay final : public WindowTextDisplay {
 public:
     // The labels of one row of the table, in the order above.
     struct Row {
@@ -29,14 +29,11 @@ public:
 
     static constexpr std::size_t RowCount = 10;
 
-    void OnEnable() override { Render(); }
-    void ChangeLocalization() override { Render(); }
-
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
-    void Render();
+    void Render() override;
 };
 
 } // namespace Idle::Game
