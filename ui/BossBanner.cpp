@@ -40,6 +40,7 @@ void BossBanner::Show() {
     banner.SetAlpha(0);
     banner.GetGameObject().SetActive(true);
     _age = 0;
+    if (!_fade.IsRunning()) _fade = StartRoutine(Fade());
 }
 
 void BossBanner::Hide() {
@@ -47,18 +48,21 @@ void BossBanner::Hide() {
     _age = -1;
 }
 
-void BossBanner::Update() {
-    if (!IsShowing()) return;
-    _age += Engine::Time::DeltaTime();
-    Engine::CanvasGroup* banner = fields.banner.Get();
-    if (!banner || _age >= FadeIn + Hold + FadeOut) {
-        Hide();
-        return;
+Engine::Routine BossBanner::Fade() {
+    while (IsShowing()) {
+        co_await Engine::NextFrame{};
+        if (!IsShowing()) co_return;
+        _age += Engine::Time::DeltaTime();
+        Engine::CanvasGroup* banner = fields.banner.Get();
+        if (!banner || _age >= FadeIn + Hold + FadeOut) {
+            Hide();
+            co_return;
+        }
+        const float alpha = _age < FadeIn          ? _age / FadeIn
+                            : _age < FadeIn + Hold ? 1
+                                                   : 1 - (_age - FadeIn - Hold) / FadeOut;
+        banner->SetAlpha(alpha);
     }
-    const float alpha = _age < FadeIn          ? _age / FadeIn
-                        : _age < FadeIn + Hold ? 1
-                                               : 1 - (_age - FadeIn - Hold) / FadeOut;
-    banner->SetAlpha(alpha);
 }
 
 void BossBanner::OnCloned(const Engine::CloneMap& map) {

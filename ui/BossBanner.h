@@ -40,7 +40,6 @@ public:
     // Shows the banner of a boss that arrived before this was enabled (at the start-up); follows new enemies.
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -49,8 +48,11 @@ private:
     void NewEnemy(ScientificNotation health);
     void Show();
     void Hide();
+    // Fades the banner in, holds it and fades it out; runs only while it shows.
+    Engine::Routine Fade();
 
     Engine::ScopedConnection _newEnemies;
+    Engine::RoutineHandle _fade;
     float _age = -1; // seconds since shown; negative when hidden
 };
 

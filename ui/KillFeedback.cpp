@@ -35,6 +35,7 @@ void KillFeedback::Play() {
     _strength = boss ? fields.bossFactor : 1;
     _left = fields.seconds * _strength;
     ShowFrame(_left);
+    if (!_fade.IsRunning()) _fade = StartRoutine(Fade());
 }
 
 void KillFeedback::StartFlash() {
@@ -43,14 +44,16 @@ void KillFeedback::StartFlash() {
     if (Engine::Image* flash = fields.flash.Get()) flash->GetGameObject().SetActive(true);
 }
 
-void KillFeedback::Update() {
-    if (!_playing) return;
-    _left -= Engine::Time::DeltaTime();
-    if (_left <= 0) {
-        Stop();
-        return;
+Engine::Routine KillFeedback::Fade() {
+    while (_playing) {
+        co_await Engine::NextFrame{};
+        _left -= Engine::Time::DeltaTime();
+        if (_left <= 0) {
+            Stop();
+            co_return;
+        }
+        ShowFrame(_left);
     }
-    ShowFrame(_left);
 }
 
 void KillFeedback::ShowFrame(float remaining) {

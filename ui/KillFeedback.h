@@ -41,7 +41,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -51,8 +50,11 @@ private:
     void Stop();
     void ShowFrame(float remaining);
     void StartFlash();
+    // Steps the shake and flash each frame until they end; runs only while they play.
+    Engine::Routine Fade();
 
     Engine::ScopedConnection _kills;
+    Engine::RoutineHandle _fade;
     Engine::Vector3 _cameraRest;
     bool _playing = false;
     bool _shaking = false;
