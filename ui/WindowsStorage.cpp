@@ -39,6 +39,7 @@ std::uint64_t WindowsStorage::Block(Window& window) {
     const std::uint64_t animation = _nextAnimation++;
     _pending.push_back({handle, animation});
     ShowBlockPanel();
+    WatchPending();
     return animation;
 }
 
@@ -51,8 +52,19 @@ void WindowsStorage::ShowBlockPanel() {
     if (Engine::GameObject* panel = fields._blockPanel.Get()) panel->SetActive(!_pending.empty());
 }
 
-void WindowsStorage::Update() {
-    if (std::erase_if(_pending, [](const PendingAnimation& p) { return !p.window; }) > 0) ShowBlockPanel();
+void WindowsStorage::OnEnable() {
+    WatchPending();
+}
+
+void WindowsStorage::WatchPending() {
+    if (!_pending.empty() && !_dropDestroyed.IsRunning()) _dropDestroyed = StartRoutine(DropDestroyed());
+}
+
+Engine::Routine WindowsStorage::DropDestroyed() {
+    while (!_pending.empty()) {
+        co_await Engine::NextFrame{};
+        if (std::erase_if(_pending, [](const PendingAnimation& p) { return !p.window; }) > 0) ShowBlockPanel();
+    }
 }
 
 void WindowsStorage::OnCloned(const Engine::CloneMap& map) {

@@ -27,8 +27,8 @@ public:
     // The window opened last that has not closed since, or nullptr.
     [[nodiscard]] Window* ActiveWindow() const { return _activeWindow.Get(); }
 
-    // Lowers the block panel for windows destroyed while animating.
-    void Update() override;
+    // Goes on watching animations that were pending when it was turned off.
+    void OnEnable() override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -46,10 +46,14 @@ private:
     std::uint64_t Block(Window& window);
     void Unblock(std::uint64_t animation);
     void ShowBlockPanel();
+    void WatchPending();
+    // Lowers the block panel for windows destroyed while animating; runs only while one animates.
+    Engine::Routine DropDestroyed();
 
     OpenWindowWatch _activeWindow;
     std::vector<PendingAnimation> _pending;
     std::uint64_t _nextAnimation = 1;
+    Engine::RoutineHandle _dropDestroyed;
 };
 
 } // namespace Idle::Game::UI
