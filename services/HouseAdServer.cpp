@@ -34,17 +34,29 @@ void HouseAdServer::RequestFill(bool testMode, std::function<void(bool filled)> 
     }
     const bool filled = std::uniform_real_distribution<double>(0, 1)(_random) < _settings.fillRate;
     _pending.push_back({Engine::Time::GameTime() + _settings.loadSeconds, filled, std::move(done)});
+    AnswerPendingLater();
 }
 
-void HouseAdServer::Update() {
-    const double now = Engine::Time::GameTime();
-    std::vector<PendingFill> due;
-    std::erase_if(_pending, [&](PendingFill& fill) {
-        if (fill.dueAt > now) return false;
-        due.push_back(std::move(fill));
-        return true;
-    });
-    for (PendingFill& fill : due) Answer(std::move(fill.done), fill.filled);
+void HouseAdServer::OnEnable() {
+    AnswerPendingLater();
+}
+
+void HouseAdServer::AnswerPendingLater() {
+    if (!_pending.empty() && !_answering.IsRunning()) _answering = StartRoutine(AnswerDue());
+}
+
+Engine::Routine HouseAdServer::AnswerDue() {
+    while (!_pending.empty()) {
+        co_await Engine::NextFrame{};
+        const double now = Engine::Time::GameTime();
+        std::vector<PendingFill> due;
+        std::erase_if(_pending, [&](PendingFill& fill) {
+            if (fill.dueAt > now) return false;
+            due.push_back(std::move(fill));
+            return true;
+        });
+        for (PendingFill& fill : due) Answer(std::move(fill.done), fill.filled);
+    }
 }
 
 bool HouseAdServer::Play(std::function<void(bool watchedToEnd)> done) {

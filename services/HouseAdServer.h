@@ -28,8 +28,8 @@ public:
 
     // Reads the settings (HouseAdsSettingsError for a bad file) and seeds the fill draws.
     void Awake() override;
-    // Answers the loads that are due.
-    void Update() override;
+    // Goes on answering loads that were pending when it was turned off.
+    void OnEnable() override;
 
 private:
     struct PendingFill {
@@ -39,11 +39,15 @@ private:
     };
 
     static void Answer(std::function<void(bool)> done, bool value);
+    void AnswerPendingLater();
+    // Answers the loads as they fall due; runs only while some are pending.
+    Engine::Routine AnswerDue();
 
     HouseAdsSettings _settings;
     std::mt19937_64 _random;
     std::vector<PendingFill> _pending;
     Engine::Handle<HouseAdCard> _card;
+    Engine::RoutineHandle _answering;
 };
 
 } // namespace VeskoLibrary::Ads
