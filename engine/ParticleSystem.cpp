@@ -42,23 +42,35 @@ void ParticleSystem::Play() {
                               0,
                               fields.lifetime});
     }
+    SimulateWhileAlive();
+}
+
+void ParticleSystem::OnEnable() {
+    SimulateWhileAlive();
+}
+
+void ParticleSystem::SimulateWhileAlive() {
+    if (!_particles.empty() && !_simulating.IsRunning()) _simulating = StartRoutine(Simulate());
 }
 
 void ParticleSystem::Stop() {
     _particles.clear();
 }
 
-void ParticleSystem::Update() {
-    const float dt = Time::DeltaTime();
-    for (Particle& p : _particles) {
-        p.age += dt;
-        p.velocity = p.velocity + fields.gravity * dt;
-        p.position = p.position + p.velocity * dt;
-        const float t = p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
-        p.size = Lerp(fields.startSize, fields.endSize, t);
-        p.color.a = fields.startColor.a * (1 - t);
+Routine ParticleSystem::Simulate() {
+    while (!_particles.empty()) {
+        co_await NextFrame{};
+        const float dt = Time::DeltaTime();
+        for (Particle& p : _particles) {
+            p.age += dt;
+            p.velocity = p.velocity + fields.gravity * dt;
+            p.position = p.position + p.velocity * dt;
+            const float t = p.lifetime > 0 ? std::min(p.age / p.lifetime, 1.0f) : 1.0f;
+            p.size = Lerp(fields.startSize, fields.endSize, t);
+            p.color.a = fields.startColor.a * (1 - t);
+        }
+        std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     }
-    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
 } // namespace Engine

@@ -20,7 +20,8 @@ struct Particle {
 
 // A burst of particles from the object's position: Play emits `burstCount` particles in random
 // directions, each living `lifetime` seconds, moving and fading out; the system plays until the
-// last one has died. Simulated once per frame (in Update) so that a renderer can draw them.
+// last one has died. Simulated once per frame while any live (in a routine, so an idle system costs
+// nothing) so that a renderer can draw them.
 class ParticleSystem final : public Component {
 public:
     struct Fields {
@@ -45,13 +46,18 @@ public:
     [[nodiscard]] const std::vector<Particle>& Particles() const { return _particles; }
 
     void Awake() override;
-    void Update() override;
+    // Goes on simulating particles that were alive when it was turned off (or burst on Awake).
+    void OnEnable() override;
 
     // Seeds the scatter of all particle systems (run options' --seed).
     static void Seed(std::uint64_t seed);
 
 private:
+    void SimulateWhileAlive();
+    Routine Simulate();
+
     std::vector<Particle> _particles;
+    RoutineHandle _simulating;
 };
 
 } // namespace Engine
