@@ -11,11 +11,17 @@ struct NoticeState {
     SaveNotices::Sink sink;
     std::string lastingKey;
     unsigned generation = 0;
+    Engine::Event<> changed;
 };
 
 NoticeState& State() {
     static NoticeState state;
     return state;
+}
+
+void Changed() {
+    ++State().generation;
+    State().changed.Raise();
 }
 
 } // namespace
@@ -24,8 +30,8 @@ void SaveNotices::Report(const std::string& message, ScreenLine screenLine) {
     auto& state = State();
     state.notices.push_back(message);
     state.screenLines.push_back(std::move(screenLine));
-    ++state.generation;
     if (state.sink) state.sink(message);
+    Changed();
 }
 
 void SaveNotices::Tell(const std::string& message) {
@@ -45,7 +51,7 @@ const std::vector<SaveNotices::ScreenLine>& SaveNotices::ScreenLines() {
 void SaveNotices::Clear() {
     State().notices.clear();
     State().screenLines.clear();
-    ++State().generation;
+    Changed();
 }
 
 SaveNotices::Sink SaveNotices::SetSink(Sink sink) {
@@ -60,7 +66,11 @@ void SaveNotices::SetLasting(const std::string& key) {
     auto& state = State();
     if (state.lastingKey == key) return;
     state.lastingKey = key;
-    ++state.generation;
+    Changed();
+}
+
+Engine::Event<>& SaveNotices::OnChanged() {
+    return State().changed;
 }
 
 const std::string& SaveNotices::LastingKey() {

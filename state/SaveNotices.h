@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Event.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -67,6 +69,8 @@ public:
     static Sink SetSink(Sink sink);
     // Changes with every Report and SetLasting, so a display can tell that it has something new.
     static unsigned Generation();
+    // Raised whenever Generation changes.
+    static Engine::Event<>& OnChanged();
 
     // A state that lasts until it is replaced or cleared (saving held), as the localisation key of
     // its screen line; empty for none. The screen shows it for as long as it lasts.

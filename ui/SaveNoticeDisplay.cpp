@@ -23,19 +23,35 @@ std::string SaveNoticeDisplay::ScreenText(int maxLines) {
     return text;
 }
 
-void SaveNoticeDisplay::Update() {
+void SaveNoticeDisplay::OnEnable() {
+    _changes = SaveNotices::OnChanged().Connect(this, &SaveNoticeDisplay::ShowNew);
+    if (!_shownAny || SaveNotices::Generation() != _shownGeneration) {
+        ShowNew();
+    } else if (Engine::Time::GameTime() >= _hideAt) {
+        if (Engine::TextLabel* label = fields._tmpValue.Get()) label->SetText(WithLasting({}));
+    } else {
+        _hiding = StartRoutine(HideLater());
+    }
+}
+
+void SaveNoticeDisplay::OnDisable() {
+    _changes.Disconnect();
+}
+
+void SaveNoticeDisplay::ShowNew() {
     Engine::TextLabel* label = fields._tmpValue.Get();
     if (!label) return;
-    const double now = Engine::Time::GameTime();
-    const unsigned generation = SaveNotices::Generation();
-    if (!_shownAny || generation != _shownGeneration) {
-        _shownAny = true;
-        _shownGeneration = generation;
-        label->SetText(WithLasting(ScreenText(PassingLines())));
-        _hideAt = now + fields.showSeconds;
-    } else if (now >= _hideAt && label->Text() != WithLasting({})) {
-        label->SetText(WithLasting({}));
-    }
+    _shownAny = true;
+    _shownGeneration = SaveNotices::Generation();
+    label->SetText(WithLasting(ScreenText(PassingLines())));
+    _hideAt = Engine::Time::GameTime() + fields.showSeconds;
+    StopRoutine(_hiding);
+    _hiding = StartRoutine(HideLater());
+}
+
+Engine::Routine SaveNoticeDisplay::HideLater() {
+    co_await Engine::WaitSeconds{_hideAt - Engine::Time::GameTime()};
+    if (Engine::TextLabel* label = fields._tmpValue.Get()) label->SetText(WithLasting({}));
 }
 
 void SaveNoticeDisplay::ChangeLocalization() {

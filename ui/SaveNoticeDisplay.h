@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Graphic.h"
 #include "services/ILocalizationItem.h"
 
@@ -23,7 +24,9 @@ public:
     };
     Fields fields;
 
-    void Update() override;
+    // Shows what came while it was off, and follows new notices.
+    void OnEnable() override;
+    void OnDisable() override;
     // Shows the lines on screen again in the current language.
     void ChangeLocalization() override;
 
@@ -36,6 +39,12 @@ protected:
 private:
     static std::string WithLasting(const std::string& text);
     [[nodiscard]] int PassingLines() const;
+    void ShowNew();
+    // Clears the passing lines once their time is up.
+    Engine::Routine HideLater();
+
+    Engine::ScopedConnection _changes;
+    Engine::RoutineHandle _hiding;
 
     bool _shownAny = false;
     unsigned _shownGeneration = 0;
