@@ -61,10 +61,8 @@ std::string Describe(const char* which, const Data::JsonSavedData& document) {
 // Whether two documents hold different games or progress; the save stamp alone does not count,
 // as every start restamps its winner.
 bool Differs(Data::JsonSavedData a, Data::JsonSavedData b) {
-    a.DateSaved = 0;
-    b.DateSaved = 0;
     try {
-        return Data::ToJsonText(a) != Data::ToJsonText(b);
+        return SavedGame::ProgressText(std::move(a)) != SavedGame::ProgressText(std::move(b));
     } catch (const Data::UnwritableDocumentError&) {
         return true;
     }
@@ -305,6 +303,11 @@ Data::JsonSavedData SavedGame::CreateStartSavedData() {
     document.Gems = 250;
     document.Armament.MaxModules = 25;
     return document;
+}
+
+std::string SavedGame::ProgressText(Data::JsonSavedData document) {
+    document.DateSaved = 0;
+    return Data::ToJsonText(document);
 }
 
 std::filesystem::path SavedGame::BackupFolder() {

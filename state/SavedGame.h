@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace Idle::Game {
 
@@ -45,6 +46,9 @@ public:
 
     // Where local games that lost to the cloud copy of another game are kept.
     [[nodiscard]] static std::filesystem::path BackupFolder();
+    // The document's text without its save stamp, which every start renews: two documents hold
+    // the same game and progress exactly when these match. Throws Data::UnwritableDocumentError.
+    [[nodiscard]] static std::string ProgressText(Data::JsonSavedData document);
 
     // Forgets copies held back and the winner held in memory (a new install, in tests).
     static void ResetHold();

@@ -42,19 +42,13 @@ std::optional<std::tuple<std::string, int>> SortKey(const std::string& name) {
     return std::tuple(stamp, std::stoi(std::string(rest.substr(1))));
 }
 
-// The document without its save stamp, for comparing progress.
-std::string Unstamped(Data::JsonSavedData document) {
-    document.DateSaved = 0;
-    return Data::ToJsonText(document);
-}
-
 bool SameProgress(const std::filesystem::path& snapshot, const std::string& unstamped) {
     try {
         const auto bytes = Engine::ReadWholeFile(snapshot, MaxSnapshotBytes);
         if (!bytes) return false;
         const auto kept = Data::FromJsonText<Data::JsonSavedData>(
             std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-        return kept && Unstamped(*kept) == unstamped;
+        return kept && SavedGame::ProgressText(*kept) == unstamped;
     } catch (const std::exception&) {
         return false; // unreadable: a new snapshot is wanted all the more
     }
@@ -69,7 +63,7 @@ std::filesystem::path SessionSnapshots::Keep(const Data::JsonSavedData& document
     try {
         text = Data::ToJsonText(document);
         const auto kept = List(folder);
-        if (!kept.empty() && SameProgress(kept.back(), Unstamped(document))) return kept.back();
+        if (!kept.empty() && SameProgress(kept.back(), SavedGame::ProgressText(document))) return kept.back();
         const auto file = Files::KeepCopy(folder, Stem, Extension, text);
         Rotate(folder, MaxKept);
         return file;
