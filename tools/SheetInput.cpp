@@ -81,31 +81,29 @@ SheetRows RowsOfJson(const json& document, const SheetInputOptions& options) {
     throw SheetError("a JSON export needs \"values\" (one sheet's rows) or \"sheets\" (a table of sheets)");
 }
 
-// A spreadsheet export leaves out empty cells at the end of a row and empty rows at the end.
-SheetRows RowsOfCsv(std::string_view text, const SheetInputOptions& options) {
+PackedRows RowsOfCsv(std::string text, const SheetInputOptions& options) {
     if (options.sheet) throw SheetError("a CSV file holds one sheet; --sheet applies to JSON exports");
-    SheetRows rows;
-    for (auto& cells : ReadCsv(text, options.delimiter)) {
-        while (!cells.empty() && cells.back().empty()) cells.pop_back();
-        rows.emplace_back(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
-    }
-    while (!rows.empty() && rows.back().empty()) rows.pop_back();
-    return rows;
+    return PackCsv(std::move(text), options.delimiter);
 }
 
 } // namespace
 
-SheetRows ReadSheetInput(std::string_view text, const SheetInputOptions& options) {
-    if (options.format == SheetFormat::Csv) return RowsOfCsv(text, options);
-    if (options.format == SheetFormat::Json) return RowsOfJson(ParseJson(text), options);
+PackedRows ReadSheetInput(std::string text, const SheetInputOptions& options) {
+    if (options.format == SheetFormat::Csv) return RowsOfCsv(std::move(text), options);
+    if (options.format == SheetFormat::Json) return Pack(RowsOfJson(ParseJson(text), options));
     const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return RowsOfCsv(text, options);
-    return RowsOfJson(document, options);
+    if (document.is_discarded() || !document.is_object()) return RowsOfCsv(std::move(text), options);
+    return Pack(RowsOfJson(document, options));
+}
+
+void ConvertSheetInput(std::string text, const SheetInputOptions& options, TextSink& out) {
+    ParseGoogleSpreadsheet::Write(ReadSheetInput(std::move(text), options), out);
 }
 
 std::string ConvertSheetInput(std::string_view text, const SheetInputOptions& options) {
-    SheetRows rows = ReadSheetInput(text, options);
-    return *ParseGoogleSpreadsheet::Parse(&rows);
+    StringSink out;
+    ConvertSheetInput(std::string(text), options, out);
+    return std::move(out.text);
 }
 
 } // namespace VeskoLibrary::GoogleSheets
