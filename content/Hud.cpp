@@ -22,16 +22,16 @@ constexpr float TopHeight = 340;      // top bar, level, boss line and health, h
 constexpr float TopBarHeight = 140;   // the currency counters
 constexpr float CurrencyIcon = 80;    // icon side
 constexpr float CurrencyFont = 40;    // fits "99,999aa" beside the icon in a third of a 966-unit width
-constexpr float LevelTop = 146;       // distance of the level row from the top edge
+constexpr float LevelTop = 150;       // distance of the level row from the top edge
 constexpr float LevelRowHeight = 100; // also the side of the arrow buttons
 constexpr float LevelRowWidth = 520;
 // The boss line right under the level row, and the health bar under it; on a square screen the
 // health bar's foot is a few units above the enemy's band.
 constexpr float BossLineTop = LevelTop + LevelRowHeight + 1;
-constexpr float BossLineHeight = 28;
+constexpr float BossLineHeight = 26;
 constexpr float BossLineWidth = 680; // clear of the settings button on a tall screen
 constexpr float BossLineFont = 21;
-constexpr float HealthTop = BossLineTop + BossLineHeight + 3; // distance of the health bar from the top edge
+constexpr float HealthTop = BossLineTop + BossLineHeight + 2; // distance of the health bar from the top edge
 constexpr Vector2 HealthFrame{720, 60};
 constexpr float HealthInset = 8;   // the track inside the frame, where the fill is drawn
 constexpr float BottomMargin = 30; // the damage row's distance from the side edges
