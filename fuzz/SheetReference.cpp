@@ -7,6 +7,7 @@
 #include "tools/JsonText.h"
 #include "tools/ParseGoogleSpreadsheet.h"
 #include "tools/SheetError.h"
+#include "tools/SheetLayout.h"
 #include "tools/SheetRecords.h"
 
 #include <nlohmann/json.hpp>
@@ -220,16 +221,7 @@ std::string ParseList(SheetRows& data, std::size_t row, std::size_t cell) {
 }
 
 TypeTitle GetTypeTitle(const std::string& data) {
-    std::string upper = data;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    static constexpr std::pair<std::string_view, TypeTitle> tags[] = {
-        {"{CLASS_", TypeTitle::Class}, {"CLASSIN_", TypeTitle::ClassIn}, {"{END}", TypeTitle::End},
-        {"{LIST_", TypeTitle::List},   {"{NULL}", TypeTitle::NullValue},
-    };
-    for (const auto& [tag, kind] : tags)
-        if (upper.find(tag) != std::string::npos) return kind;
-    return TypeTitle::Null;
+    return KindOfCell(data);
 }
 
 // Every tag test reads a row's first cell, and the output must be JSON, so both are checked first.
@@ -248,18 +240,11 @@ std::string Quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
-// The reader's message without its "[json.exception.kind.N] " prefix.
-std::string ReasonOf(const json::exception& e) {
-    const std::string what = e.what();
-    const std::size_t end = what.starts_with("[json.exception.") ? what.find("] ") : std::string::npos;
-    return end == std::string::npos ? what : what.substr(end + 2);
-}
-
 json ParseJson(std::string_view text) {
     try {
         return json::parse(text);
     } catch (const json::exception& e) { // a parse error, or a number out of range
-        throw SheetError("the file is not valid JSON: " + ReasonOf(e));
+        throw SheetError("the file is not valid JSON: " + JsonErrorReason(e));
     }
 }
 
@@ -271,28 +256,9 @@ SheetRows RowsOfSpreadSheet(const json& document, const SheetInputOptions& optio
     return sheet.values;
 }
 
-std::string TitlesOf(const JsonDataTable& table) {
-    std::string titles;
-    for (const auto& sheet : table.sheets)
-        titles += (titles.empty() ? "" : ", ") + Quoted(sheet.properties.title);
-    return titles;
-}
-
-std::size_t ChooseSheet(const JsonDataTable& table, const SheetInputOptions& options) {
-    if (table.sheets.empty()) throw SheetError("the export's \"sheets\" list is empty");
-    if (!options.sheet) {
-        if (table.sheets.size() == 1) return 0;
-        throw SheetError("the export holds several sheets (" + TitlesOf(table) +
-                         "); choose one with --sheet");
-    }
-    for (std::size_t i = 0; i < table.sheets.size(); ++i)
-        if (table.sheets[i].properties.title == *options.sheet) return i;
-    throw SheetError("the export has no sheet " + Quoted(*options.sheet) + "; it holds " + TitlesOf(table));
-}
-
 SheetRows RowsOfTable(const json& document, const SheetInputOptions& options) {
     const auto table = document.get<JsonDataTable>();
-    const std::size_t chosen = ChooseSheet(table, options);
+    const std::size_t chosen = ChooseSheet(table, options.sheet);
     const json& sheet = document.at("sheets").at(chosen);
     if (!sheet.contains("values"))
         throw SheetError("the sheet " + Quoted(table.sheets[chosen].properties.title) +
@@ -307,7 +273,7 @@ SheetRows RowsOfJson(const json& document, const SheetInputOptions& options) {
         if (document.contains("values")) return RowsOfSpreadSheet(document, options);
         if (document.contains("sheets")) return RowsOfTable(document, options);
     } catch (const json::exception& e) {
-        throw SheetError("the export does not have the expected shape: " + ReasonOf(e));
+        throw SheetError("the export does not have the expected shape: " + JsonErrorReason(e));
     }
     throw SheetError("a JSON export needs \"values\" (one sheet's rows) or \"sheets\" (a table of sheets)");
 }

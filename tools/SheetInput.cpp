@@ -18,19 +18,12 @@ std::string Quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
-// The reader's message without its "[json.exception.kind.N] " prefix.
-std::string ReasonOf(const json::exception& e) {
-    const std::string what = e.what();
-    const std::size_t end = what.starts_with("[json.exception.") ? what.find("] ") : std::string::npos;
-    return end == std::string::npos ? what : what.substr(end + 2);
-}
-
 // The export read with its rows packed; a parse error, or a number out of range, is invalid JSON.
 JsonSheetReader ReadJson(std::string text) {
     try {
         return JsonSheetReader(std::move(text));
     } catch (const json::exception& e) {
-        throw SheetError("the file is not valid JSON: " + ReasonOf(e));
+        throw SheetError("the file is not valid JSON: " + JsonErrorReason(e));
     }
 }
 
@@ -43,29 +36,10 @@ PackedRows RowsOfSpreadSheet(JsonSheetReader& reader, const SheetInputOptions& o
     return rows;
 }
 
-std::string TitlesOf(const JsonDataTable& table) {
-    std::string titles;
-    for (const auto& sheet : table.sheets)
-        titles += (titles.empty() ? "" : ", ") + Quoted(sheet.properties.title);
-    return titles;
-}
-
-std::size_t ChooseSheet(const JsonDataTable& table, const SheetInputOptions& options) {
-    if (table.sheets.empty()) throw SheetError("the export's \"sheets\" list is empty");
-    if (!options.sheet) {
-        if (table.sheets.size() == 1) return 0;
-        throw SheetError("the export holds several sheets (" + TitlesOf(table) +
-                         "); choose one with --sheet");
-    }
-    for (std::size_t i = 0; i < table.sheets.size(); ++i)
-        if (table.sheets[i].properties.title == *options.sheet) return i;
-    throw SheetError("the export has no sheet " + Quoted(*options.sheet) + "; it holds " + TitlesOf(table));
-}
-
 PackedRows RowsOfTable(JsonSheetReader& reader, const SheetInputOptions& options) {
     const json& document = reader.Document();
     const auto table = document.get<JsonDataTable>();
-    const std::size_t chosen = ChooseSheet(table, options);
+    const std::size_t chosen = ChooseSheet(table, options.sheet);
     const json& sheet = document.at("sheets").at(chosen);
     if (!sheet.contains("values"))
         throw SheetError("the sheet " + Quoted(table.sheets[chosen].properties.title) +
@@ -81,7 +55,7 @@ PackedRows RowsOfJson(JsonSheetReader reader, const SheetInputOptions& options) 
         if (document.contains("values")) return RowsOfSpreadSheet(reader, options);
         if (document.contains("sheets")) return RowsOfTable(reader, options);
     } catch (const json::exception& e) {
-        throw SheetError("the export does not have the expected shape: " + ReasonOf(e));
+        throw SheetError("the export does not have the expected shape: " + JsonErrorReason(e));
     }
     throw SheetError("a JSON export needs \"values\" (one sheet's rows) or \"sheets\" (a table of sheets)");
 }
