@@ -57,10 +57,11 @@ void Relaunching(const BalanceLog& log, double hours, const BalanceTargets& targ
         last = sample.level;
         best = sample.bestLevel;
     }
-    verdicts.push_back({"the run's highest level still rising in the last " + Clock(targets.risingWindow),
+    verdicts.push_back({"the run's highest level still rising in the last " + Clock(targets.risingWindow) +
+                            " of " + Clock(targets.risingRunFrom) + " or more",
                         std::to_string(before) + " to " + std::to_string(last) + " (best of all runs " +
                             std::to_string(bestBefore) + " to " + std::to_string(best) + ")",
-                        last > before});
+                        last > before, end >= targets.risingRunFrom});
 }
 
 } // namespace
