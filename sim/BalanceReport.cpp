@@ -80,8 +80,8 @@ void WriteSession(std::ostream& out, const ProfileRun& run, double hours, const 
         << log.gemsSpent << " gems spent on " << log.gemOffersBought << " offers.\n\n";
     out << "| target | result | verdict |\n|---|---:|---|\n";
     for (const Verdict& verdict : verdicts)
-        out << "| " << verdict.target << " | " << verdict.result << " | " << (verdict.met ? "met" : "MISSED")
-            << " |\n";
+        out << "| " << verdict.target << " | " << verdict.result << " | "
+            << (!verdict.judged ? "not judged" : verdict.met ? "met" : "MISSED") << " |\n";
     out << "\n";
 }
 
@@ -122,7 +122,7 @@ bool WriteReport(std::ostream& out, const std::vector<ProfileRun>& runs, double 
     for (const ProfileRun& run : runs) {
         const std::vector<Verdict> verdicts = Judge(run, hours, targets);
         WriteSession(out, run, hours, verdicts);
-        for (const Verdict& verdict : verdicts) met = met && verdict.met;
+        for (const Verdict& verdict : verdicts) met = met && (verdict.met || !verdict.judged);
     }
     WriteSummary(out, runs, hours);
     out << "\nVerdict: " << (met ? "every target met" : "a target MISSED") << ".\n";

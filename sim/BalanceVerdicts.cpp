@@ -58,10 +58,11 @@ void Relaunching(const BalanceLog& log, double hours, const BalanceTargets& targ
         last = sample.bestLevel;
         runLast = sample.level;
     }
-    verdicts.push_back({"the highest level of all runs still rising in the last " + Clock(targets.risingWindow),
+    verdicts.push_back({"the highest level of all runs still rising in the last " + Clock(targets.risingWindow) +
+                            " of " + Clock(targets.risingRunFrom) + " or more",
                         std::to_string(before) + " to " + std::to_string(last) + " (this run's " +
                             std::to_string(runBefore) + " to " + std::to_string(runLast) + ")",
-                        last > before});
+                        last > before, end >= targets.risingRunFrom});
 }
 
 } // namespace

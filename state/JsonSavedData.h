@@ -48,6 +48,9 @@ struct JsonSavedItemBooster {
 // The running boosters.
 struct JsonSavedBoosters {
     std::vector<JsonSavedItemBooster> ListItemBoosters;
+    // File times of the rewarded videos watched for boosters within the limit's period, oldest
+    // first. Absent in saves from before the limit: no video watched.
+    std::vector<std::int64_t> VideosWatchedAt{};
 };
 
 // Counts of play, for one run (since the last relaunch) or for all time.

@@ -77,6 +77,8 @@ Ordered Boosters(const JsonSavedBoosters& boosters) {
     }
     Ordered out = Ordered::object();
     out["ListItemBoosters"] = std::move(list);
+    // Only once a video is watched, so that a game without one writes what older versions wrote.
+    if (!boosters.VideosWatchedAt.empty()) out["VideosWatchedAt"] = boosters.VideosWatchedAt;
     return out;
 }
 
@@ -157,15 +159,17 @@ const Json* Find(const Json& object, const char* key) {
 }
 
 // An integer within [low, high]; anything else makes the document unreadable.
-void ReadLong(const Json& object, const char* key, std::int64_t& out, std::int64_t low, std::int64_t high) {
-    const Json* value = Find(object, key);
-    if (value == nullptr) return;
-    if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
+std::int64_t LongIn(const Json& value, std::int64_t low, std::int64_t high) {
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
         throw Unreadable{};
-    if (!value->is_number_integer()) throw Unreadable{};
-    const auto number = value->get<std::int64_t>();
+    if (!value.is_number_integer()) throw Unreadable{};
+    const auto number = value.get<std::int64_t>();
     if (number < low || number > high) throw Unreadable{};
-    out = number;
+    return number;
+}
+
+void ReadLong(const Json& object, const char* key, std::int64_t& out, std::int64_t low, std::int64_t high) {
+    if (const Json* value = Find(object, key)) out = LongIn(*value, low, high);
 }
 
 void ReadInt(const Json& object, const char* key, int& out, int low, int high) {
@@ -264,6 +268,14 @@ JsonSavedCounts ReadCounts(const Json& value) {
     return counts;
 }
 
+void ReadFileTimes(const Json& object, const char* key, std::vector<std::int64_t>& out) {
+    const Json* value = Find(object, key);
+    if (value == nullptr) return;
+    if (!value->is_array()) throw Unreadable{};
+    out.reserve(value->size());
+    for (const Json& element : *value) out.push_back(LongIn(element, 0, SaveDocumentLimits::MaxFileTime));
+}
+
 void ReadStrings(const Json& object, const char* key, std::vector<std::string>& out) {
     const Json* value = Find(object, key);
     if (value == nullptr) return;
@@ -319,6 +331,7 @@ JsonSavedData ReadDocument(const Json& root) {
     });
     ReadObject(root, "Boosters", [&](const Json& boosters) {
         ReadList(boosters, "ListItemBoosters", document.Boosters.ListItemBoosters, ReadBoosterItem);
+        ReadFileTimes(boosters, "VideosWatchedAt", document.Boosters.VideosWatchedAt);
     });
     ReadRelaunchKeys(root, document);
     ReadFileTime(root, "CreditedUntil", document.CreditedUntil);

@@ -111,6 +111,10 @@ TEST(SaveDocument, ValuesOutsideTheirRangesMakeTheTextUnreadable) {
         R"({"Armament":{"ListItemWeapon":[{"ArmamentType":"Turret1","UpgradeNumber":1000001}]}})",
         R"({"Catalysts":{"ListItemCatalysts":[{"CatalystType":"TapDamage","UpgradeNumber":-5}]}})",
         R"({"Boosters":{"ListItemBoosters":[{"BoosterType":"AdsCoins","EndTime":-1}]}})",
+        R"({"Boosters":{"VideosWatchedAt":[-1]}})",
+        R"({"Boosters":{"VideosWatchedAt":[2650467744000000000]}})",
+        R"({"Boosters":{"VideosWatchedAt":["133500000000000000"]}})",
+        R"({"Boosters":{"VideosWatchedAt":133500000000000000}})",
     };
     for (const char* text : cases) EXPECT_FALSE(FromJsonText<JsonSavedData>(text)) << text;
 }
@@ -145,6 +149,22 @@ TEST(SaveDocument, ADocumentWithoutTheRelaunchKeysReadsAsAGameThatNeverRelaunche
     for (const char* key : {"Cores", "Relaunches", "RunHighestLevel", "Statistics", "Achievements", "CreditedUntil"})
         EXPECT_TRUE(IsOptionalKey(key)) << key;
     for (const char* key : {"DateCreated", "Level", "Boosters", "Run"}) EXPECT_FALSE(IsOptionalKey(key)) << key;
+}
+
+TEST(SaveDocument, TheVideosWatchedReadBackAsWrittenAndADocumentWithoutThemHasNone) {
+    JsonSavedData document = SampleDocument();
+    document.Boosters.VideosWatchedAt = {133'500'000'000'000'000, 133'500'000'100'000'000};
+    const std::string text = ToJsonText(document);
+    EXPECT_NE(text.find(R"("VideosWatchedAt":[133500000000000000,133500000100000000])"), std::string::npos) << text;
+    const auto read = FromJsonText<JsonSavedData>(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Boosters.VideosWatchedAt, document.Boosters.VideosWatchedAt);
+    EXPECT_EQ(ToJsonText(*read), text);
+
+    const auto older = FromJsonText<JsonSavedData>(R"({"Boosters":{"ListItemBoosters":[]}})");
+    ASSERT_TRUE(older);
+    EXPECT_TRUE(older->Boosters.VideosWatchedAt.empty());
+    EXPECT_EQ(ToJsonText(*older).find("VideosWatchedAt"), std::string::npos) << "nothing watched, nothing written";
 }
 
 TEST(SaveDocument, TheRelaunchKeysReadBackAsWritten) {

@@ -84,7 +84,14 @@ std::uint64_t BackgroundId(const Color& colour, const SDL_Texture* backdrop, con
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, NoteSink notes, PictureStore pictures)
     : _renderer(renderer), _pictures(renderer, notes, std::move(pictures)), _texts(renderer, notes),
-      _glows(renderer) {}
+      _glows(renderer) {
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
+    // The software renderer draws into the window's pixels, where the graphics can be blended
+    // straight from theirs.
+    _pictures.KeepPixels(_software);
+    _texts.KeepPixels(_software);
+}
 
 SdlRenderer::~SdlRenderer() {
     if (_backdrop) SDL_DestroyTexture(_backdrop);
@@ -120,8 +127,12 @@ void SdlRenderer::Draw(const DrawList& list, const PixelRect& area, int outputWi
     const SDL_Rect viewport{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(_renderer, &viewport);
     DrawWorld(list);
+    _direct = DirectTarget(outputWidth, outputHeight);
+    _blended = 0;
+    _viewport = viewport;
     for (std::size_t i = 0; i < _ops.size(); ++i)
         if (!_inLayer[i]) Apply(_ops[i]);
+    _direct = nullptr;
     ClearClip();
     SDL_RenderSetViewport(_renderer, nullptr);
     _pictures.EndFrame();
@@ -290,6 +301,7 @@ bool SdlRenderer::ResolveImage(const WidgetDraw& widget, const SDL_FRect& box, D
     const Sprite& sprite = widget.image->GetSprite();
     if (!sprite.IsSet()) {
         op.texture = nullptr;
+        op.blendReady = nullptr;
         op.target = {box.x, box.y, box.w * fill, box.h}; // filled from the left
         op.colour = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
         op.blend = c.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
@@ -304,6 +316,7 @@ bool SdlRenderer::ResolveImage(const WidgetDraw& widget, const SDL_FRect& box, D
     if (!picture.texture) return false;
     const int shownWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * fill)));
     op.texture = picture.texture;
+    op.blendReady = picture.blendReady;
     op.source = {0, 0, shownWidth, height};
     op.target = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(shownWidth),
                  static_cast<float>(height)};
@@ -326,6 +339,7 @@ bool SdlRenderer::ResolveText(const WidgetDraw& widget, const SDL_FRect& box, Dr
     const auto w = static_cast<float>(picture.width);
     const auto h = static_cast<float>(picture.height);
     op.texture = picture.texture;
+    op.blendReady = picture.blendReady;
     op.source = {0, 0, picture.width, picture.height};
     // Whole pixels keep the glyphs sharp.
     op.target = {std::round(box.x + (box.w - w) * place.x), std::round(box.y + (box.h - h) * place.y), w, h};
@@ -335,6 +349,7 @@ bool SdlRenderer::ResolveText(const WidgetDraw& widget, const SDL_FRect& box, Dr
 }
 
 void SdlRenderer::Apply(const DrawOp& op) {
+    if (_direct && ApplyDirectly(op)) return;
     SetClip(op);
     if (!op.texture) {
         SDL_SetRenderDrawBlendMode(_renderer, op.blend);
@@ -345,6 +360,52 @@ void SdlRenderer::Apply(const DrawOp& op) {
     SDL_SetTextureAlphaMod(op.texture, op.colour.a);
     SDL_SetTextureBlendMode(op.texture, op.blend);
     SDL_RenderCopyF(_renderer, op.texture, &op.source, &op.target);
+}
+
+// The window's pixels, when the software renderer draws straight into them at this size and
+// blending them here gives what it gives; else nullptr.
+SDL_Surface* SdlRenderer::DirectTarget(int outputWidth, int outputHeight) {
+    if (!_software || !_directAllowed || SDL_GetRenderTarget(_renderer)) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(_renderer);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    if (!surface || surface->w != outputWidth || surface->h != outputHeight || scaleX != 1 || scaleY != 1 ||
+        !BlendTarget(*surface))
+        return nullptr;
+    if (surface->format->format != _checkedFormat) {
+        _checkedFormat = surface->format->format;
+        _blendsLikeSdl = BlendsLikeSdl(_checkedFormat);
+    }
+    return _blendsLikeSdl ? surface : nullptr;
+}
+
+// Blends a graphic into the window's pixels as the software renderer would (whole pixels, cut to
+// the viewport and its clip); false leaves it to the renderer (a picture faded by its alpha, a
+// copy without blending, where SDL is as quick).
+bool SdlRenderer::ApplyDirectly(const DrawOp& op) {
+    if (op.blend != SDL_BLENDMODE_BLEND) return false;
+    const bool fill = !op.texture;
+    const bool picture = op.blendReady && op.colour.a == 255 && static_cast<int>(op.target.w) == op.source.w &&
+                         static_cast<int>(op.target.h) == op.source.h;
+    if (!fill && !picture) return false;
+    SDL_RenderFlush(_renderer); // what the renderer was given before goes below
+    SDL_Rect clip = _viewport;
+    if (op.clipped) {
+        const SDL_Rect moved{op.clip.x + _viewport.x, op.clip.y + _viewport.y, op.clip.w, op.clip.h};
+        if (!SDL_IntersectRect(&_viewport, &moved, &clip)) return true;
+    }
+    const int x = static_cast<int>(op.target.x) + _viewport.x;
+    const int y = static_cast<int>(op.target.y) + _viewport.y;
+    if (fill) {
+        const SDL_Rect rect{x, y, std::max(static_cast<int>(op.target.w), 1),
+                            std::max(static_cast<int>(op.target.h), 1)};
+        BlendFill(*_direct, rect, op.colour, clip);
+    } else {
+        BlendPicture(*op.blendReady, op.source, *_direct, {x, y}, clip);
+    }
+    ++_blended;
+    return true;
 }
 
 void SdlRenderer::SetClip(const DrawOp& op) {

@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/GlowCache.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/MeshProjection.h"
+#include "engine/backend/sdl/PixelBlend.h"
 #include "engine/backend/sdl/StaticLayer.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -42,6 +43,11 @@ public:
         return static_cast<std::size_t>(std::count(_inLayer.begin(), _inLayer.end(), 1));
     }
     [[nodiscard]] TextureCache& Pictures() { return _pictures; }
+    // Whether the graphics drawn on their own may be blended straight into the window's pixels
+    // (where the software renderer draws into them; the frame is the same either way).
+    void BlendDirectly(bool allow) { _directAllowed = allow; }
+    // How many graphics the last frame blended straight into the window's pixels.
+    [[nodiscard]] std::size_t BlendedDirectly() const { return _blended; }
 
 private:
     void DropLayer();
@@ -56,6 +62,8 @@ private:
     [[nodiscard]] bool ResolveImage(const WidgetDraw& widget, const SDL_FRect& box, DrawOp& op);
     [[nodiscard]] bool ResolveText(const WidgetDraw& widget, const SDL_FRect& box, DrawOp& op);
     void Apply(const DrawOp& op);
+    [[nodiscard]] SDL_Surface* DirectTarget(int outputWidth, int outputHeight);
+    [[nodiscard]] bool ApplyDirectly(const DrawOp& op);
     void SetClip(const DrawOp& op);
     void ClearClip();
 
@@ -84,6 +92,13 @@ private:
     SDL_Texture* _layerTexture = nullptr;
     int _layerWidth = 0;
     int _layerHeight = 0;
+    bool _software = false;       // the renderer is SDL's software renderer
+    bool _directAllowed = true;
+    std::size_t _blended = 0;
+    SDL_Surface* _direct = nullptr; // where this frame's graphics drawn on their own are blended, if anywhere
+    SDL_Rect _viewport{};            // the game's area in _direct
+    Uint32 _checkedFormat = SDL_PIXELFORMAT_UNKNOWN; // the target format whose blending was checked
+    bool _blendsLikeSdl = false;                     // the check's answer
     bool _clipping = false;   // whether _clip is set on the renderer
     SDL_Rect _clip{};
 };

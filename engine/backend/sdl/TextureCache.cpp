@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/TextureCache.h"
 
 #include "engine/Resources.h"
+#include "engine/backend/sdl/PixelBlend.h"
 #include "filesafety/RegularFile.h"
 
 #include <SDL_image.h>
@@ -101,8 +102,9 @@ Picture TextureCache::Get(const std::string& path, int width, int height, SDL_Co
     Picture picture;
     if (surface) {
         picture = {SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h, Opaque(surface)};
-        SDL_FreeSurface(surface);
         if (!picture.texture) NoteOnce(path, SDL_GetError());
+        if (picture.texture && _keepPixels) picture.blendReady = BlendReady(*surface);
+        SDL_FreeSurface(surface);
     }
     // A picture that failed is kept as an empty entry, so it is not read again every frame.
     if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND); // the drawer's to change

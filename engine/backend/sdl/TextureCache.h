@@ -17,6 +17,13 @@ struct Picture {
     int width = 0;
     int height = 0;
     bool opaque = false; // every pixel fully opaque: no blending needed
+    SDL_Surface* blendReady = nullptr; // its pixels made ready for BlendPicture, where the cache keeps them
+
+    // Frees what the picture holds.
+    void Free() const {
+        if (texture) SDL_DestroyTexture(texture);
+        if (blendReady) SDL_FreeSurface(blendReady);
+    }
 };
 
 // Sprites from content files (PNG, SVG and what else SDL_image reads) as textures, by
@@ -39,6 +46,9 @@ public:
     void EndFrame() { _textures.EndFrame(); }
     // Frees every picture (before the renderer goes).
     void Clear() { _textures.Clear(); }
+    // Whether pictures made from now on keep their pixels, ready for BlendPicture, next to their
+    // texture.
+    void KeepPixels(bool keep) { _keepPixels = keep; }
     // How many textures are held.
     [[nodiscard]] std::size_t Count() const { return _textures.Count(); }
     // How many SVG pictures were drawn (not found in the store).
@@ -46,9 +56,7 @@ public:
 
 private:
     struct FreeTexture {
-        void operator()(Picture& picture) const {
-            if (picture.texture) SDL_DestroyTexture(picture.texture);
-        }
+        void operator()(Picture& picture) const { picture.Free(); }
     };
     SDL_Surface* Load(const std::string& path, int width, int height);
     SDL_Surface* KeptOrDrawn(const std::string& path, int width, int height, SDL_Color tint);
@@ -58,6 +66,7 @@ private:
     NoteSink _notes;
     PictureStore _store;
     std::size_t _drawn = 0;
+    bool _keepPixels = false;
     AgedCache<Picture, FreeTexture> _textures;
     std::set<std::string> _noted;
     std::string _key; // the last lookup's key, its storage reused
