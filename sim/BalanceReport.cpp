@@ -20,6 +20,12 @@ std::string Power(double log10) {
     return text;
 }
 
+// A count given as a power of ten: whole below 100,000, as Power beyond.
+std::string Count(double log10) {
+    if (!std::isfinite(log10)) return "0";
+    return log10 < 5 ? std::to_string(std::llround(std::pow(10.0, log10))) : Power(log10);
+}
+
 const BalanceLog::Sample* SampleAt(const BalanceLog& log, double time) {
     const BalanceLog::Sample* found = nullptr;
     for (const auto& sample : log.samples) {
@@ -65,8 +71,8 @@ void WriteSession(std::ostream& out, const ProfileRun& run, double hours, const 
                "|---:|---:|---:|---:|---:|---|\n";
         for (std::size_t i = 0; i < log.relaunches.size(); ++i) {
             const auto& r = log.relaunches[i];
-            out << "| " << i + 1 << " | " << Clock(r.time) << " | " << r.level << " | " << r.coresGained << " | "
-                << r.cores << " | " << (r.stuck ? "stuck for an hour" : "cores at least doubled") << " |\n";
+            out << "| " << i + 1 << " | " << Clock(r.time) << " | " << r.level << " | " << Count(r.coresGainedLog10) << " | "
+                << Count(r.coresLog10) << " | " << (r.stuck ? "stuck for an hour" : "cores at least doubled") << " |\n";
         }
     }
     out << "\nPurchases: " << log.turretUpgrades << " turret upgrades, " << log.modulesFitted << " modules, "

@@ -84,7 +84,8 @@ struct JsonSavedData {
     JsonSavedCatalysts Catalysts;
     JsonSavedBoosters Boosters;
     // Added with relaunches; a document without them reads as a game that never relaunched.
-    std::int64_t Cores = 0;
+    // Written as a whole number up to 10^15 (as before), as a big number beyond.
+    JsonScientificNotation Cores;
     int Relaunches = 0;
     int RunHighestLevel = 0; // 0: not saved, read as Level.CurrentLevel
     JsonSavedStatistics Statistics;

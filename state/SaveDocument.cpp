@@ -31,6 +31,14 @@ Ordered BigNumber(const JsonScientificNotation& value, const char* key) {
     return out;
 }
 
+// Whole numbers as every version has read them; beyond the counts' limit, a big number.
+Ordered Cores(const JsonScientificNotation& cores) {
+    const double count = std::round(Finite(cores.Mantissa, "Cores.Mantissa") * std::pow(10.0, cores.Order));
+    if (cores.Order < 16 && count <= static_cast<double>(SaveDocumentLimits::MaxCount))
+        return static_cast<std::int64_t>(count);
+    return BigNumber(cores, "Cores.Mantissa");
+}
+
 Ordered Armaments(const JsonSavedArmaments& armament) {
     Ordered list = Ordered::array();
     for (const auto& item : armament.ListItemWeapon) {
@@ -278,9 +286,19 @@ void ReadStrings(const Json& object, const char* key, std::vector<std::string>& 
     }
 }
 
+// A whole number within the counts' limit (as every document wrote them at first), or a big number.
+void ReadCores(const Json& root, JsonScientificNotation& out) {
+    const Json* value = Find(root, "Cores");
+    if (value == nullptr) return;
+    if (value->is_object()) return ReadBigNumber(root, "Cores", out);
+    std::int64_t count = 0;
+    ReadLong(root, "Cores", count, 0, SaveDocumentLimits::MaxCount);
+    out = {static_cast<double>(count), 0}; // exact: the limit lies below 2^53
+}
+
 // The keys added with relaunches; all optional.
 void ReadRelaunchKeys(const Json& root, JsonSavedData& document) {
-    ReadLong(root, "Cores", document.Cores, 0, SaveDocumentLimits::MaxCount);
+    ReadCores(root, document.Cores);
     ReadCount(root, "Relaunches", document.Relaunches, SaveDocumentLimits::MaxRelaunches);
     ReadCount(root, "RunHighestLevel", document.RunHighestLevel, SaveDocumentLimits::MaxLevel);
     ReadObject(root, "Statistics", [&](const Json& statistics) {
@@ -337,7 +355,7 @@ Ordered KnownTree(const JsonSavedData& document) {
     root["Armament"] = Armaments(document.Armament);
     root["Catalysts"] = Catalysts(document.Catalysts);
     root["Boosters"] = Boosters(document.Boosters);
-    root["Cores"] = document.Cores;
+    root["Cores"] = Cores(document.Cores);
     root["Relaunches"] = document.Relaunches;
     root["RunHighestLevel"] = document.RunHighestLevel;
     root["Statistics"] = Statistics(document.Statistics);

@@ -38,7 +38,17 @@ void PackedRows::CellsOf(std::size_t row, std::vector<SheetCellView>& cells) con
 }
 
 void PackedRows::ThrowFirstFault() const {
-    if (_fault) throw *_fault;
+    if (!_faults.empty()) throw SheetError::AtCell(_faults.front().row, _faults.front().column, _faults.front().what);
+}
+
+void PackedRows::KeepRows(std::size_t from, std::size_t to) {
+    _start = Begin(from);
+    _ends.erase(_ends.begin() + static_cast<std::ptrdiff_t>(to), _ends.end());
+    _ends.erase(_ends.begin(), _ends.begin() + static_cast<std::ptrdiff_t>(from));
+    std::vector<Fault> kept;
+    for (const Fault& fault : _faults)
+        if (fault.row >= from && fault.row < to) kept.push_back({fault.row - from, fault.column, fault.what});
+    _faults = std::move(kept);
 }
 
 PackedRowsBuilder::PackedRowsBuilder(Trim trim, std::string buffer) : _trim(trim) {
@@ -46,6 +56,7 @@ PackedRowsBuilder::PackedRowsBuilder(Trim trim, std::string buffer) : _trim(trim
 }
 
 void PackedRowsBuilder::Put(std::string_view bytes) {
+    if (bytes.empty()) return; // an empty view may have no data at all
     // Only text that is not read from the buffer (or the last mark) grows it: packed text never
     // outruns the text it is read from.
     if (_used + bytes.size() > _rows._bytes.size()) _rows._bytes.resize(_used + bytes.size());
@@ -60,7 +71,8 @@ void PackedRowsBuilder::PutPendingMark() {
 }
 
 void PackedRowsBuilder::NoteFault(std::size_t column, const char* what) {
-    if (!_rows._fault) _rows._fault = SheetError::AtCell(_rows._ends.size(), column, what);
+    auto& faults = _rows._faults;
+    if (faults.empty() || faults.back().row < _sheetStart) faults.push_back({_rows.size(), column, what});
 }
 
 void PackedRowsBuilder::AddCell(SheetCellView cell) {

@@ -29,14 +29,25 @@ public:
     // The first cell that cannot be converted (an absent first cell, text that is not UTF-8), found
     // in the order of rows and columns, thrown when there is one.
     void ThrowFirstFault() const;
+    // Keeps the rows from `from` up to `to` only (one sheet of several packed together), counted
+    // from 0 again.
+    void KeepRows(std::size_t from, std::size_t to);
 
 private:
     friend class PackedRowsBuilder;
-    std::size_t Begin(std::size_t row) const { return row == 0 ? 0 : _ends[row - 1]; }
+    std::size_t Begin(std::size_t row) const { return row == 0 ? _start : _ends[row - 1]; }
+
+    // A cell that cannot be converted; the first of each sheet packed is kept.
+    struct Fault {
+        std::size_t row;
+        std::size_t column;
+        const char* what;
+    };
 
     std::string _bytes;
+    std::size_t _start = 0; // where the first row begins
     std::vector<std::uint32_t> _ends;
-    std::optional<SheetError> _fault;
+    std::vector<Fault> _faults;
 };
 
 // Packs rows cell by cell. The bytes can be the text the cells are read from: the packed form never
@@ -54,6 +65,9 @@ public:
     std::string_view Buffer() const { return _rows._bytes; }
     void AddCell(SheetCellView cell);
     void EndRow();
+    // The rows from here on are another sheet, which gets its own first fault.
+    void StartSheet() { _sheetStart = _rows.size(); }
+    std::size_t RowCount() const { return _rows.size(); }
     PackedRows Finish() &&;
 
 private:
@@ -67,6 +81,7 @@ private:
     char _pendingMark = 0;      // the mark of the last cell, written once the next one comes
     std::size_t _emptyRun = 0;  // trailing empty cells held back while trimming
     std::size_t _column = 0;
+    std::size_t _sheetStart = 0;
 };
 
 // Rows written out in full, as the converter's own tests and the export reader give them.

@@ -32,20 +32,6 @@ std::string ClassInName(std::string_view cell) {
     return RemoveAll(RemoveAll(cell, "{ClassIn_"), "}");
 }
 
-// A tag anywhere in the first cell counts, in any letter case; the first found in this order wins.
-Kind KindOfText(std::string_view cell) {
-    std::string upper(cell);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    static constexpr std::pair<std::string_view, Kind> tags[] = {
-        {"{CLASS_", Kind::Class}, {"CLASSIN_", Kind::ClassIn}, {"{END}", Kind::End},
-        {"{LIST_", Kind::List},   {"{NULL}", Kind::NullValue},
-    };
-    for (const auto& [tag, kind] : tags)
-        if (upper.find(tag) != std::string::npos) return kind;
-    return Kind::Null;
-}
-
 bool IsBlockTag(Kind kind) {
     return kind == Kind::Class || kind == Kind::ClassIn || kind == Kind::List || kind == Kind::End;
 }
@@ -95,7 +81,7 @@ public:
     }
 
 private:
-    Kind KindOf(std::size_t row) const { return _taken[row] ? Kind::NullValue : KindOfText(_rows.FirstCell(row)); }
+    Kind KindOf(std::size_t row) const { return _taken[row] ? Kind::NullValue : KindOfCell(_rows.FirstCell(row)); }
 
     void Take(std::size_t row) {
         _taken[row] = true;
@@ -146,6 +132,19 @@ private:
 
 SheetLayout LayOut(const PackedRows& rows) {
     return LayoutReader(rows).Read();
+}
+
+Kind KindOfCell(std::string_view cell) {
+    std::string upper(cell);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    static constexpr std::pair<std::string_view, Kind> tags[] = {
+        {"{CLASS_", Kind::Class}, {"CLASSIN_", Kind::ClassIn}, {"{END}", Kind::End},
+        {"{LIST_", Kind::List},   {"{NULL}", Kind::NullValue},
+    };
+    for (const auto& [tag, kind] : tags)
+        if (upper.find(tag) != std::string::npos) return kind;
+    return Kind::Null;
 }
 
 std::string FieldName(std::string_view cell) {

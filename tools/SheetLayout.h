@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/PackedRows.h"
+#include "tools/ParseGoogleSpreadsheet.h"
 
 #include <cstddef>
 #include <string>
@@ -45,6 +46,10 @@ struct SheetLayout {
 // The blocks of rows that ThrowFirstFault found sound; throws SheetError, naming the row, for a
 // sheet whose blocks cannot be converted.
 SheetLayout LayOut(const PackedRows& rows);
+
+// The tag of a row's first cell: anywhere in it, in any letter case; the first found of {Class_,
+// ClassIn_, {END}, {List_, {NULL} wins.
+ParseGoogleSpreadsheet::TypeTitle KindOfCell(std::string_view cell);
 
 // A header cell as a JSON key: field names and list tags lose their underscores (and a list tag its
 // braces).

@@ -80,12 +80,15 @@ TEST(BalanceVerdicts, ARelauncherMeetsAGoalEveryHourAndStillRisesAtTheEnd) {
     };
     EXPECT_TRUE(verdicts(run).first.met) << verdicts(run).first.result;
     EXPECT_TRUE(verdicts(run).second.met) << verdicts(run).second.result;
+    run.log.samples.back().level = 40; // a relaunch in the last minutes starts the run again
+    EXPECT_TRUE(verdicts(run).second.met) << "the best of all runs still rose: " << verdicts(run).second.result;
     run.log.goals.erase(run.log.goals.begin() + 3, run.log.goals.begin() + 5); // 2:30 to 4:10 without one
-    for (auto& sample : run.log.samples) sample.level = std::min(sample.level, 500);
+    for (auto& sample : run.log.samples) sample.level = sample.bestLevel = std::min(sample.bestLevel, 500);
     EXPECT_FALSE(verdicts(run).first.met) << verdicts(run).first.result;
     EXPECT_FALSE(verdicts(run).second.met) << "the highest level stood still in the last hour";
     EXPECT_TRUE(verdicts(run).second.judged);
-    EXPECT_FALSE(Judge(run, 10, {}).back().judged) << "a run shorter than the target's may end just after a relaunch";
+    EXPECT_FALSE(Judge(run, 10, {}).back().judged)
+        << "a run shorter than the target's may end just after a relaunch";
     std::ostringstream report;
     EXPECT_FALSE(WriteReport(report, {run}, 10, {})) << "the goals still missed";
     run.log.goals.clear();
