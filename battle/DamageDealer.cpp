@@ -9,7 +9,7 @@ void DamageDealer::SetBoost(double boost) {
     RecalculateDamage(ScientificNotation(), ScientificNotation());
 }
 
-void DamageDealer::SetPermanentFactor(double factor) {
+void DamageDealer::SetPermanentFactor(ScientificNotation factor) {
     _permanentFactor = factor;
     RecalculateDamage(ScientificNotation(), ScientificNotation());
 }

@@ -33,9 +33,10 @@ public:
     // Sets the multiplier and recomputes GrossValue at once (raising OnChange, also when unchanged).
     void SetBoost(double boost);
     // The permanent factor of cores and achievements, applied after the boost.
-    [[nodiscard]] double PermanentFactor() const { return _permanentFactor; }
+    // (a big number: the cores may grow past any double).
+    [[nodiscard]] ScientificNotation PermanentFactor() const { return _permanentFactor; }
     // Sets it and recomputes GrossValue at once, as SetBoost does.
-    void SetPermanentFactor(double factor);
+    void SetPermanentFactor(ScientificNotation factor);
 
     // Follows the damage reports of these rows, in list order, until this component is destroyed
     // (rows destroyed before it are simply let go).
@@ -57,7 +58,7 @@ private:
     ScientificNotation _value;
     ScientificNotation _grossValue;
     double _boost = 1.0;
-    double _permanentFactor = 1.0;
+    ScientificNotation _permanentFactor = 1.0;
     std::vector<Engine::ScopedConnection> _rows; // one a followed row
     Engine::ScopedConnection _tick;
 };

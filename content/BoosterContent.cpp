@@ -25,25 +25,27 @@ constexpr Color GemButton{1, 0.82f, 0.3f, 1};
 constexpr Color VideoButton{0.62f, 0.45f, 1, 1};
 constexpr float OfferHeading = 70; // room of the shop's caption above the offers
 constexpr Vector2 OfferButton{300, 84};
+const Place DurationPlace{{0, 1}, {1, 1}, {0.5f, 1}, {0, -72}, {-24, 36}};
 
 // The shop's offers: the type, its gem price and whether a video grants it too. Only the two
-// smallest are offered for a video, which a player may watch again whenever it runs out; the gem
-// prices are chosen with the simulator's booster player (the README's boosters section).
+// smallest are offered for a video, within the limit on videos; the gem prices, 100 gems for each
+// +100 %, are chosen with the simulator's booster player (Data/Boosters/README.md).
 constexpr struct {
     BoosterType type;
     int price;
     bool video;
-} Offers[] = {{BoosterType::DoubleCoins, 40, true},
-              {BoosterType::TripleCoins, 60, true},
-              {BoosterType::FourfoldCoins, 80, false},
-              {BoosterType::FivefoldCoins, 100, false},
-              {BoosterType::TenfoldCoins, 200, false}};
+} Offers[] = {{BoosterType::DoubleCoins, 200, true},
+              {BoosterType::TripleCoins, 300, true},
+              {BoosterType::FourfoldCoins, 400, false},
+              {BoosterType::FivefoldCoins, 500, false},
+              {BoosterType::TenfoldCoins, 1000, false}};
 
 // The pieces every offer has: its cell, the two states and the button.
 struct OfferParts {
     GameObject* cell = nullptr;
     GameObject* offer = nullptr;
     GameObject* button = nullptr;
+    GameObject* duration = nullptr; // the line under the title: how long the booster runs
     GameUI::ItemBoosterFields fields;
 };
 
@@ -66,9 +68,8 @@ OfferParts AddOfferCell(Transform& grid, BoosterType type, int row, int column, 
         .fields.font = BoldFont;
 
     parts.offer = &UiObject(buttonName + " Offer State", cell, Fill());
-    AddLocalizedLabel(UiObject(buttonName + " Duration", parts.offer->GetTransform(),
-                               {{0, 1}, {1, 1}, {0.5f, 1}, {0, -72}, {-24, 36}}),
-                      28, Caption, TextAlignment::Center, "Booster_ForTwoHours");
+    parts.duration = &UiObject(buttonName + " Duration", parts.offer->GetTransform(), DurationPlace);
+    AddLocalizedLabel(*parts.duration, 28, Caption, TextAlignment::Center, "Booster_ForTwoHours");
     parts.button = &UiObject(buttonName, parts.offer->GetTransform(),
                              {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 18}, OfferButton});
     Engine::Image& face = AddImage(*parts.button, "Sprites/Button.svg", buttonColor, true);
@@ -120,8 +121,16 @@ GameUI::ItemBooster& AddVideoOffer(Transform& grid, BoosterType type, int row, i
                                     VideoOfferPrefix + std::string(Enums::NameOf(type)), VideoButton);
     Engine::TextLabel& watch = AddButtonFace(*parts.button, "Sprites/IconVideo.svg");
     watch.GetGameObject().AddComponent<GameSpace::LocalizationTmp>().fields._keyLocalization = "Shop_Watch";
+    // In the duration's place while the limit on videos holds.
+    GameObject& wait = UiObject(parts.button->Name() + " Wait", parts.offer->GetTransform(), DurationPlace);
+    Engine::TextLabel& waitText = AddLabel(wait, 28, Gold, TextAlignment::Center);
+    waitText.fields.wrap = false;
+    waitText.fields.fitToRect = true;
+    wait.SetActive(false);
     auto& offer = parts.cell->AddComponent<GameUI::AdsRewardCoinsItemBooster>();
     static_cast<GameUI::ItemBoosterFields&>(offer.fields) = parts.fields;
+    offer.fields._tmpWait = &waitText;
+    offer.fields._offerLine = parts.duration;
     return offer;
 }
 
@@ -155,6 +164,8 @@ GameUI::AdsRewardCoins& BuildRewardButton(Transform& hudCanvas) {
         .fields.font = BoldFont;
     Engine::TextLabel& status = AddLabel(UiObject("Ads Reward Status", button.GetTransform(), line), 28,
                                          White, TextAlignment::Center);
+    status.fields.wrap = false;
+    status.fields.fitToRect = true; // "Next video in 3h 12m" in the longer languages
 
     GameObject& countdown = UiObject("Ads Reward Countdown", root.GetTransform(), Fill());
     AddImage(countdown, "Sprites/RewardPillActive.svg", White, true);

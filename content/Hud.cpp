@@ -18,15 +18,21 @@ namespace Idle::Content {
 namespace {
 
 // Sizes in canvas units of the 1080 x 1920 reference.
-constexpr float TopHeight = 330;      // top bar, level and health, hanging from the top edge
+constexpr float TopHeight = 340;      // top bar, level, boss line and health, hanging from the top edge
 constexpr float TopBarHeight = 140;   // the currency counters
 constexpr float CurrencyIcon = 80;    // icon side
 constexpr float CurrencyFont = 40;    // fits "99,999aa" beside the icon in a third of a 966-unit width
 constexpr float LevelTop = 150;       // distance of the level row from the top edge
 constexpr float LevelRowHeight = 100; // also the side of the arrow buttons
 constexpr float LevelRowWidth = 520;
-constexpr float HealthTop = 264; // distance of the health bar from the top edge
-constexpr Vector2 HealthFrame{720, 64};
+// The boss line right under the level row, and the health bar under it; on a square screen the
+// health bar's foot is a few units above the enemy's band.
+constexpr float BossLineTop = LevelTop + LevelRowHeight + 1;
+constexpr float BossLineHeight = 26;
+constexpr float BossLineWidth = 680; // clear of the settings button on a tall screen
+constexpr float BossLineFont = 21;
+constexpr float HealthTop = BossLineTop + BossLineHeight + 2; // distance of the health bar from the top edge
+constexpr Vector2 HealthFrame{720, 60};
 constexpr float HealthInset = 8;   // the track inside the frame, where the fill is drawn
 constexpr float BottomMargin = 30; // the damage row's distance from the side edges
 constexpr float BottomHeight = 120;
@@ -195,12 +201,13 @@ Hud BuildHud(Transform& canvas, const HudSources& sources) {
     hud.nextLevelButton = level.next;
     hud.levelDisplay = level.display;
     hud.enemyHealthDisplay = &AddHealth(top.GetTransform(), sources, hud);
-    // Along the foot of the top bar, right above the level: below the health bar it would reach the
-    // enemy on a square screen.
-    GameObject& countdown = UiObject(BossCountdownName, top.GetTransform(),
-                                     {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(TopBarHeight - 34)}, {600, 34}});
+    // Under the level, above the health bar.
+    GameObject& countdown =
+        UiObject(BossCountdownName, top.GetTransform(),
+                 {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -BossLineTop}, {BossLineWidth, BossLineHeight}});
     auto& bossCountdown = countdown.AddComponent<GameUI::BossCountdown>();
-    bossCountdown.fields = {sources.gameLevel, &AddLabel(countdown, 27, NoticeText, TextAlignment::Center)};
+    bossCountdown.fields = {sources.gameLevel,
+                            &AddLabel(countdown, BossLineFont, NoticeText, TextAlignment::Center)};
 
     GameObject& bottom =
         UiObject(HudBottomName, canvas,

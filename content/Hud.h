@@ -29,7 +29,7 @@ inline constexpr const char* HudBottomName = "Hud Bottom";
 inline constexpr const char* SaveNoticeName = "Save Notice"; // what the save storage told the player
 inline constexpr const char* PreviousLevelButtonName = "Previous Level Button";
 inline constexpr const char* NextLevelButtonName = "Next Level Button";
-inline constexpr const char* BossCountdownName = "Boss Countdown"; // "Boss in 12 levels" under the health bar
+inline constexpr const char* BossCountdownName = "Boss Countdown"; // "Boss in 12 levels" under the level
 
 // The bar of window buttons along the bottom edge, and the damage row just above it (canvas units).
 inline constexpr float WindowBarHeight = 156;

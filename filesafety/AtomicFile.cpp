@@ -7,11 +7,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace FileSafety {
 namespace {
@@ -24,8 +26,26 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
     return temporary;
 }
 
-void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::filesystem::path& file) {
-    if (!WriteAllBytes(fd, bytes.data(), bytes.size())) FailWithErrno("cannot write", file);
+// What goes into an output: writes it all to the open descriptor, throwing for the file named.
+using Content = std::function<void(int fd, const std::filesystem::path& file)>;
+
+Content BytesContent(std::span<const std::uint8_t> bytes) {
+    return [bytes](int fd, const std::filesystem::path& file) {
+        if (!WriteAllBytes(fd, bytes.data(), bytes.size())) FailWithErrno("cannot write", file);
+    };
+}
+
+Content CopiedContent(int source) {
+    return [source](int fd, const std::filesystem::path& file) {
+        std::vector<std::uint8_t> buffer(256 * 1024);
+        for (;;) {
+            const ssize_t got = ::read(source, buffer.data(), buffer.size());
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) FailWithErrno("cannot read what goes into", file);
+            if (got == 0) return;
+            if (!WriteAllBytes(fd, buffer.data(), static_cast<std::size_t>(got))) FailWithErrno("cannot write", file);
+        }
+    };
 }
 
 void SyncFolderOf(const std::filesystem::path& file) {
@@ -36,11 +56,11 @@ void SyncFolderOf(const std::filesystem::path& file) {
 
 // Messages name the file being replaced: the temporary's name means nothing to the player.
 void WriteTemporary(const std::filesystem::path& temporary, const std::filesystem::path& file,
-                    std::span<const std::uint8_t> bytes, unsigned mode) {
+                    const Content& content, unsigned mode) {
     FileDescriptor fd(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
     if (fd.Get() < 0) FailWithErrno("cannot write", file);
-    WriteAll(fd.Get(), bytes, file);
+    content(fd.Get(), file);
     if (::fsync(fd.Get()) != 0) FailWithErrno("cannot flush", file);
     if (::close(fd.Release()) != 0) FailWithErrno("cannot close", file);
 }
@@ -65,26 +85,46 @@ bool IsRunning(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-void WriteInPlace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+void WriteInPlace(const std::filesystem::path& file, const Content& content) {
     // Non-blocking, so that a FIFO without a reader fails instead of hanging the quit.
     FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0) FailWithErrno("cannot open", file);
     // Blocking again once open: a reader that is slower than the writer must not fail the write.
     const int flags = ::fcntl(fd.Get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) FailWithErrno("cannot open", file);
-    WriteAll(fd.Get(), bytes, file);
+    content(fd.Get(), file);
     if (::close(fd.Release()) != 0) FailWithErrno("cannot close", file);
+}
+
+void WriteAtomically(const std::filesystem::path& file, const Content& content, unsigned mode) {
+    const auto temporary = TemporaryBeside(file);
+    try {
+        WriteTemporary(temporary, file, content, mode);
+        if (::rename(temporary.c_str(), file.c_str()) != 0) FailWithErrno("cannot replace", file);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolderOf(file);
+}
+
+void WriteOutput(const std::filesystem::path& file, const Content& content) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        WriteInPlace(file, content);
+        return;
+    }
+    WriteAtomically(file, content, 0666);
 }
 
 } // namespace
 
 void WriteOutputFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
-    struct stat status {};
-    if (::lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        WriteInPlace(file, bytes);
-        return;
-    }
-    WriteFileAtomically(file, bytes);
+    WriteOutput(file, BytesContent(bytes));
+}
+
+void CopyToOutputFile(const std::filesystem::path& file, int source) {
+    WriteOutput(file, CopiedContent(source));
 }
 
 std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& folder,
@@ -104,15 +144,7 @@ std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem:
 
 void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                          unsigned mode) {
-    const auto temporary = TemporaryBeside(file);
-    try {
-        WriteTemporary(temporary, file, bytes, mode);
-        if (::rename(temporary.c_str(), file.c_str()) != 0) FailWithErrno("cannot replace", file);
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    SyncFolderOf(file);
+    WriteAtomically(file, BytesContent(bytes), mode);
 }
 
 } // namespace FileSafety

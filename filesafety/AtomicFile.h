@@ -21,6 +21,10 @@ void WriteFileAtomically(const std::filesystem::path& file, std::span<const std:
 // Throws std::system_error naming the file.
 void WriteOutputFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 
+// The same, with what the open descriptor source gives from where it stands to its end, read in
+// steps (an output larger than memory can take).
+void CopyToOutputFile(const std::filesystem::path& file, int source);
+
 // Removes the temporary files that WriteFileAtomically leaves when the process dies inside a
 // write ("<name>.tmp-<pid>-<n>" directly in folder). With onlyDeadWriters, a file is kept while
 // the process that named it runs (a folder others write to); without it, every such file not made

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -78,14 +79,18 @@ namespace {
 
 // Reads until the end, in steps, so that a size the system reports wrongly (0 under /proc) neither
 // cuts the content nor makes a huge allocation: beyond maxBytes the read stops.
-std::vector<std::uint8_t> ReadAll(int fd, std::size_t expected, std::size_t maxBytes, const std::string& name) {
-    std::vector<std::uint8_t> bytes;
+template <typename Bytes>
+Bytes ReadAll(int fd, std::size_t expected, std::size_t maxBytes, const std::string& name) {
+    Bytes bytes;
     bytes.reserve(std::min(expected, maxBytes) + 1);
     constexpr std::size_t Step = 64 * 1024;
     for (;;) {
         if (bytes.size() > maxBytes) throw std::length_error("too large: " + name);
         const std::size_t done = bytes.size();
-        const std::size_t want = std::min(Step, maxBytes + 1 - done);
+        // Within the room reserved first, so that the read that finds the end of a file of the
+        // expected size does not grow (and copy) the whole buffer.
+        const std::size_t room = bytes.capacity() > done ? bytes.capacity() - done : Step;
+        const std::size_t want = std::min({Step, room, maxBytes + 1 - done});
         bytes.resize(done + want);
         const ssize_t got = ::read(fd, bytes.data() + done, want);
         if (got < 0 && errno == EINTR) {
@@ -98,10 +103,8 @@ std::vector<std::uint8_t> ReadAll(int fd, std::size_t expected, std::size_t maxB
     }
 }
 
-} // namespace
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file,
-                                                       std::size_t maxBytes) {
+template <typename Bytes>
+std::optional<Bytes> ReadWhole(const std::filesystem::path& file, std::size_t maxBytes) {
     // Non-blocking, so that a FIFO in the file's place is refused below instead of waiting forever
     // for a writer; regular files ignore the flag.
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -113,11 +116,26 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
     if (!S_ISREG(status.st_mode)) FailNotRegular(file);
     if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
         throw std::length_error("too large: " + file.string());
-    return ReadAll(fd.Get(), static_cast<std::size_t>(status.st_size), maxBytes, file.string());
+    return ReadAll<Bytes>(fd.Get(), static_cast<std::size_t>(status.st_size), maxBytes, file.string());
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file,
+                                                       std::size_t maxBytes) {
+    return ReadWhole<std::vector<std::uint8_t>>(file, maxBytes);
+}
+
+std::optional<std::string> ReadWholeTextFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    return ReadWhole<std::string>(file, maxBytes);
 }
 
 std::vector<std::uint8_t> ReadToEnd(int fd, std::size_t maxBytes, const std::string& name) {
-    return ReadAll(fd, 0, maxBytes, name);
+    return ReadAll<std::vector<std::uint8_t>>(fd, 0, maxBytes, name);
+}
+
+std::string ReadTextToEnd(int fd, std::size_t maxBytes, const std::string& name) {
+    return ReadAll<std::string>(fd, 0, maxBytes, name);
 }
 
 } // namespace FileSafety

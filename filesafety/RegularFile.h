@@ -52,8 +52,13 @@ bool WriteAllBytes(int fd, const void* data, std::size_t size);
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& file,
                                                        std::size_t maxBytes);
 
+// The same as text, read straight into the string (a large input is held once, not copied).
+std::optional<std::string> ReadWholeTextFile(const std::filesystem::path& file, std::size_t maxBytes);
+
 // Everything an open descriptor (standard input) gives until its end. Throws std::system_error
 // naming `name` when reading fails and std::length_error beyond maxBytes.
 std::vector<std::uint8_t> ReadToEnd(int fd, std::size_t maxBytes, const std::string& name);
+// The same as text.
+std::string ReadTextToEnd(int fd, std::size_t maxBytes, const std::string& name);
 
 } // namespace FileSafety

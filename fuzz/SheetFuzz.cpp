@@ -1,11 +1,14 @@
 // The spreadsheet converter and the CSV reader on arbitrary input: the result is JSON text, or a
-// SheetError; any other outcome stops the run.
+// SheetError, and the same to the byte as the reference conversion gives (which holds whole
+// documents in memory); any other outcome stops the run.
+#include "fuzz/SheetReference.h"
 #include "tools/SheetError.h"
 #include "tools/SheetInput.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -23,16 +26,25 @@ SheetInputOptions OptionsOf(std::uint8_t choice) {
     return options;
 }
 
+// The JSON text, or the error's message after "error: ".
+template <typename Conversion>
+std::string OutcomeOf(Conversion convert) {
+    try {
+        return convert();
+    } catch (const SheetError& e) {
+        return std::string("error: ") + e.what();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    try {
-        const std::string json = ConvertSheetInput(text, OptionsOf(data[0]));
-        if (!json.ends_with("}\n") || !nlohmann::json::accept(json)) __builtin_trap();
-    } catch (const SheetError&) {
-        // A clear refusal is a valid outcome.
-    }
+    const SheetInputOptions options = OptionsOf(data[0]);
+    const std::string outcome = OutcomeOf([&] { return ConvertSheetInput(text, options); });
+    if (!outcome.starts_with("error: ") && (!outcome.ends_with("}\n") || !nlohmann::json::accept(outcome)))
+        __builtin_trap();
+    if (outcome != OutcomeOf([&] { return SheetReference::Convert(text, options); })) __builtin_trap();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "game/AchievementWatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Idle::Game {
 namespace {
@@ -55,7 +56,10 @@ double AchievementWatch::Progress(AchievementCounter counter) const {
     case AchievementCounter::ModulesFitted: return _info.Armament().Modules.Used();
     case AchievementCounter::CatalystLevel: return HighestCatalyst(_info);
     case AchievementCounter::Relaunches: return _info.Career().Relaunches();
-    case AchievementCounter::Cores: return static_cast<double>(_info.Career().Cores());
+    case AchievementCounter::Cores: {
+        const ScientificNotation cores = _info.Career().Cores(); // goals are far below what a double holds
+        return cores.Order() > 300 ? 1e300 : cores.Mantissa() * std::pow(10.0, cores.Order());
+    }
     case AchievementCounter::VideosWatched: return static_cast<double>(total.VideosWatched);
     case AchievementCounter::HoursPlayed: return total.TimePlayed / 3600;
     case AchievementCounter::OfflineHours: return total.OfflineTimeCollected / 3600;

@@ -5,6 +5,7 @@
 #include "upgrades/Timer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +31,18 @@ std::string Localized(const std::string& key, std::initializer_list<std::string_
 
 std::string CountText(double count) {
     return ScientificNotation(std::floor(count)).ToString();
+}
+
+std::string CountText(ScientificNotation count) {
+    // Whole counts come back whole from their mantissa and order.
+    return count.Order() < 15 ? CountText(std::round(count.Mantissa() * std::pow(10.0, count.Order()))) : count.ToString();
+}
+
+std::string FactorText(ScientificNotation factor) {
+    if (factor.Order() >= 5) return factor.ToString();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", factor.Mantissa() * std::pow(10.0, factor.Order()));
+    return text;
 }
 
 std::string DurationText(double seconds) {

@@ -3,6 +3,7 @@
 #include "battle/AnalyticsSerivce.h"
 #include "battle/SceneReference.h"
 #include "upgrades/CareerData.h"
+#include "upgrades/RewardedVideoData.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "state/SessionSnapshots.h"
@@ -92,6 +93,7 @@ void GameSceneInitializer::InitShopWindow() {
 }
 
 void GameSceneInitializer::InitBoosters() {
+    _gameInfo->Boosters().Videos().SetLimit(Data::LoadRewardedVideoLimit());
     Require(fields.adsRewardCoins, *this, "adsRewardCoins").Init(_gameInfo->Boosters());
     Require(fields.boosterActivator, *this, "boosterActivator").Init(_gameInfo->Boosters());
 }

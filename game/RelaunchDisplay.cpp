@@ -2,19 +2,9 @@
 
 #include "game/CareerText.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace Idle::Game {
-namespace {
-
-std::string FactorText(double factor) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", factor);
-    return text;
-}
-
-} // namespace
 
 void RelaunchDisplay::OnEnable() {
     if (Engine::GameObject* confirmation = fields.confirmation.Get()) confirmation->SetActive(false);
@@ -26,8 +16,8 @@ void RelaunchDisplay::Render() {
     const GameSceneInitializer* initializer = relauncher ? relauncher->fields.initializer.Get() : nullptr;
     const GameInfo* info = initializer ? initializer->GameInfo() : nullptr;
     if (!info) return;
-    const auto cores = static_cast<double>(info->Career().Cores());
-    const auto gained = static_cast<double>(relauncher->CoresGained());
+    const ScientificNotation cores = info->Career().Cores();
+    const ScientificNotation gained = relauncher->CoresGained();
     const bool unlocked = relauncher->IsUnlocked();
     if (Engine::TextLabel* owned = fields.owned.Get())
         owned->SetText(Localized("Relaunch_Owned",

@@ -21,10 +21,10 @@ bool Relauncher::IsUnlocked() const {
     return RunHighestLevel() > UnlockLevel();
 }
 
-std::int64_t Relauncher::CoresGained() const {
+ScientificNotation Relauncher::CoresGained() const {
     const GameSceneInitializer* initializer = fields.initializer.Get();
     const GameInfo* info = initializer ? initializer->GameInfo() : nullptr;
-    return info ? info->Career().CoresGained(initializer->Rules(), RunHighestLevel()) : 0;
+    return info ? info->Career().CoresGained(initializer->Rules(), RunHighestLevel()) : ScientificNotation();
 }
 
 bool Relauncher::Relaunch() {

@@ -4,7 +4,6 @@
 #include "engine/Object.h"
 #include "game/GameSceneInitializer.h"
 
-#include <cstdint>
 
 namespace Idle::Game {
 
@@ -22,7 +21,7 @@ public:
     // Whether the run may relaunch now.
     [[nodiscard]] bool IsUnlocked() const;
     // The cores a relaunch now would add.
-    [[nodiscard]] std::int64_t CoresGained() const;
+    [[nodiscard]] ScientificNotation CoresGained() const;
     // The run's highest level and the level above which a relaunch unlocks.
     [[nodiscard]] int RunHighestLevel() const;
     [[nodiscard]] int UnlockLevel() const;

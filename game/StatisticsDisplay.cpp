@@ -16,7 +16,7 @@ void StatisticsDisplay::Render() {
     const int current = info->Level().CurrentLevel();
     const Relauncher* relauncher = fields.relauncher.Get();
     std::string pending = "+";
-    pending += CountText(relauncher ? static_cast<double>(relauncher->CoresGained()) : 0);
+    pending += CountText(relauncher ? relauncher->CoresGained() : ScientificNotation());
     const std::string cells[RowCount][2] = {
         {DurationText(run.TimePlayed), DurationText(total.TimePlayed)},
         {CountText(static_cast<double>(run.Taps)), CountText(static_cast<double>(total.Taps))},
@@ -27,7 +27,7 @@ void StatisticsDisplay::Render() {
         {FromJson(run.GrolsEarned).ToString(), FromJson(total.GrolsEarned).ToString()},
         {CountText(static_cast<double>(run.VideosWatched)), CountText(static_cast<double>(total.VideosWatched))},
         {"\u2014", CountText(info->Career().Relaunches())},
-        {pending, CountText(static_cast<double>(info->Career().Cores()))},
+        {pending, CountText(info->Career().Cores())},
     };
     for (std::size_t i = 0; i < RowCount; ++i) {
         if (Engine::TextLabel* label = fields.rows[i].run.Get()) label->SetText(cells[i][0]);

@@ -19,8 +19,8 @@ struct BalanceLog {
     struct Relaunch {
         double time = 0;
         int level = 0;                // the run's highest level
-        long long coresGained = 0;
-        long long cores = 0;          // owned afterwards
+        double coresGainedLog10 = 0;  // as powers of ten, as cores grow past any whole number
+        double coresLog10 = 0;        // owned afterwards
         bool stuck = false;           // relaunched because the level stood still for an hour
     };
     struct Boss {

@@ -165,8 +165,11 @@ void BalancePolicy::ChooseLevel() {
         target = _model.Best(false, top, max, power);
         // Where the frontier pays grols nearly as well, playing there also moves the player on (a
         // strong player after a relaunch would otherwise farm level 1 for good); a player who
-        // relaunches pushes on for half the grols, as its cores come only from new levels.
-        const double push = _settings.profile.relaunches ? 2 : Hysteresis;
+        // relaunches pushes on for half the grols, and once the relaunch is unlocked for a
+        // twentieth, as its cores come only from new levels (for half of them its runs stood at
+        // boss 800 for hours, farming below).
+        const bool unlocked = _settings.profile.relaunches && SimGame::Find<Game::Relauncher>().IsUnlocked();
+        const double push = unlocked ? 20 : _settings.profile.relaunches ? 2 : Hysteresis;
         if (top == max &&
             _model.At(max, max, power).grolsPerSecond * push >= _model.At(target, max, power).grolsPerSecond)
             target = max;
@@ -253,10 +256,10 @@ void BalancePolicy::TryRelaunch() {
         _runBestSince = _game.Time();
     }
     if (!relauncher.IsUnlocked()) return;
-    const long long owned = SimGame::State().Career().Cores();
-    const long long gained = relauncher.CoresGained();
+    const ScientificNotation owned = SimGame::State().Career().Cores();
+    const ScientificNotation gained = relauncher.CoresGained();
     const bool stuck = _game.Time() - _runBestSince >= 3600;
-    if (gained <= 0 || (gained < owned && !stuck)) return;
+    if (gained.IsZero() || (gained < owned && !stuck)) return;
     // As a player does it: the settings, the relaunch window, its button and the confirmation.
     _game.Press(Content::SettingsButtonName);
     _game.Wait(0.6);
@@ -266,7 +269,7 @@ void BalancePolicy::TryRelaunch() {
     _game.Wait(0.2);
     if (!_game.Press(Content::ConfirmRelaunchButtonName)) return;
     _game.Wait(1); // the game scene starts again
-    _log.relaunches.push_back({_game.Time(), highest, gained, SimGame::State().Career().Cores(), stuck});
+    _log.relaunches.push_back({_game.Time(), highest, Log10(gained), Log10(SimGame::State().Career().Cores()), stuck});
     _log.Goal(_game.Time());
     _farmingBelow = 0;
     _bossHealth = 0;

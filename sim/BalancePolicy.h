@@ -74,7 +74,7 @@ private:
     bool _savingForGrols = false;
     bool _shopKnown = false; // the shop's offers have been looked at once
     std::vector<std::pair<BoosterType, int>> _gemOffers; // type and price, the biggest multiplier first
-    std::vector<BoosterType> _videoOffers;
+    std::vector<BoosterType> _videoOffers; // the biggest multiplier first
     int _runBest = 0;          // the run's highest level, and when it last rose
     double _runBestSince = 0;
 };

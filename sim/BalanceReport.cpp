@@ -20,6 +20,12 @@ std::string Power(double log10) {
     return text;
 }
 
+// A count given as a power of ten: whole below 100,000, as Power beyond.
+std::string Count(double log10) {
+    if (!std::isfinite(log10)) return "0";
+    return log10 < 5 ? std::to_string(std::llround(std::pow(10.0, log10))) : Power(log10);
+}
+
 const BalanceLog::Sample* SampleAt(const BalanceLog& log, double time) {
     const BalanceLog::Sample* found = nullptr;
     for (const auto& sample : log.samples) {
@@ -65,8 +71,8 @@ void WriteSession(std::ostream& out, const ProfileRun& run, double hours, const 
                "|---:|---:|---:|---:|---:|---|\n";
         for (std::size_t i = 0; i < log.relaunches.size(); ++i) {
             const auto& r = log.relaunches[i];
-            out << "| " << i + 1 << " | " << Clock(r.time) << " | " << r.level << " | " << r.coresGained << " | "
-                << r.cores << " | " << (r.stuck ? "stuck for an hour" : "cores at least doubled") << " |\n";
+            out << "| " << i + 1 << " | " << Clock(r.time) << " | " << r.level << " | " << Count(r.coresGainedLog10) << " | "
+                << Count(r.coresLog10) << " | " << (r.stuck ? "stuck for an hour" : "cores at least doubled") << " |\n";
         }
     }
     out << "\nPurchases: " << log.turretUpgrades << " turret upgrades, " << log.modulesFitted << " modules, "
@@ -74,8 +80,8 @@ void WriteSession(std::ostream& out, const ProfileRun& run, double hours, const 
         << log.gemsSpent << " gems spent on " << log.gemOffersBought << " offers.\n\n";
     out << "| target | result | verdict |\n|---|---:|---|\n";
     for (const Verdict& verdict : verdicts)
-        out << "| " << verdict.target << " | " << verdict.result << " | " << (verdict.met ? "met" : "MISSED")
-            << " |\n";
+        out << "| " << verdict.target << " | " << verdict.result << " | "
+            << (!verdict.judged ? "not judged" : verdict.met ? "met" : "MISSED") << " |\n";
     out << "\n";
 }
 
@@ -116,7 +122,7 @@ bool WriteReport(std::ostream& out, const std::vector<ProfileRun>& runs, double 
     for (const ProfileRun& run : runs) {
         const std::vector<Verdict> verdicts = Judge(run, hours, targets);
         WriteSession(out, run, hours, verdicts);
-        for (const Verdict& verdict : verdicts) met = met && verdict.met;
+        for (const Verdict& verdict : verdicts) met = met && (verdict.met || !verdict.judged);
     }
     WriteSummary(out, runs, hours);
     out << "\nVerdict: " << (met ? "every target met" : "a target MISSED") << ".\n";

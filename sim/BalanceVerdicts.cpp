@@ -39,7 +39,7 @@ Verdict Walls(const BalanceLog& log, const BalanceTargets& targets) {
             fault.empty() ? "rising, last " + Clock(before) : fault, fault.empty()};
 }
 
-// A goal every hour, and the run's highest level still rising in the last hour.
+// A goal every hour, and the highest level still rising in the last hour.
 void Relaunching(const BalanceLog& log, double hours, const BalanceTargets& targets, std::vector<Verdict>& verdicts) {
     const double end = hours * 3600;
     const double gap = log.LongestGoalGap(0, end);
@@ -47,20 +47,22 @@ void Relaunching(const BalanceLog& log, double hours, const BalanceTargets& targ
                             Clock(targets.longestGoalGap),
                         "longest wait " + Clock(gap) + ", " + std::to_string(log.relaunches.size()) + " relaunches",
                         gap <= targets.longestGoalGap});
-    // The run's highest level (a relaunch starts it again) and the best of all runs, for the record.
-    int before = 0, last = 0, bestBefore = 0, best = 0;
+    // The highest level of all runs: a run's own starts again at each relaunch, which comes every
+    // few minutes once the cores carry the player past the wall.
+    int before = 0, last = 0, runBefore = 0, runLast = 0;
     for (const auto& sample : log.samples) {
         if (sample.time <= end - targets.risingWindow) {
-            before = sample.level;
-            bestBefore = sample.bestLevel;
+            before = sample.bestLevel;
+            runBefore = sample.level;
         }
-        last = sample.level;
-        best = sample.bestLevel;
+        last = sample.bestLevel;
+        runLast = sample.level;
     }
-    verdicts.push_back({"the run's highest level still rising in the last " + Clock(targets.risingWindow),
-                        std::to_string(before) + " to " + std::to_string(last) + " (best of all runs " +
-                            std::to_string(bestBefore) + " to " + std::to_string(best) + ")",
-                        last > before});
+    verdicts.push_back({"the highest level of all runs still rising in the last " + Clock(targets.risingWindow) +
+                            " of " + Clock(targets.risingRunFrom) + " or more",
+                        std::to_string(before) + " to " + std::to_string(last) + " (this run's " +
+                            std::to_string(runBefore) + " to " + std::to_string(runLast) + ")",
+                        last > before, end >= targets.risingRunFrom});
 }
 
 } // namespace

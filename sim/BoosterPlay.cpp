@@ -1,4 +1,6 @@
 // The booster player's part of the policy: every video it may watch, every gem offer it can buy.
+// The limit on videos counts the shop's two-hour offers as the reward button's ten minutes, so the
+// player who knows the game watches the offers first.
 
 #include "sim/BalancePolicy.h"
 
@@ -20,6 +22,10 @@ namespace {
 // The longest a video may take before the player gives up on it.
 constexpr double LongestVideo = 120;
 
+bool MayWatch() {
+    return SimGame::State().Boosters().Videos().MayWatch();
+}
+
 bool Running(BoosterType type) {
     return SimGame::State().Boosters().Find(type) != nullptr;
 }
@@ -31,8 +37,8 @@ std::string NameOf(const char* prefix, BoosterType type) {
 } // namespace
 
 void BalancePolicy::UseBoosters() {
-    if (!Running(BoosterType::AdsCoins)) WatchVideo(Content::AdsRewardButtonName);
     if (ShopHasUse()) VisitShop();
+    if (!Running(BoosterType::AdsCoins) && MayWatch()) WatchVideo(Content::AdsRewardButtonName);
 }
 
 void BalancePolicy::WatchVideo(const std::string& button) {
@@ -47,7 +53,7 @@ void BalancePolicy::WatchVideo(const std::string& button) {
 bool BalancePolicy::ShopHasUse() const {
     if (!_shopKnown) return true;
     for (const BoosterType type : _videoOffers)
-        if (!Running(type)) return true;
+        if (!Running(type) && MayWatch()) return true;
     const int gems = SimGame::State().Gems().Value();
     for (const auto& [type, price] : _gemOffers)
         if (!Running(type) && gems >= price) return true;
@@ -65,10 +71,13 @@ void BalancePolicy::VisitShop() {
         std::sort(_gemOffers.begin(), _gemOffers.end(), [](const auto& a, const auto& b) {
             return Game::BoosterSaveData::MultiplierOf(a.first) > Game::BoosterSaveData::MultiplierOf(b.first);
         });
+        std::sort(_videoOffers.begin(), _videoOffers.end(), [](BoosterType a, BoosterType b) {
+            return Game::BoosterSaveData::MultiplierOf(a) > Game::BoosterSaveData::MultiplierOf(b);
+        });
         _shopKnown = true;
     }
     for (const BoosterType type : _videoOffers)
-        if (!Running(type)) WatchVideo(NameOf(Content::VideoOfferPrefix, type));
+        if (!Running(type) && MayWatch()) WatchVideo(NameOf(Content::VideoOfferPrefix, type));
     auto& gems = SimGame::State().Gems();
     for (const auto& [type, price] : _gemOffers) {
         if (Running(type) || gems.Value() < price) continue;

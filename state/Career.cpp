@@ -2,24 +2,33 @@
 
 #include "state/SaveDocument.h"
 #include "state/SavedGame.h"
+#include "state/Statistics.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Idle::Game {
 
-std::int64_t RelaunchRules::CoresFor(int highestLevel) const {
-    if (highestLevel <= BaseLevel || LevelsPerStep <= 0) return 0;
-    const double steps = static_cast<double>(highestLevel - BaseLevel) / LevelsPerStep;
-    const double cores = std::floor(CoresScale * std::pow(steps, Exponent));
-    // Bounded like the reader, so that the save of a relaunch always reads back.
-    const auto limit = static_cast<double>(Data::SaveDocumentLimits::MaxCount);
-    if (!(cores > 0)) return 0;
-    return cores >= limit ? Data::SaveDocumentLimits::MaxCount : static_cast<std::int64_t>(cores);
+ScientificNotation RelaunchRules::CoresFor(int highestLevel) const {
+    if (highestLevel <= BaseLevel || LevelsPerStep <= 0) return {};
+    const auto steps = [&](int level) { return static_cast<double>(level - BaseLevel) / LevelsPerStep; };
+    const bool grows = highestLevel > GrowthFromLevel && GrowthFromLevel > BaseLevel;
+    const double growthSteps = grows ? static_cast<double>(highestLevel - GrowthFromLevel) / LevelsPerStep : 0;
+    const double power = CoresScale * std::pow(steps(highestLevel), Exponent);
+    const double atGrowth = CoresScale * std::pow(steps(GrowthFromLevel), Exponent);
+    const double cores = std::max(power, grows ? atGrowth * std::pow(GrowthPerStep, growthSteps) : 0.0);
+    if (!(cores > 0)) return {};
+    if (cores < 1e15) return std::floor(cores); // exact whole numbers while a double holds them
+    // Beyond, counted as a power of ten, which no level can take past what the reader keeps.
+    double log = std::log10(CoresScale) + Exponent * std::log10(steps(highestLevel));
+    if (grows) log = std::max(log, std::log10(atGrowth) + growthSteps * std::log10(GrowthPerStep));
+    log = std::min(log, static_cast<double>(Data::SaveDocumentLimits::MaxOrder));
+    const double order = std::floor(log);
+    return {std::pow(10.0, log - order), static_cast<int>(order)};
 }
 
 Career::Career(const Data::JsonSavedData& document)
-    : _cores(document.Cores), _relaunches(document.Relaunches), _runHighestLevel(document.RunHighestLevel),
+    : _cores(FromJson(document.Cores)), _relaunches(document.Relaunches), _runHighestLevel(document.RunHighestLevel),
       _achievements(document.Achievements) {}
 
 int Career::RunHighestLevel(int currentLevel) const {
@@ -37,17 +46,17 @@ bool Career::Earn(const std::string& id) {
     return true;
 }
 
-double Career::DamageFactor(const RelaunchRules& rules) const {
-    return 1.0 + rules.DamagePerCore * static_cast<double>(_cores) +
-           rules.DamagePerAchievement * static_cast<double>(_achievements.size());
+ScientificNotation Career::DamageFactor(const RelaunchRules& rules) const {
+    const double achievements = rules.DamagePerAchievement * static_cast<double>(_achievements.size());
+    return ScientificNotation(1.0 + achievements) + _cores * rules.DamagePerCore;
 }
 
-std::int64_t Career::CoresGained(const RelaunchRules& rules, int highestLevel) const {
-    return std::max<std::int64_t>(0, rules.CoresFor(highestLevel) - _cores);
+ScientificNotation Career::CoresGained(const RelaunchRules& rules, int highestLevel) const {
+    return rules.CoresFor(highestLevel) - _cores; // a big-number difference stops at 0
 }
 
 void Career::WriteInto(Data::JsonSavedData& document, int currentLevel) const {
-    document.Cores = _cores;
+    document.Cores = ToJson(_cores);
     document.Relaunches = _relaunches;
     document.RunHighestLevel = RunHighestLevel(currentLevel);
     document.Achievements = _achievements;
@@ -63,7 +72,9 @@ Data::JsonSavedData RelaunchedDocument(const Data::JsonSavedData& current, const
     next.Grols = start.Grols;
     next.Armament = start.Armament;
     next.Catalysts = start.Catalysts;
-    next.Cores = std::max(current.Cores, rules.CoresFor(highest));
+    const ScientificNotation owned = FromJson(current.Cores);
+    const ScientificNotation paid = rules.CoresFor(highest);
+    next.Cores = ToJson(paid > owned ? paid : owned);
     next.Relaunches = std::min(current.Relaunches + 1, Data::SaveDocumentLimits::MaxRelaunches);
     next.RunHighestLevel = 1;
     next.Statistics.Run = {};

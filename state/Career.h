@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScientificNotation.h"
 #include "engine/Event.h"
 #include "state/JsonSavedData.h"
 
@@ -18,11 +19,16 @@ struct RelaunchRules {
     int LevelsPerStep = 100;
     double CoresScale = 10;
     double Exponent = 2;
+    // Beyond this level the cores grow as the enemies' health does: each step past it multiplies
+    // what the power pays there by GrowthPerStep (the larger of the two counts).
+    int GrowthFromLevel = 800;
+    double GrowthPerStep = 200;
     double DamagePerCore = 0.10;        // added to the permanent damage factor by each core
     double DamagePerAchievement = 0.01; // and by each achievement
 
-    // The cores owned after relaunching from a run whose highest level is M (never fewer than 0).
-    [[nodiscard]] std::int64_t CoresFor(int highestLevel) const;
+    // The cores owned after relaunching from a run whose highest level is M (never fewer than 0);
+    // whole numbers up to 10^15, and past that as many digits as the big numbers keep.
+    [[nodiscard]] ScientificNotation CoresFor(int highestLevel) const;
 };
 
 // What outlives a run: the cores, the number of relaunches, the achievements earned, and the
@@ -36,7 +42,7 @@ public:
     Career(const Career&) = delete;
     Career& operator=(const Career&) = delete;
 
-    [[nodiscard]] std::int64_t Cores() const { return _cores; }
+    [[nodiscard]] ScientificNotation Cores() const { return _cores; }
     [[nodiscard]] int Relaunches() const { return _relaunches; }
     // The highest level of this run: the saved one, or the current level when that is higher (a
     // document without one reads it as its current level).
@@ -48,15 +54,15 @@ public:
     bool Earn(const std::string& id);
 
     // The factor of the turret damage: 1 + each core's share + each achievement's share.
-    [[nodiscard]] double DamageFactor(const RelaunchRules& rules) const;
+    [[nodiscard]] ScientificNotation DamageFactor(const RelaunchRules& rules) const;
     // The cores a relaunch now would add, with the run's highest level at highestLevel.
-    [[nodiscard]] std::int64_t CoresGained(const RelaunchRules& rules, int highestLevel) const;
+    [[nodiscard]] ScientificNotation CoresGained(const RelaunchRules& rules, int highestLevel) const;
 
     // Writes cores, relaunches, the run's highest level and the achievements into document.
     void WriteInto(Data::JsonSavedData& document, int currentLevel) const;
 
 private:
-    std::int64_t _cores;
+    ScientificNotation _cores;
     int _relaunches;
     int _runHighestLevel;
     std::vector<std::string> _achievements;

@@ -10,7 +10,8 @@ GameInfoBoosters::GameInfoBoosters(const Data::JsonSavedBoosters& boosters)
     : GameInfoBoosters(boosters, FileTimeNow(), 0) {}
 
 GameInfoBoosters::GameInfoBoosters(const Data::JsonSavedBoosters& boosters, std::int64_t now,
-                                   std::int64_t savedAt) {
+                                   std::int64_t savedAt)
+    : _videos(boosters.VideosWatchedAt, now, savedAt) {
     // Stored ends are UTC instants; in play each runs on the monotonic clock for the time it had
     // left. Never more than it had when saved: a clock set back between two runs stretches nothing.
     const std::int64_t from = std::max(now, savedAt);
@@ -59,6 +60,7 @@ Data::JsonSavedBoosters GameInfoBoosters::GetJsonData(std::int64_t now) const {
         const std::int64_t end = std::clamp<std::int64_t>(now, 0, MaxFileTime - left) + left;
         data.ListItemBoosters.push_back({std::string(Enums::NameOf(booster.Type())), end});
     }
+    data.VideosWatchedAt = _videos.GetJsonData(std::clamp<std::int64_t>(now, 0, MaxFileTime));
     return data;
 }
 

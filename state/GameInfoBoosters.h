@@ -2,6 +2,7 @@
 
 #include "state/BoosterSaveData.h"
 #include "state/JsonSavedData.h"
+#include "state/RewardedVideoLog.h"
 
 #include <cstdint>
 #include <list>
@@ -25,6 +26,9 @@ public:
     GameInfoBoosters(const GameInfoBoosters&) = delete;
     GameInfoBoosters& operator=(const GameInfoBoosters&) = delete;
 
+    // The rewarded videos watched for boosters, and their limit.
+    [[nodiscard]] RewardedVideoLog& Videos() { return _videos; }
+    [[nodiscard]] const RewardedVideoLog& Videos() const { return _videos; }
     // The combined coin multiplier.
     [[nodiscard]] int Multiplier() const { return _multiplier; }
     // The boosters, read-only.
@@ -38,7 +42,7 @@ public:
     // booster is not one of this list's.
     bool DeleteBooster(const BoosterSaveData& booster);
     // One item per booster still active now, in list order, with its end time as a file time: now
-    // on the wall clock plus the time it has left.
+    // on the wall clock plus the time it has left; and the videos watched.
     [[nodiscard]] Data::JsonSavedBoosters GetJsonData() const;
     // The same, with the ends counted from the file time now.
     [[nodiscard]] Data::JsonSavedBoosters GetJsonData(std::int64_t now) const;
@@ -46,6 +50,7 @@ public:
 private:
     int _multiplier = 1;
     std::list<BoosterSaveData> _listBoosters;
+    RewardedVideoLog _videos;
 };
 
 } // namespace Idle::Game

@@ -48,6 +48,9 @@ struct JsonSavedItemBooster {
 // The running boosters.
 struct JsonSavedBoosters {
     std::vector<JsonSavedItemBooster> ListItemBoosters;
+    // File times of the rewarded videos watched for boosters within the limit's period, oldest
+    // first. Absent in saves from before the limit: no video watched.
+    std::vector<std::int64_t> VideosWatchedAt{};
 };
 
 // Counts of play, for one run (since the last relaunch) or for all time.
@@ -81,7 +84,8 @@ struct JsonSavedData {
     JsonSavedCatalysts Catalysts;
     JsonSavedBoosters Boosters;
     // Added with relaunches; a document without them reads as a game that never relaunched.
-    std::int64_t Cores = 0;
+    // Written as a whole number up to 10^15 (as before), as a big number beyond.
+    JsonScientificNotation Cores;
     int Relaunches = 0;
     int RunHighestLevel = 0; // 0: not saved, read as Level.CurrentLevel
     JsonSavedStatistics Statistics;

@@ -31,6 +31,14 @@ Ordered BigNumber(const JsonScientificNotation& value, const char* key) {
     return out;
 }
 
+// Whole numbers as every version has read them; beyond the counts' limit, a big number.
+Ordered Cores(const JsonScientificNotation& cores) {
+    const double count = std::round(Finite(cores.Mantissa, "Cores.Mantissa") * std::pow(10.0, cores.Order));
+    if (cores.Order < 16 && count <= static_cast<double>(SaveDocumentLimits::MaxCount))
+        return static_cast<std::int64_t>(count);
+    return BigNumber(cores, "Cores.Mantissa");
+}
+
 Ordered Armaments(const JsonSavedArmaments& armament) {
     Ordered list = Ordered::array();
     for (const auto& item : armament.ListItemWeapon) {
@@ -69,6 +77,8 @@ Ordered Boosters(const JsonSavedBoosters& boosters) {
     }
     Ordered out = Ordered::object();
     out["ListItemBoosters"] = std::move(list);
+    // Only once a video is watched, so that a game without one writes what older versions wrote.
+    if (!boosters.VideosWatchedAt.empty()) out["VideosWatchedAt"] = boosters.VideosWatchedAt;
     return out;
 }
 
@@ -149,15 +159,17 @@ const Json* Find(const Json& object, const char* key) {
 }
 
 // An integer within [low, high]; anything else makes the document unreadable.
-void ReadLong(const Json& object, const char* key, std::int64_t& out, std::int64_t low, std::int64_t high) {
-    const Json* value = Find(object, key);
-    if (value == nullptr) return;
-    if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
+std::int64_t LongIn(const Json& value, std::int64_t low, std::int64_t high) {
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
         throw Unreadable{};
-    if (!value->is_number_integer()) throw Unreadable{};
-    const auto number = value->get<std::int64_t>();
+    if (!value.is_number_integer()) throw Unreadable{};
+    const auto number = value.get<std::int64_t>();
     if (number < low || number > high) throw Unreadable{};
-    out = number;
+    return number;
+}
+
+void ReadLong(const Json& object, const char* key, std::int64_t& out, std::int64_t low, std::int64_t high) {
+    if (const Json* value = Find(object, key)) out = LongIn(*value, low, high);
 }
 
 void ReadInt(const Json& object, const char* key, int& out, int low, int high) {
@@ -256,6 +268,14 @@ JsonSavedCounts ReadCounts(const Json& value) {
     return counts;
 }
 
+void ReadFileTimes(const Json& object, const char* key, std::vector<std::int64_t>& out) {
+    const Json* value = Find(object, key);
+    if (value == nullptr) return;
+    if (!value->is_array()) throw Unreadable{};
+    out.reserve(value->size());
+    for (const Json& element : *value) out.push_back(LongIn(element, 0, SaveDocumentLimits::MaxFileTime));
+}
+
 void ReadStrings(const Json& object, const char* key, std::vector<std::string>& out) {
     const Json* value = Find(object, key);
     if (value == nullptr) return;
@@ -266,9 +286,19 @@ void ReadStrings(const Json& object, const char* key, std::vector<std::string>& 
     }
 }
 
+// A whole number within the counts' limit (as every document wrote them at first), or a big number.
+void ReadCores(const Json& root, JsonScientificNotation& out) {
+    const Json* value = Find(root, "Cores");
+    if (value == nullptr) return;
+    if (value->is_object()) return ReadBigNumber(root, "Cores", out);
+    std::int64_t count = 0;
+    ReadLong(root, "Cores", count, 0, SaveDocumentLimits::MaxCount);
+    out = {static_cast<double>(count), 0}; // exact: the limit lies below 2^53
+}
+
 // The keys added with relaunches; all optional.
 void ReadRelaunchKeys(const Json& root, JsonSavedData& document) {
-    ReadLong(root, "Cores", document.Cores, 0, SaveDocumentLimits::MaxCount);
+    ReadCores(root, document.Cores);
     ReadCount(root, "Relaunches", document.Relaunches, SaveDocumentLimits::MaxRelaunches);
     ReadCount(root, "RunHighestLevel", document.RunHighestLevel, SaveDocumentLimits::MaxLevel);
     ReadObject(root, "Statistics", [&](const Json& statistics) {
@@ -301,6 +331,7 @@ JsonSavedData ReadDocument(const Json& root) {
     });
     ReadObject(root, "Boosters", [&](const Json& boosters) {
         ReadList(boosters, "ListItemBoosters", document.Boosters.ListItemBoosters, ReadBoosterItem);
+        ReadFileTimes(boosters, "VideosWatchedAt", document.Boosters.VideosWatchedAt);
     });
     ReadRelaunchKeys(root, document);
     ReadFileTime(root, "CreditedUntil", document.CreditedUntil);
@@ -324,7 +355,7 @@ Ordered KnownTree(const JsonSavedData& document) {
     root["Armament"] = Armaments(document.Armament);
     root["Catalysts"] = Catalysts(document.Catalysts);
     root["Boosters"] = Boosters(document.Boosters);
-    root["Cores"] = document.Cores;
+    root["Cores"] = Cores(document.Cores);
     root["Relaunches"] = document.Relaunches;
     root["RunHighestLevel"] = document.RunHighestLevel;
     root["Statistics"] = Statistics(document.Statistics);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/PackedRows.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,5 +14,9 @@ namespace VeskoLibrary::GoogleSheets {
 // quoted cell becomes LF, as a spreadsheet keeps it. Throws SheetError, naming the row and column,
 // for a quoted cell that is never closed or that has text after its closing quote.
 std::vector<std::vector<std::string>> ReadCsv(std::string_view text, char delimiter = ',');
+
+// The same rows packed over the text itself, without their trailing empty cells and rows, as a
+// spreadsheet export leaves them out: the text's memory is all the rows take.
+PackedRows PackCsv(std::string text, char delimiter = ',');
 
 } // namespace VeskoLibrary::GoogleSheets

@@ -1,231 +1,145 @@
 #include "tools/ParseGoogleSpreadsheet.h"
 
-#include "tools/JsonText.h"
-#include "tools/SheetError.h"
+#include "tools/SheetLayout.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace VeskoLibrary::GoogleSheets {
 
 namespace {
 
-using Kind = ParseGoogleSpreadsheet::TypeTitle;
-
-// text with every occurrence of part taken out, left to right, without looking again at the result.
-std::string RemoveAll(const std::string& text, std::string_view part) {
-    std::string result;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, from)) {
-        result.append(text, from, at - from);
-        from = at + part.size();
-    }
-    result.append(text, from);
-    return result;
-}
-
-// Text as a JSON string (cells are checked to be UTF-8 before they get here).
-void AppendQuoted(std::string& out, std::string_view text) {
-    out += nlohmann::json(text).dump();
-}
-
-// The comma after the last member; an empty object or array has none to drop.
-void EraseLastComma(std::string& text) {
-    if (text.ends_with(",\n")) text.erase(text.size() - 2, 1);
-}
-
-// The comma and line break after the last element, when there is one.
-void EraseLastSeparator(std::string& text) {
-    if (text.ends_with(",\n")) text.erase(text.size() - 2);
-}
-
-bool HasCells(const SheetRow& row) {
-    return !row.empty();
-}
-
-// A value cell: empty text where the row is too short or the cell is absent.
-std::string_view ValueAt(const SheetRow& row, std::size_t column) {
-    if (column >= row.size() || !row[column]) return {};
-    return *row[column];
-}
-
-// Class texts grouped by name, in the order in which each name first appeared.
-class ClassTexts {
+// Writes the blocks found by LayOut. Members of an object or an array are joined by ",\n"; an
+// object with members and an array of classes close on a line of their own, an array of list
+// elements right after its last element.
+class SheetWriter {
 public:
-    void Add(const std::string& name, std::string text) {
-        const auto [found, added] = _index.try_emplace(name, _entries.size());
-        if (added) _entries.emplace_back(name, std::vector<std::string>{});
-        _entries[found->second].second.push_back(std::move(text));
-    }
+    SheetWriter(const PackedRows& rows, TextSink& out) : _rows(rows), _out(out) {}
 
-    // One text under its name; several as the array "List<name>".
-    void AppendTo(std::string& out) const {
-        for (const auto& [name, texts] : _entries) {
-            if (texts.size() == 1) {
-                AppendQuoted(out, name);
-                out += ":\n" + texts.front();
-                continue;
-            }
-            AppendQuoted(out, "List" + name);
-            out += ":[\n";
-            for (const auto& text : texts) out += text;
-            EraseLastComma(out);
-            out += "],\n";
-        }
+    void WriteSheet(const ClassBlock& sheet) {
+        _out.Write("{\n");
+        const bool any = WriteMembers(sheet);
+        _out.Write(any ? "\n}\n" : "}\n");
     }
 
 private:
-    std::vector<std::pair<std::string, std::vector<std::string>>> _entries;
-    std::unordered_map<std::string, std::size_t> _index;
+    // Text as a JSON string (cells are checked to be UTF-8 before they get here).
+    void Quoted(std::string_view text) { _out.Write(nlohmann::json(text).dump()); }
+
+    void Separate(bool& any) {
+        if (any) _out.Write(",\n");
+        any = true;
+    }
+
+    // The members of a class (or of the sheet): its fields, its lists, its classes; whether there
+    // were any.
+    bool WriteMembers(const ClassBlock& block) {
+        bool any = false;
+        if (block.header != ClassBlock::NoHeader) WriteFields(block.header, any);
+        for (const auto& list : block.lists) {
+            Separate(any);
+            WriteList(list);
+        }
+        for (const auto& group : block.classes) {
+            Separate(any);
+            WriteGroup(group);
+        }
+        return any;
+    }
+
+    void WriteFields(std::size_t header, bool& any) {
+        std::vector<SheetCellView> names;
+        _rows.CellsOf(header, names);
+        if (names.size() <= 1) return; // a header without fields may stand on the last row
+        std::vector<SheetCellView> values;
+        _rows.CellsOf(header + 1, values);
+        for (std::size_t i = 1; i < names.size(); ++i) {
+            Separate(any);
+            Field(FieldName(names[i].value_or("")), ValueAt(values, i));
+        }
+    }
+
+    void Field(std::string_view name, std::string_view value) {
+        Quoted(name);
+        _out.Write(":");
+        Quoted(value);
+    }
+
+    void WriteClass(const ClassBlock& block) {
+        _out.Write("{\n");
+        const bool any = WriteMembers(block);
+        _out.Write(any ? "\n}" : "}");
+    }
+
+    void WriteGroup(const ClassGroup& group) {
+        if (group.blocks.size() == 1) {
+            Quoted(group.name);
+            _out.Write(":\n");
+            WriteClass(group.blocks.front());
+            return;
+        }
+        Quoted("List" + group.name);
+        _out.Write(":[\n");
+        bool any = false;
+        for (const auto& block : group.blocks) {
+            Separate(any);
+            WriteClass(block);
+        }
+        _out.Write("\n]");
+    }
+
+    // The list's columns run up to the first empty or absent header cell.
+    void WriteList(const ListBlock& list) {
+        std::vector<SheetCellView> cells;
+        _rows.CellsOf(list.header, cells);
+        Quoted(ListKey(cells.front().value_or("")));
+        _out.Write(":[\n");
+        std::vector<std::string> columns;
+        for (std::size_t i = 1; i < cells.size() && cells[i] && !cells[i]->empty(); ++i)
+            columns.push_back(FieldName(*cells[i]));
+        bool anyElement = false;
+        for (std::size_t r = list.header + 1; r < list.end; ++r) {
+            if (!_rows.HasCells(r)) continue;
+            Separate(anyElement);
+            _rows.CellsOf(r, cells);
+            _out.Write("{\n");
+            bool anyField = false;
+            for (std::size_t j = 0; j < columns.size(); ++j) {
+                Separate(anyField);
+                Field(columns[j], ValueAt(cells, j + 1));
+            }
+            _out.Write(anyField ? "\n}" : "}");
+        }
+        _out.Write("]");
+    }
+
+    // A value cell: empty text where the row is too short or the cell is absent.
+    static std::string_view ValueAt(const std::vector<SheetCellView>& row, std::size_t column) {
+        return column < row.size() ? row[column].value_or("") : std::string_view();
+    }
+
+    const PackedRows& _rows;
+    TextSink& _out;
 };
-
-std::string ClassName(const std::string& cell) {
-    return RemoveAll(RemoveAll(cell, "{Class_"), "}");
-}
-std::string ClassInName(const std::string& cell) {
-    return RemoveAll(RemoveAll(cell, "{ClassIn_"), "}");
-}
-std::string ListKey(const std::string& cell) {
-    return RemoveAll(RemoveAll(RemoveAll(cell, "{"), "}"), "_");
-}
-std::string FieldName(const std::string& cell) {
-    return RemoveAll(cell, "_");
-}
-
-bool IsBlockTag(Kind kind) {
-    return kind == Kind::Class || kind == Kind::ClassIn || kind == Kind::List || kind == Kind::End;
-}
 
 } // namespace
 
 std::optional<std::string> ParseGoogleSpreadsheet::Parse(SheetRows* data) {
     if (data == nullptr) return std::nullopt;
-    CheckCells(*data);
-    std::string out = "{\n";
-    ClassTexts classes;
-    for (std::size_t row = 0; row < data->size(); ++row) {
-        if (!HasCells((*data)[row])) continue;
-        const std::string& first = *(*data)[row][0];
-        switch (GetTypeTitle(first)) {
-        case TypeTitle::Class: {
-            const std::string name = ClassName(first);
-            classes.Add(name, ParseClass(*data, row, 0));
-            break;
-        }
-        case TypeTitle::List:
-            out += ParseList(*data, row, 0);
-            break;
-        case TypeTitle::End:
-            // The classes consume their own closing rows, so this one closes nothing: a sheet
-            // edited out of shape, whose output would not say so.
-            throw SheetError::AtRow(row, "{END} closes no class: no class is open here");
-        default:
-            break;
-        }
-    }
-    classes.AppendTo(out);
-    EraseLastComma(out);
-    out += "}\n";
-    return out;
+    const PackedRows rows = Pack(*data);
+    rows.ThrowFirstFault();
+    const SheetLayout layout = LayOut(rows);
+    StringSink out;
+    SheetWriter(rows, out).WriteSheet(layout.sheet);
+    for (const std::size_t row : layout.consumed) (*data)[row][0] = _nullValue;
+    return std::move(out.text);
 }
 
-std::string ParseGoogleSpreadsheet::ParseClass(SheetRows& data, std::size_t row, std::size_t depth) {
-    if (depth > MaxNesting)
-        throw SheetError::AtRow(row, "classes nest more than " + std::to_string(MaxNesting) + " deep");
-    std::string text = "{\n";
-    ClassTexts nested;
-    data[row][0] = _nullValue;
-    const std::size_t columns = data[row].size();
-    if (columns > 1 && row + 1 >= data.size())
-        throw SheetError::AtRow(row, "the class header is on the last row, so its fields have no value row");
-    for (std::size_t i = 1; i < columns; ++i) {
-        if (!data[row][i]) throw SheetError::AtCell(row, i, "the class header's field name is absent (null)");
-        AppendQuoted(text, FieldName(*data[row][i]));
-        text += ':';
-        AppendQuoted(text, ValueAt(data[row + 1], i));
-        text += ",\n";
-    }
-    for (std::size_t i = row + 1; i < data.size(); ++i) {
-        if (!HasCells(data[i])) continue;
-        const std::string& first = *data[i][0];
-        const TypeTitle kind = GetTypeTitle(first);
-        if (kind == TypeTitle::Class) break;
-        if (kind == TypeTitle::End) {
-            data[i][0] = _nullValue;
-            break;
-        }
-        if (kind == TypeTitle::ClassIn) {
-            const std::string name = ClassInName(first);
-            nested.Add(name, ParseClass(data, i, depth + 1));
-        } else if (kind == TypeTitle::List) {
-            text += ParseList(data, i, 0);
-        }
-    }
-    nested.AppendTo(text);
-    EraseLastComma(text);
-    text += "},\n";
-    return text;
-}
-
-std::string ParseGoogleSpreadsheet::ParseList(SheetRows& data, std::size_t row, std::size_t cell) {
-    std::string text;
-    AppendQuoted(text, ListKey(*data[row][0]));
-    text += ":[\n";
-    data[row][0] = _nullValue;
-    std::vector<std::string> columns;
-    for (std::size_t i = cell + 1; i < data[row].size() && data[row][i] && !data[row][i]->empty(); ++i)
-        columns.push_back(FieldName(*data[row][i]));
-    for (std::size_t r = row + 1; r < data.size(); ++r) {
-        if (!HasCells(data[r])) continue;
-        text += "{\n";
-        if (IsBlockTag(GetTypeTitle(*data[r][0]))) {
-            // The tag row is left for the caller; drop the element just opened.
-            text.erase(text.size() - 2);
-            EraseLastSeparator(text);
-            text += "],\n";
-            return text;
-        }
-        for (std::size_t j = 1; j <= columns.size(); ++j) {
-            AppendQuoted(text, columns[j - 1]);
-            text += ':';
-            AppendQuoted(text, ValueAt(data[r], j));
-            text += ",\n";
-        }
-        EraseLastComma(text);
-        text += "},\n";
-    }
-    EraseLastSeparator(text);
-    text += "],\n";
-    return text;
-}
-
-ParseGoogleSpreadsheet::TypeTitle ParseGoogleSpreadsheet::GetTypeTitle(const std::string& data) {
-    std::string upper = data;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    static constexpr std::pair<std::string_view, TypeTitle> tags[] = {
-        {"{CLASS_", TypeTitle::Class}, {"CLASSIN_", TypeTitle::ClassIn}, {"{END}", TypeTitle::End},
-        {"{LIST_", TypeTitle::List},   {"{NULL}", TypeTitle::NullValue},
-    };
-    for (const auto& [tag, kind] : tags)
-        if (upper.find(tag) != std::string::npos) return kind;
-    return TypeTitle::Null;
-}
-
-// Every tag test reads a row's first cell, and the output must be JSON, so both are checked first.
-void ParseGoogleSpreadsheet::CheckCells(const SheetRows& data) {
-    for (std::size_t row = 0; row < data.size(); ++row) {
-        if (HasCells(data[row]) && !data[row][0])
-            throw SheetError::AtCell(row, 0, "the first cell of a row cannot be absent (null)");
-        for (std::size_t column = 0; column < data[row].size(); ++column)
-            if (data[row][column] && !IsValidUtf8(*data[row][column]))
-                throw SheetError::AtCell(row, column, "the cell is not UTF-8 text");
-    }
+void ParseGoogleSpreadsheet::Write(const PackedRows& rows, TextSink& out) {
+    rows.ThrowFirstFault();
+    SheetWriter(rows, out).WriteSheet(LayOut(rows).sheet);
 }
 
 } // namespace VeskoLibrary::GoogleSheets

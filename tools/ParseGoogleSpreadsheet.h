@@ -1,6 +1,8 @@
 #pragma once
 
+#include "tools/PackedRows.h"
 #include "tools/SheetRows.h"
+#include "tools/TextSink.h"
 
 #include <cstddef>
 #include <optional>
@@ -23,17 +25,15 @@ public:
     // consumes with "{NULL}" in data. Throws SheetError, naming the row, for a sheet it cannot convert.
     static std::optional<std::string> Parse(SheetRows* data);
 
+    // Writes the JSON text of the sheet to out, piece by piece, once the whole sheet is known to
+    // convert: a SheetError comes before any text.
+    static void Write(const PackedRows& rows, TextSink& out);
+
     // What a consumed header or End row's first cell becomes.
     static constexpr const char* _nullValue = "{NULL}";
 
     // How deep {ClassIn_} blocks may nest; deeper sheets are refused rather than overflow the stack.
     static constexpr std::size_t MaxNesting = 100;
-
-private:
-    static std::string ParseClass(SheetRows& data, std::size_t row, std::size_t depth);
-    static std::string ParseList(SheetRows& data, std::size_t row, std::size_t cell);
-    static TypeTitle GetTypeTitle(const std::string& data);
-    static void CheckCells(const SheetRows& data);
 };
 
 } // namespace VeskoLibrary::GoogleSheets

@@ -1,6 +1,7 @@
 #include "tools/SheetInput.h"
 
 #include "tools/CsvReader.h"
+#include "tools/JsonSheetReader.h"
 #include "tools/ParseGoogleSpreadsheet.h"
 #include "tools/SheetError.h"
 #include "tools/SheetRecords.h"
@@ -17,95 +18,80 @@ std::string Quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
-// The reader's message without its "[json.exception.kind.N] " prefix.
-std::string ReasonOf(const json::exception& e) {
-    const std::string what = e.what();
-    const std::size_t end = what.starts_with("[json.exception.") ? what.find("] ") : std::string::npos;
-    return end == std::string::npos ? what : what.substr(end + 2);
-}
-
-json ParseJson(std::string_view text) {
+// The export read with its rows packed; a parse error, or a number out of range, is invalid JSON.
+JsonSheetReader ReadJson(std::string text) {
     try {
-        return json::parse(text);
-    } catch (const json::exception& e) { // a parse error, or a number out of range
-        throw SheetError("the file is not valid JSON: " + ReasonOf(e));
+        return JsonSheetReader(std::move(text));
+    } catch (const json::exception& e) {
+        throw SheetError("the file is not valid JSON: " + JsonErrorReason(e));
     }
 }
 
-SheetRows RowsOfSpreadSheet(const json& document, const SheetInputOptions& options) {
-    const auto sheet = document.get<JsonDataSpreadSheet>();
-    if (options.sheet && !sheet.sheet.empty() && sheet.sheet != *options.sheet)
-        throw SheetError("the export holds the sheet " + Quoted(sheet.sheet) + ", not " +
-                         Quoted(*options.sheet));
-    return sheet.values;
+PackedRows RowsOfSpreadSheet(JsonSheetReader& reader, const SheetInputOptions& options) {
+    const json& document = reader.Document();
+    const auto sheet = document.value("sheet", std::string());
+    PackedRows rows = reader.TakeRows(document.at("values"));
+    if (options.sheet && !sheet.empty() && sheet != *options.sheet)
+        throw SheetError("the export holds the sheet " + Quoted(sheet) + ", not " + Quoted(*options.sheet));
+    return rows;
 }
 
-std::string TitlesOf(const JsonDataTable& table) {
-    std::string titles;
-    for (const auto& sheet : table.sheets)
-        titles += (titles.empty() ? "" : ", ") + Quoted(sheet.properties.title);
-    return titles;
-}
-
-std::size_t ChooseSheet(const JsonDataTable& table, const SheetInputOptions& options) {
-    if (table.sheets.empty()) throw SheetError("the export's \"sheets\" list is empty");
-    if (!options.sheet) {
-        if (table.sheets.size() == 1) return 0;
-        throw SheetError("the export holds several sheets (" + TitlesOf(table) +
-                         "); choose one with --sheet");
-    }
-    for (std::size_t i = 0; i < table.sheets.size(); ++i)
-        if (table.sheets[i].properties.title == *options.sheet) return i;
-    throw SheetError("the export has no sheet " + Quoted(*options.sheet) + "; it holds " + TitlesOf(table));
-}
-
-SheetRows RowsOfTable(const json& document, const SheetInputOptions& options) {
+PackedRows RowsOfTable(JsonSheetReader& reader, const SheetInputOptions& options) {
+    const json& document = reader.Document();
     const auto table = document.get<JsonDataTable>();
-    const std::size_t chosen = ChooseSheet(table, options);
+    const std::size_t chosen = ChooseSheet(table, options.sheet);
     const json& sheet = document.at("sheets").at(chosen);
     if (!sheet.contains("values"))
         throw SheetError("the sheet " + Quoted(table.sheets[chosen].properties.title) +
                          " carries no \"values\" (its rows)");
-    return ReadSheetRows(sheet.at("values"));
+    return reader.TakeRows(sheet.at("values"), chosen);
 }
 
-SheetRows RowsOfJson(const json& document, const SheetInputOptions& options) {
+PackedRows RowsOfJson(JsonSheetReader reader, const SheetInputOptions& options) {
+    const json& document = reader.Document();
     if (!document.is_object())
         throw SheetError(std::string("a JSON export must be an object, not ") + document.type_name());
     try {
-        if (document.contains("values")) return RowsOfSpreadSheet(document, options);
-        if (document.contains("sheets")) return RowsOfTable(document, options);
+        if (document.contains("values")) return RowsOfSpreadSheet(reader, options);
+        if (document.contains("sheets")) return RowsOfTable(reader, options);
     } catch (const json::exception& e) {
-        throw SheetError("the export does not have the expected shape: " + ReasonOf(e));
+        throw SheetError("the export does not have the expected shape: " + JsonErrorReason(e));
     }
     throw SheetError("a JSON export needs \"values\" (one sheet's rows) or \"sheets\" (a table of sheets)");
 }
 
-// A spreadsheet export leaves out empty cells at the end of a row and empty rows at the end.
-SheetRows RowsOfCsv(std::string_view text, const SheetInputOptions& options) {
+PackedRows RowsOfCsv(std::string text, const SheetInputOptions& options) {
     if (options.sheet) throw SheetError("a CSV file holds one sheet; --sheet applies to JSON exports");
-    SheetRows rows;
-    for (auto& cells : ReadCsv(text, options.delimiter)) {
-        while (!cells.empty() && cells.back().empty()) cells.pop_back();
-        rows.emplace_back(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
-    }
-    while (!rows.empty() && rows.back().empty()) rows.pop_back();
-    return rows;
+    return PackCsv(std::move(text), options.delimiter);
+}
+
+// Whether text that is JSON holds an object: its first token, after the byte-order mark and the
+// white space that the reader skips, opens one.
+bool IsJsonObject(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const std::size_t first = text.find_first_not_of(" \t\n\r");
+    return first != std::string_view::npos && text[first] == '{';
 }
 
 } // namespace
 
-SheetRows ReadSheetInput(std::string_view text, const SheetInputOptions& options) {
-    if (options.format == SheetFormat::Csv) return RowsOfCsv(text, options);
-    if (options.format == SheetFormat::Json) return RowsOfJson(ParseJson(text), options);
-    const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return RowsOfCsv(text, options);
-    return RowsOfJson(document, options);
+// A guess takes the text as JSON only when it is a JSON object; it is checked before any row is
+// packed over it, as CSV needs the text as it was.
+PackedRows ReadSheetInput(std::string text, const SheetInputOptions& options) {
+    if (options.format == SheetFormat::Csv) return RowsOfCsv(std::move(text), options);
+    if (options.format == SheetFormat::Json) return RowsOfJson(ReadJson(std::move(text)), options);
+    if (!json::accept(text) || !IsJsonObject(text)) return RowsOfCsv(std::move(text), options);
+    return RowsOfJson(ReadJson(std::move(text)), options);
+}
+
+void ConvertSheetInput(std::string text, const SheetInputOptions& options, TextSink& out) {
+    ParseGoogleSpreadsheet::Write(ReadSheetInput(std::move(text), options), out);
 }
 
 std::string ConvertSheetInput(std::string_view text, const SheetInputOptions& options) {
-    SheetRows rows = ReadSheetInput(text, options);
-    return *ParseGoogleSpreadsheet::Parse(&rows);
+    StringSink out;
+    ConvertSheetInput(std::string(text), options, out);
+    return std::move(out.text);
 }
 
 } // namespace VeskoLibrary::GoogleSheets

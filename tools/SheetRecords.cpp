@@ -37,7 +37,35 @@ nlohmann::json WriteSheetRows(const SheetRows& rows) {
     return result;
 }
 
+std::string Quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+std::string TitlesOf(const JsonDataTable& table) {
+    std::string titles;
+    for (const auto& sheet : table.sheets)
+        titles += (titles.empty() ? "" : ", ") + Quoted(sheet.properties.title);
+    return titles;
+}
+
 } // namespace
+
+std::size_t ChooseSheet(const JsonDataTable& table, const std::optional<std::string>& name) {
+    if (table.sheets.empty()) throw SheetError("the export's \"sheets\" list is empty");
+    if (!name) {
+        if (table.sheets.size() == 1) return 0;
+        throw SheetError("the export holds several sheets (" + TitlesOf(table) + "); choose one with --sheet");
+    }
+    for (std::size_t i = 0; i < table.sheets.size(); ++i)
+        if (table.sheets[i].properties.title == *name) return i;
+    throw SheetError("the export has no sheet " + Quoted(*name) + "; it holds " + TitlesOf(table));
+}
+
+std::string JsonErrorReason(const nlohmann::json::exception& e) {
+    const std::string what = e.what();
+    const std::size_t end = what.starts_with("[json.exception.") ? what.find("] ") : std::string::npos;
+    return end == std::string::npos ? what : what.substr(end + 2);
+}
 
 SheetRows ReadSheetRows(const nlohmann::json& values) {
     if (values.is_null()) return {};

@@ -3,6 +3,8 @@
 #include "tools/SheetRows.h"
 
 #include <nlohmann/json.hpp>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,13 @@ struct JsonDataSpreadSheet {
 // The rows of an export's "values": an array of rows, each an array of strings, a null cell being
 // absent and a null row having no cells. Anything else is a SheetError naming the row and column.
 SheetRows ReadSheetRows(const nlohmann::json& values);
+
+// The sheet of the table to convert: the one named, or the only one when none is named. Throws
+// SheetError, naming the sheets there are, otherwise.
+std::size_t ChooseSheet(const JsonDataTable& table, const std::optional<std::string>& name);
+
+// The JSON reader's message without its "[json.exception.kind.N] " prefix.
+std::string JsonErrorReason(const nlohmann::json::exception& e);
 
 void to_json(nlohmann::json& json, const JsonPropertiesSheetTable& value);
 void from_json(const nlohmann::json& json, JsonPropertiesSheetTable& value);

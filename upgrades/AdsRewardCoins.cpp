@@ -15,39 +15,49 @@ void AdsRewardCoins::Awake() {
 }
 
 void AdsRewardCoins::OnEnable() {
-    _readiness = FollowRewardVideoReadiness([this](bool ready) { ShowReadiness(ready); });
+    FollowAccess();
 }
 
 void AdsRewardCoins::OnDisable() {
-    _readiness.Disconnect();
+    _access.Stop();
+}
+
+void AdsRewardCoins::FollowAccess() {
+    _access.Follow(*this, _boosters ? &_boosters->Videos() : nullptr,
+                   [this](const BoosterVideoAccess::State& access) { ShowAccess(access); });
 }
 
 void AdsRewardCoins::Init(GameInfoBoosters& boosters) {
     _boosters = &boosters;
     _boosterSaveData = boosters.Find(BoosterType::AdsCoins);
     if (_boosterSaveData) _countdown.ShowCountdown(_boosterSaveData->EndTime());
+    if (IsActiveAndEnabled()) FollowAccess();
 }
 
 void AdsRewardCoins::ChangeLocalization() {
-    _shownReady = -1;
-    if (IsActiveAndEnabled()) ShowReadiness(IsRewardVideoReady());
+    if (IsActiveAndEnabled()) ShowAccess(_access.Current());
 }
 
-void AdsRewardCoins::ShowReadiness(bool ready) {
-    // The button takes the readiness also while its countdown hides it, so it is right when it shows.
-    if (Engine::Button* button = fields._activateBoostButton.Get()) button->SetInteractable(ready);
+void AdsRewardCoins::ShowAccess(const BoosterVideoAccess::State& access) {
+    // The button takes the access also while its countdown hides it, so it is right when it shows.
+    if (Engine::Button* button = fields._activateBoostButton.Get()) button->SetInteractable(access.MayAsk());
     Engine::TextLabel* status = fields._tmpStatus.Get();
-    if (!status || _shownReady == static_cast<int>(ready)) return;
-    status->SetText(GameSpace::LocalizedText(ready ? fields._keyReady : fields._keyNotReady));
-    _shownReady = static_cast<int>(ready);
+    if (!status) return;
+    if (access.waitSeconds > 0)
+        status->SetText(BoosterVideoAccess::WaitText(access.waitSeconds));
+    else
+        status->SetText(GameSpace::LocalizedText(access.ready ? fields._keyReady : fields._keyNotReady));
 }
 
 void AdsRewardCoins::ActivateBoostButton() {
+    if (!_access.Current().MayAsk()) return;
     ShowRewardVideo(*this, &AdsRewardCoins::GetReward);
 }
 
 void AdsRewardCoins::GetReward() {
-    if (_boosters) _countdown.Grant(*_boosters, BoosterType::AdsCoins, RewardButtonBoosterDuration, _boosterSaveData);
+    if (!_boosters) return;
+    _boosters->Videos().Add();
+    _countdown.Grant(*_boosters, BoosterType::AdsCoins, RewardButtonBoosterDuration, _boosterSaveData);
 }
 
 void AdsRewardCoins::OnEndTimer() {

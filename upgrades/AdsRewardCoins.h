@@ -7,6 +7,7 @@
 #include "state/GameInfoBoosters.h"
 #include "ui/SwitchTwoObject.h"
 #include "upgrades/BoosterCountdown.h"
+#include "upgrades/BoosterVideoAccess.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ namespace Idle::Game::UI {
 
 // The reward button of the main screen: a rewarded video watched to its end grants coins ×2 for
 // ten minutes. While that booster runs, the button gives way to its countdown. Without a video
-// ready the button cannot be pressed and its caption says so.
+// ready, or while the limit on videos holds, the button cannot be pressed and its caption says why.
 class AdsRewardCoins final : public Engine::Component, public ILocalizationItem {
 public:
     struct Fields {
@@ -22,7 +23,7 @@ public:
         Engine::Handle<Timer> _timer;                                       // on an object that stays active
         Engine::Handle<Engine::TextLabel> _tmpTimer;                        // the time left
         Engine::Handle<Engine::Button> _activateBoostButton;
-        Engine::Handle<Engine::TextLabel> _tmpStatus; // "watch a video" or "no video yet"; may be unset
+        Engine::Handle<Engine::TextLabel> _tmpStatus; // "watch a video", "no video yet" or the wait; may be unset
         std::string _keyReady = "Reward_Watch";
         std::string _keyNotReady = "Reward_NoVideo";
     };
@@ -30,10 +31,10 @@ public:
 
     // Follows the button and the timer.
     void Awake() override;
-    // Follows whether a video is ready while enabled.
+    // Follows whether a video may be watched while enabled.
     void OnEnable() override;
     void OnDisable() override;
-    // Keeps the boosters and shows the running AdsCoins booster, if any.
+    // Keeps the boosters (with the videos watched) and shows the running AdsCoins booster, if any.
     void Init(GameInfoBoosters& boosters);
     // Shows the caption again in the new language.
     void ChangeLocalization() override;
@@ -42,8 +43,9 @@ protected:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
-    // Lets the button be pressed only while a video is ready, and says which.
-    void ShowReadiness(bool ready);
+    void FollowAccess();
+    // Lets the button be pressed only while a video may be watched, and says why not.
+    void ShowAccess(const BoosterVideoAccess::State& access);
     void ActivateBoostButton();
     void GetReward();
     void OnEndTimer();
@@ -52,8 +54,7 @@ private:
     // The running AdsCoins booster; read only right after it is set (the list may drop it).
     const BoosterSaveData* _boosterSaveData = nullptr;
     BoosterCountdown _countdown;
-    Engine::ScopedConnection _readiness;
-    int _shownReady = -1; // the readiness the caption shows: -1 none yet, 0 no, 1 yes
+    BoosterVideoAccess _access;
 };
 
 } // namespace Idle::Game::UI

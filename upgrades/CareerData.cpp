@@ -45,6 +45,9 @@ RelaunchRules LoadRelaunchRules(const std::string& path) {
     if (rules.LevelsPerStep <= 0) fields.Fail("LevelsPerStep", "must be more than 0");
     rules.CoresScale = fields.Double("CoresScale");
     rules.Exponent = fields.Double("Exponent");
+    rules.GrowthFromLevel = fields.Int("GrowthFromLevel");
+    rules.GrowthPerStep = fields.Double("GrowthPerStep");
+    if (rules.GrowthPerStep < 1) fields.Fail("GrowthPerStep", "must be 1 or more");
     rules.DamagePerCore = fields.Double("DamagePerCore");
     rules.DamagePerAchievement = fields.Double("DamagePerAchievement");
     for (const char* name : {"CoresScale", "Exponent", "DamagePerCore", "DamagePerAchievement"})

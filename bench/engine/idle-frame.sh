@@ -29,14 +29,22 @@ rows=$(for n in $(seq 25); do printf '{"ArmamentType":"Turret%d","UpgradeNumber"
 "$game" --export-save "$work/new.json" --data-dir "$work/new" >/dev/null
 sed "s/\"ListItemWeapon\":\[\]/\"ListItemWeapon\":[${rows%,}]/" "$work/new.json" >"$work/turrets.json"
 grep -q '"Turret25"' "$work/turrets.json" || { echo "idle-frame: cannot write the 25 turrets into a save" >&2; exit 1; }
-"$game" --import-save "$work/turrets.json" --data-dir "$work/turrets-data" >/dev/null
+grep -q '"CreditedUntil":[0-9]*' "$work/turrets.json" || { echo "idle-frame: the save has no credit" >&2; exit 1; }
+
+# Imports the 25 turrets' save into WORK/data, credited up to now: a save older than a minute
+# would open the window of a return over the Turrets window.
+turrets_data() {
+    local now=$(($(date +%s%N) / 100 + 116444736000000000)) # a file time: 100 ns since 1601
+    sed "s/\"CreditedUntil\":[0-9]*/\"CreditedUntil\":$now/" "$work/turrets.json" >"$work/now.json"
+    "$game" --import-save "$work/now.json" --data-dir "$work/data" >/dev/null
+}
 
 # The Turrets window opened, scrolled to its last rows, then scrolled back and forth there.
 {
     echo "wait 2.5"
     echo "key t"
     echo "wait 0.5"
-    echo "wheel 270 480 -60"
+    echo "wheel 270 480 -100"
     for _ in $(seq 1200); do
         echo "wait 0.05"
         echo "wheel 270 480 2"
@@ -50,7 +58,7 @@ game_run() { # N [input script] [environment settings...]
     shift 2
     rm -rf "$work/data"
     # The Turrets runs play the game with its 25 turrets, the others a new game.
-    if [ -n "$input" ]; then cp -r "$work/turrets-data" "$work/data"; fi
+    if [ -n "$input" ]; then turrets_data; fi
     window_run "$work" env "$@" "$game" --frames "$n" --data-dir "$work/data" ${input:+--input "$input"}
 }
 floor_run() { # N FPS

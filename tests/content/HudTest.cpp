@@ -68,6 +68,7 @@ const std::map<std::string, std::string> LongestTexts = {
     {"Health Value", "99,999bq / 99,999bq"},
     {"DPS Value", "99,999bq"},
     {"Tap Value", "99,999bq"},
+    {BossCountdownName, "Слишком силён? Вернитесь назад и соберите монеты"}, // the Russian hint
 };
 
 // The languages the labels are checked in.
@@ -159,7 +160,8 @@ TEST_F(HudLayout, EveryPartStaysOnScreenApartAndOutOfTheEnemyBandAtEverySize) {
         app.reset();
         Open({"Game", BuildBattleWithHud}, {}, language);
         const std::vector<std::vector<std::string>> apart = {
-            {"Top Bar", "Level", "Enemy Health", HudBottomName, WindowBarName},
+            {"Top Bar", "Level", BossCountdownName, "Enemy Health", HudBottomName, WindowBarName},
+            {BossCountdownName, SettingsButtonName},
             {"Top Bar", SettingsButtonName, "Enemy Health"},
             {"Level", SettingsButtonName},
             {TurretsButtonName, ModulesButtonName, CatalystsButtonName, ShopButtonName},

@@ -1,6 +1,7 @@
 // Kills the real game with SIGKILL at random moments around a relaunch and checks after each kill
 // that the save on disk holds either the run before the relaunch or the run after it, never a mix.
 #include "tests/e2e/PlayFixture.h"
+#include "tests/support/Amounts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +28,18 @@ JsonSavedData RunBefore() {
     document.Coins = {3, 20};
     document.Gems = 99;
     document.Armament = {400, {{"Turret1", 80, 12}, {"Turret2", 40, 0}}};
-    document.Cores = 4;
+    document.Cores = {4, 0};
     return document;
 }
 
 bool IsBefore(const JsonSavedData& save) {
-    return save.Relaunches == 0 && save.Cores == 4 && save.Level.CurrentLevel >= 450 &&
+    return save.Relaunches == 0 && Idle::Test::Whole(save.Cores) == 4 && save.Level.CurrentLevel >= 450 &&
            !save.Armament.ListItemWeapon.empty();
 }
 
 // The run after: paid for level 450 (62 cores), from level 1 again, the gems kept.
 bool IsAfter(const JsonSavedData& save) {
-    return save.Relaunches == 1 && save.Cores == 62 && save.Level.CurrentLevel < 450 && save.Gems == 99 &&
+    return save.Relaunches == 1 && Idle::Test::Whole(save.Cores) == 62 && save.Level.CurrentLevel < 450 && save.Gems == 99 &&
            save.Armament.MaxModules < 400;
 }
 

@@ -55,14 +55,14 @@ TEST_F(BoostersPlayTest, AVideoClosedEarlyGrantsNothingAndTheButtonOffersTheNext
 
 TEST_F(BoostersPlayTest, AShopOfferBoughtWithGemsRunsOnInTheShopAndPaysTheKills) {
     StartGame();
-    Play("click Shop Button\nwait 0.6\nclick Offer TenfoldCoins\nwait 0.5\n");
+    Play("click Shop Button\nwait 0.6\nclick Offer DoubleCoins\nwait 0.5\n");
     EXPECT_EQ(static_cast<int>(State().Gems().Value()), 50);
-    EXPECT_EQ(State().Boosters().Multiplier(), 11);
-    EXPECT_EQ(Text("Offer TenfoldCoins Timer"), "1h 59m");
+    EXPECT_EQ(State().Boosters().Multiplier(), 3);
+    EXPECT_EQ(Text("Offer DoubleCoins Timer"), "1h 59m");
     Play("click Close Button\nwait 0.6\nclick Shop Button\nwait 0.6\n");
-    EXPECT_EQ(Text("Offer TenfoldCoins Timer"), "1h 59m");
+    EXPECT_EQ(Text("Offer DoubleCoins Timer"), "1h 59m");
     Play("click Video Offer TripleCoins\nwait 15.5\n");
-    EXPECT_EQ(State().Boosters().Multiplier(), 14);
+    EXPECT_EQ(State().Boosters().Multiplier(), 6);
     EXPECT_EQ(Text("Video Offer TripleCoins Timer"), "1h 59m");
 }
 
@@ -83,6 +83,40 @@ TEST_F(BoostersPlayTest, ARewardBoosterSavedBeforeQuittingCountsDownAtTheNextSta
         << Text(Idle::Content::AdsRewardTimerName);
     Play("click Shop Button\nwait 0.6\n");
     EXPECT_EQ(Text("Offer TenfoldCoins Timer"), "(Offer TenfoldCoins Timer is not shown)");
+}
+
+TEST_F(BoostersPlayTest, OnceTheDaysVideosAreWatchedEveryVideoButtonWaitsAndSaysForHowLong) {
+    const Engine::VirtualWallClock clock(Engine::DateTime::FromParts(2024, 3, 1, 12),
+                                         Engine::TimeSpan::FromSeconds(7200));
+    // Three of the day's four watched almost a day ago: the fourth fills the day for a minute.
+    const std::int64_t almostADayAgo =
+        clock.ToFileTime(clock.Now() - Engine::TimeSpan::FromSeconds(86400 - 60));
+    auto document = Idle::Game::SavedGame::CreateStartSavedData();
+    document.Boosters.VideosWatchedAt = {almostADayAgo, almostADayAgo, almostADayAgo};
+    ASSERT_TRUE(Idle::Game::SavedGame().Save(document, false));
+    StartGame();
+    const auto interactable = [](const std::string& name) {
+        for (auto* button : Engine::World::Current().FindObjectsOfType<Engine::Button>())
+            if (button->GetGameObject().Name() == name) return button->Interactable();
+        return false;
+    };
+    Play("wait 3\nclick Shop Button\nwait 0.6\nclick Video Offer TripleCoins\nwait 15.5\n");
+    EXPECT_EQ(State().Boosters().Multiplier(), 4);
+    EXPECT_FALSE(interactable("Video Offer DoubleCoins"));
+    EXPECT_TRUE(Text("Video Offer DoubleCoins Wait").starts_with("Next video in 0m "))
+        << Text("Video Offer DoubleCoins Wait");
+    EXPECT_EQ(Text("Video Offer DoubleCoins Duration"), "(Video Offer DoubleCoins Duration is not shown)");
+    Play("click Video Offer DoubleCoins\nwait 15.5\nclick Close Button\nwait 0.6\n");
+    EXPECT_EQ(State().Boosters().Multiplier(), 4) << "no video while the day is full";
+    EXPECT_FALSE(interactable(Idle::Content::AdsRewardButtonName));
+    EXPECT_TRUE(Text("Ads Reward Status").starts_with("Next video in 0m ")) << Text("Ads Reward Status");
+
+    Play("wait 45\n");
+    EXPECT_TRUE(interactable(Idle::Content::AdsRewardButtonName));
+    EXPECT_EQ(Text("Ads Reward Status"), Idle::GameSpace::LocalizedText("Reward_Watch"));
+    Play("click Shop Button\nwait 0.6\n");
+    EXPECT_TRUE(interactable("Video Offer DoubleCoins"));
+    EXPECT_EQ(Text("Video Offer DoubleCoins Wait"), "(Video Offer DoubleCoins Wait is not shown)");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <sys/wait.h>
@@ -71,16 +72,29 @@ TEST(BalanceVerdicts, ARelauncherMeetsAGoalEveryHourAndStillRisesAtTheEnd) {
     for (double t = 0; t <= 10 * 3600; t += 50 * 60) run.log.Goal(t);
     for (int minute = 0; minute <= 600; minute += 10)
         run.log.samples.push_back({minute * 60.0, 100 + minute, 0, 0, 100 + minute});
-    const auto verdicts = [](const ProfileRun& r) {
-        const auto all = Judge(r, 10, {});
+    BalanceTargets tenHours;
+    tenHours.risingRunFrom = 10 * 3600;
+    const auto verdicts = [&tenHours](const ProfileRun& r) {
+        const auto all = Judge(r, 10, tenHours);
         return std::pair{all[all.size() - 2], all.back()};
     };
     EXPECT_TRUE(verdicts(run).first.met) << verdicts(run).first.result;
     EXPECT_TRUE(verdicts(run).second.met) << verdicts(run).second.result;
+    run.log.samples.back().level = 40; // a relaunch in the last minutes starts the run again
+    EXPECT_TRUE(verdicts(run).second.met) << "the best of all runs still rose: " << verdicts(run).second.result;
     run.log.goals.erase(run.log.goals.begin() + 3, run.log.goals.begin() + 5); // 2:30 to 4:10 without one
-    for (auto& sample : run.log.samples) sample.level = std::min(sample.level, 500);
+    for (auto& sample : run.log.samples) sample.level = sample.bestLevel = std::min(sample.bestLevel, 500);
     EXPECT_FALSE(verdicts(run).first.met) << verdicts(run).first.result;
     EXPECT_FALSE(verdicts(run).second.met) << "the highest level stood still in the last hour";
+    EXPECT_TRUE(verdicts(run).second.judged);
+    EXPECT_FALSE(Judge(run, 10, {}).back().judged)
+        << "a run shorter than the target's may end just after a relaunch";
+    std::ostringstream report;
+    EXPECT_FALSE(WriteReport(report, {run}, 10, {})) << "the goals still missed";
+    run.log.goals.clear();
+    for (double t = 0; t <= 10 * 3600; t += 50 * 60) run.log.Goal(t);
+    EXPECT_TRUE(WriteReport(report, {run}, 10, {})) << "the level standing still is not judged in 10 hours";
+    EXPECT_NE(report.str().find("| not judged |"), std::string::npos);
 }
 
 std::filesystem::path FreshFolder(const std::string& name) {

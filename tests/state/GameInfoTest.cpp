@@ -3,6 +3,7 @@
 #include "state/SaveLoadPreferences.h"
 
 #include "tests/state/StateFixture.h"
+#include "tests/support/Amounts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -130,7 +131,7 @@ TEST_F(GameInfoTest, SavingWithoutPlayChangesOnlyWhatTheStateNormalises) {
 TEST_F(GameInfoTest, ALaterVersionsKeysAndTheRelaunchKeysSurviveASave) {
     JsonSavedData document = SavedGame::CreateStartSavedData();
     document.Level = {449, 450};
-    document.Cores = 40;
+    document.Cores = {40, 0};
     document.Relaunches = 2;
     document.Statistics.Total.Kills = 5000;
     document.Achievements = {"FirstKill"};
@@ -140,7 +141,7 @@ TEST_F(GameInfoTest, ALaterVersionsKeysAndTheRelaunchKeysSurviveASave) {
     ASSERT_TRUE(SaveLoadPreferences::SavingData(Key, text));
 
     GameInfo game;
-    EXPECT_EQ(game.Career().Cores(), 40);
+    EXPECT_EQ(Idle::Test::Whole(game.Career().Cores()), 40);
     EXPECT_EQ(game.Career().RunHighestLevel(game.Level().CurrentLevel()), 450) << "read as the current level";
     ASSERT_TRUE(game.SaveData());
     const auto written = nlohmann::json::parse(*LocalTextOnDisk());

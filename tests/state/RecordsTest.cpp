@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,3 +165,71 @@ TEST(GameInfoBoosters, ABoosterRunsOutOnTheMonotonicClockWhateverTheWallClockDoe
     time.monotonic.Advance(Minute);
     EXPECT_FALSE(booster.IsActive());
 }
+
+namespace {
+
+// The rewarded videos for boosters: at most two an hour in these tests.
+const RewardedVideoLimit TwoAnHour{2, TimeSpan::FromSeconds(3600)};
+
+TEST(RewardedVideoLog, TheLimitHoldsUntilTheOldestCountedVideoLeavesThePeriod) {
+    ClockScope time;
+    RewardedVideoLog videos;
+    videos.Add();
+    videos.Add();
+    EXPECT_TRUE(videos.MayWatch()) << "no limit set: every video may be watched";
+    videos.SetLimit(TwoAnHour);
+    EXPECT_FALSE(videos.MayWatch());
+    EXPECT_EQ(videos.NextAllowed(), time.monotonic.Now() + TimeSpan::FromSeconds(3600));
+    time.monotonic.Advance(TimeSpan::FromSeconds(3599));
+    EXPECT_FALSE(videos.MayWatch());
+    time.monotonic.Advance(TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(videos.MayWatch());
+    EXPECT_EQ(videos.NextAllowed(), std::nullopt);
+    videos.Add();
+    videos.Add();
+    EXPECT_EQ(videos.NextAllowed(), time.monotonic.Now() + TimeSpan::FromSeconds(3600))
+        << "the hour-old ones count no more";
+}
+
+TEST(RewardedVideoLog, SavedVideosComeBackAsOldAsTheyWereAndAClockSetBackLengthensNoWait) {
+    ClockScope time;
+    const std::int64_t now = time.FileTimeIn({});
+    const std::int64_t tenMinutes = TimeSpan::FromSeconds(600).Ticks();
+    const std::int64_t day = 144 * tenMinutes;
+    struct Case {
+        const char* what;
+        std::int64_t savedAt;
+        std::vector<std::int64_t> watched;
+        std::optional<double> wait; // seconds until the next video; none when one may be watched
+    };
+    const Case cases[] = {
+        {"watched 20 and 10 minutes ago", now, {now - 2 * tenMinutes, now - tenMinutes}, 2400},
+        {"one has left the hour", now, {now - 7 * tenMinutes, now - tenMinutes}, std::nullopt},
+        {"the clock set back a day since the save",
+         now + day,
+         {now + day - 2 * tenMinutes, now + day - tenMinutes},
+         2400},
+        {"stamped a day after the save itself", now, {now + day, now}, 3600},
+        {"no save time known", 0, {now - tenMinutes, now - tenMinutes}, 3000},
+    };
+    for (const Case& c : cases) {
+        RewardedVideoLog videos(c.watched, now, c.savedAt);
+        videos.SetLimit(TwoAnHour);
+        const auto next = videos.NextAllowed();
+        ASSERT_EQ(next.has_value(), c.wait.has_value()) << c.what;
+        if (next) {
+            EXPECT_EQ(*next - time.monotonic.Now(), TimeSpan::FromSeconds(*c.wait)) << c.what;
+        }
+    }
+
+    GameInfoBoosters boosters(Data::JsonSavedBoosters{{}, {now - 2 * tenMinutes, now - 8 * tenMinutes}}, now,
+                              now);
+    boosters.Videos().SetLimit(TwoAnHour);
+    time.monotonic.Advance(Minute);
+    time.clock.Advance(-TimeSpan::FromSeconds(3600)); // the wall clock set back during play: no matter
+    EXPECT_EQ(boosters.GetJsonData().VideosWatchedAt,
+              std::vector<std::int64_t>{time.FileTimeIn(-TimeSpan::FromSeconds(1260))})
+        << "written as old as it is, from the wall clock's now; the one beyond the hour is not";
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "state/SaveDocument.h"
 
+#include "tests/support/Amounts.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -109,6 +111,10 @@ TEST(SaveDocument, ValuesOutsideTheirRangesMakeTheTextUnreadable) {
         R"({"Armament":{"ListItemWeapon":[{"ArmamentType":"Turret1","UpgradeNumber":1000001}]}})",
         R"({"Catalysts":{"ListItemCatalysts":[{"CatalystType":"TapDamage","UpgradeNumber":-5}]}})",
         R"({"Boosters":{"ListItemBoosters":[{"BoosterType":"AdsCoins","EndTime":-1}]}})",
+        R"({"Boosters":{"VideosWatchedAt":[-1]}})",
+        R"({"Boosters":{"VideosWatchedAt":[2650467744000000000]}})",
+        R"({"Boosters":{"VideosWatchedAt":["133500000000000000"]}})",
+        R"({"Boosters":{"VideosWatchedAt":133500000000000000}})",
     };
     for (const char* text : cases) EXPECT_FALSE(FromJsonText<JsonSavedData>(text)) << text;
 }
@@ -134,7 +140,7 @@ TEST(SaveDocument, MissingKeysStayEmptyAndUnknownKeysChangeNoField) {
 TEST(SaveDocument, ADocumentWithoutTheRelaunchKeysReadsAsAGameThatNeverRelaunched) {
     const auto read = FromJsonText<JsonSavedData>(R"({"Level":{"MaxPassedLevel":41,"CurrentLevel":42},"Gems":250})");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->Cores, 0);
+    EXPECT_EQ(Idle::Test::Whole(read->Cores), 0);
     EXPECT_EQ(read->Relaunches, 0);
     EXPECT_EQ(read->RunHighestLevel, 0) << "the state reads a missing one as the current level";
     EXPECT_EQ(read->Statistics.Total.Kills, 0);
@@ -145,9 +151,27 @@ TEST(SaveDocument, ADocumentWithoutTheRelaunchKeysReadsAsAGameThatNeverRelaunche
     for (const char* key : {"DateCreated", "Level", "Boosters", "Run"}) EXPECT_FALSE(IsOptionalKey(key)) << key;
 }
 
+TEST(SaveDocument, TheVideosWatchedReadBackAsWrittenAndADocumentWithoutThemHasNone) {
+    JsonSavedData document = SampleDocument();
+    document.Boosters.VideosWatchedAt = {133'500'000'000'000'000, 133'500'000'100'000'000};
+    const std::string text = ToJsonText(document);
+    EXPECT_NE(text.find(R"("VideosWatchedAt":[133500000000000000,133500000100000000])"), std::string::npos)
+        << text;
+    const auto read = FromJsonText<JsonSavedData>(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Boosters.VideosWatchedAt, document.Boosters.VideosWatchedAt);
+    EXPECT_EQ(ToJsonText(*read), text);
+
+    const auto older = FromJsonText<JsonSavedData>(R"({"Boosters":{"ListItemBoosters":[]}})");
+    ASSERT_TRUE(older);
+    EXPECT_TRUE(older->Boosters.VideosWatchedAt.empty());
+    EXPECT_EQ(ToJsonText(*older).find("VideosWatchedAt"), std::string::npos)
+        << "nothing watched, nothing written";
+}
+
 TEST(SaveDocument, TheRelaunchKeysReadBackAsWritten) {
     JsonSavedData document = SampleDocument();
-    document.Cores = 490;
+    document.Cores = {490, 0};
     document.Relaunches = 3;
     document.RunHighestLevel = 57;
     document.Statistics.Run = {3600.5, 12, 40, 0, 57, {1.5, 9}, {2, 3}, 1};
@@ -174,6 +198,33 @@ TEST(SaveDocument, TheRelaunchKeysReadBackAsWritten) {
         R"({"Achievements":[1]})",
     };
     for (const char* bad : refused) EXPECT_FALSE(FromJsonText<JsonSavedData>(bad)) << bad;
+}
+
+TEST(SaveDocument, CoresAreAWholeNumberAsEverUpTo10To15AndABigNumberBeyond) {
+    const struct {
+        Idle::Game::JsonScientificNotation cores;
+        const char* text;
+    } cases[] = {
+        {{4.9, 2}, R"("Cores":490,)"},
+        {{1, 15}, R"("Cores":1000000000000000,)"},
+        {{1.5, 15}, R"("Cores":{"Mantissa":1.5,"Order":15},)"},
+        {{2.75, 4000}, R"("Cores":{"Mantissa":2.75,"Order":4000},)"},
+    };
+    for (const auto& c : cases) {
+        JsonSavedData document = SampleDocument();
+        document.Cores = c.cores;
+        const std::string text = ToJsonText(document);
+        EXPECT_NE(text.find(c.text), std::string::npos) << text;
+        const auto read = FromJsonText<JsonSavedData>(text);
+        ASSERT_TRUE(read) << c.text;
+        EXPECT_EQ(ToJsonText(*read), text) << "reads back as written";
+    }
+    const auto earlier = FromJsonText<JsonSavedData>(R"({"Cores":72})");
+    ASSERT_TRUE(earlier);
+    EXPECT_EQ(Idle::Test::Whole(earlier->Cores), 72) << "a document of an earlier version";
+    for (const char* bad : {R"({"Cores":{"Mantissa":-1,"Order":3}})", R"({"Cores":{"Mantissa":1,"Order":100000001}})",
+                            R"({"Cores":1000000000000001})", R"({"Cores":[1]})"})
+        EXPECT_FALSE(FromJsonText<JsonSavedData>(bad)) << bad;
 }
 
 TEST(SaveDocument, KeysOfALaterVersionAreWrittenBackWhereTheyStood) {

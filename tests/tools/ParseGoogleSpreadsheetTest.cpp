@@ -74,6 +74,21 @@ TEST(ParseGoogleSpreadsheet, WorkedExampleGivesExactlyItsText) {
                                         "}\n");
 }
 
+// Classes gathered from far apart, nested arrays and empty blocks, to the byte.
+TEST(ParseGoogleSpreadsheet, GroupedAndEmptyBlocksGiveExactlyTheirText) {
+    EXPECT_EQ(Convert(Rows({
+                  {"{List_Top}", "k"},     {"", "1"},      {"{Class_E}", "n"}, {"", "r"},
+                  {"{ClassIn_Drop}", "w"}, {"", "1"},      {"{END}"},          {"{ClassIn_Drop}", "w"},
+                  {"", "2"},               {"{END}"},      {"{List_Empty}", "k"}, {"{Class_Bare}"},
+                  {"{Class_E}", "n"},      {"", "s"},      {"{List_NoColumns}"}, {"", "x"},
+              })),
+              "{\n\"ListTop\":[\n{\n\"k\":\"1\"\n}],\n"
+              "\"ListE\":[\n{\n\"n\":\"r\",\n\"ListEmpty\":[\n],\n"
+              "\"ListDrop\":[\n{\n\"w\":\"1\"\n},\n{\n\"w\":\"2\"\n}\n]\n},\n"
+              "{\n\"n\":\"s\",\n\"ListNoColumns\":[\n{\n}]\n}\n],\n"
+              "\"Bare\":\n{\n}\n}\n");
+}
+
 TEST(ParseGoogleSpreadsheet, MarksTheHeadersAndEndRowsItConsumes) {
     SheetRows rows = WorkedExample();
     ParseGoogleSpreadsheet::Parse(&rows);

@@ -129,3 +129,47 @@ TEST(SheetRecords, ReadAndWriteUnderTheirFieldNames) {
 }
 
 } // namespace
+
+namespace {
+
+// The export is read without its document: each sheet's rows are packed as they come and the rest is
+// dropped, which must not change what is read.
+TEST(SheetInput, ExportsReadAsTheirWholeDocumentWouldBe) {
+    const struct {
+        const char* name;
+        const char* text;
+        SheetInputOptions options;
+        const char* json; // or the error
+    } cases[] = {
+        {"a key given twice keeps its last value",
+         R"({"values":[["{List_A}","k"],["","1"]],"sheet":"S","values":[["{List_B}","k"],["","2"]]})",
+         {}, R"({"ListB":[{"k":"2"}]})"},
+        {"a later values that is null has no rows", R"({"values":[["{List_A}","k"]],"values":null})", {}, "{}"},
+        {"metadata beside the rows is dropped",
+         R"({"id":{"values":[[1]]},"sheets":[{"data":[{"values":[1]}],"properties":{"index":0,"title":"A"},
+             "values":[["{Class_C}","f"],["","x"]]}]})",
+         {}, R"({"C":{"f":"x"}})"},
+        {"a fault in another sheet is not the chosen sheet's",
+         R"({"sheets":[{"properties":{"title":"B"},"values":[["a"],[null]]},
+                       {"properties":{"title":"A"},"values":[null,["{Class_C}","f"],["","y"]]}]})",
+         WithSheet("A"), R"({"C":{"f":"y"}})"},
+        {"the chosen sheet's fault counts its rows from its own first",
+         R"({"sheets":[{"properties":{"title":"A"},"values":[["x"]]},
+                       {"properties":{"title":"B"},"values":[[],["ok"],[null]]}]})",
+         WithSheet("B"), "row 3, column 1: the first cell of a row cannot be absent"},
+        {"a row of the wrong type after good rows", R"({"values":[["{Class_C}","f"],["","1"],{"x":["y"]}]})", {},
+         "row 3: a row must be an array of cells, not object"},
+        {"a cell of the wrong type", R"({"values":[["{Class_C}",["f"]]]})", {},
+         "row 1, column 2: a cell must be text or null, not array"},
+        {"a sheet title that is no text, among dropped content",
+         R"({"sheets":[{"properties":{"title":{"a":[1]}},"values":[]}]})", {}, "type must be string, but is object"},
+        {"a guessed JSON array is read as CSV", R"([1,2])", {}, "{}"},
+    };
+    for (const auto& c : cases) {
+        const std::string outcome = c.json[0] == '{' ? ConvertSheetInput(c.text, c.options) : ErrorOf(c.text, c.options);
+        if (c.json[0] == '{') EXPECT_EQ(json::parse(outcome), json::parse(c.json)) << c.name;
+        else EXPECT_THAT(outcome, testing::HasSubstr(c.json)) << c.name;
+    }
+}
+
+} // namespace

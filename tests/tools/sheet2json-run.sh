@@ -53,6 +53,21 @@ grep -q '"Config":' <<<"$out" || fail "standard input gave: $out"
 leftovers=$(find "$work" -name 'out.json.*' | wc -l)
 [ "$leftovers" -eq 0 ] || fail "temporary files were left behind"
 
+# Standard output gets the text only once the whole conversion succeeded: it goes through an unnamed
+# temporary file, so a conversion that fails, or a temporary that cannot be written, writes nothing.
+out=$("$tool" "$work/broken.csv" 2>/dev/null)
+got=$?
+{ [ "$got" -eq 1 ] && [ -z "$out" ]; } || fail "a broken CSV on standard output -> exit $got, wrote: $out"
+for target in stdout "$work/out.json"; do
+    args=("$work/sheet.csv")
+    [ "$target" = stdout ] || args=(-o "$target" "$work/sheet.csv")
+    out=$(TMPDIR="$work/no-such-folder" "$tool" "${args[@]}" 2>"$work/err")
+    got=$?
+    { [ "$got" -eq 3 ] && [ -z "$out" ] && grep -q "cannot make a temporary file in $work/no-such-folder" "$work/err"; } ||
+        fail "no temporary folder, output $target -> exit $got, wrote: $out, said: $(cat "$work/err")"
+done
+"$tool" "$work/sheet.csv" | cmp -s - "$work/out.json" || fail "a failed temporary changed the output file"
+
 # Only regular files are read, within the converter's cap, and never waited on.
 mkfifo "$work/in.fifo"
 expect 3 'cannot read /dev/zero: not a regular file' -- --format csv /dev/zero

@@ -84,7 +84,7 @@ TEST_F(PurchaseSaves, WithoutIncomeEveryGrolAndGemPurchaseIsSavedInTheNextFrame)
              return !d.Catalysts.ListItemCatalysts.empty() &&
                     d.Catalysts.ListItemCatalysts.front().UpgradeNumber == 1;
          }},
-        {Idle::Content::ShopButtonName, Idle::Content::GemOfferPrefix + std::string("TenfoldCoins"),
+        {Idle::Content::ShopButtonName, Idle::Content::GemOfferPrefix + std::string("DoubleCoins"),
          [](const JsonSavedData& d) { return d.Boosters.ListItemBoosters.size() == 1; }},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "filesafety/RegularFile.h"
+#include "tools/TextSink.h"
+
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,8 +25,25 @@ public:
 // standard input for "-"; at most MaxInputBytes either way.
 std::string ReadInput(const std::string& path);
 
-// Replaces the output file whole through a temporary beside it; a device, a FIFO or a symbolic link
-// named as the output is written in place, never renamed over.
-void WriteOutput(const std::string& path, std::string_view text);
+// The converted text on its way out. It is gathered in an unnamed temporary file (in $TMPDIR, else
+// /tmp), never in memory, and handed on only once the conversion succeeded, so that a conversion
+// that fails half-way writes nothing anywhere. Throws FileError.
+class OutputSpool final : public VeskoLibrary::GoogleSheets::TextSink {
+public:
+    void Write(std::string_view text) override;
+    // Copies the text to standard output.
+    void SendToStandardOutput();
+    // Replaces the output file whole through a temporary beside it; a device, a FIFO or a symbolic
+    // link named as the output is written in place, never renamed over.
+    void SendToFile(const std::string& path);
+
+private:
+    void Flush();
+    int Rewound();
+
+    FileSafety::FileDescriptor _file;
+    std::string _folder;
+    std::string _buffer;
+};
 
 } // namespace Sheet2Json

@@ -19,19 +19,8 @@ void Complain(const std::string& message) {
     std::cerr << "idle-sheet2json: " << message << '\n';
 }
 
-int WriteOutput(const Sheet2Json::Sheet2JsonOptions& options, const std::string& json) {
-    if (options.output) {
-        Sheet2Json::WriteOutput(*options.output, json);
-        return Converted;
-    }
-    std::cout << json << std::flush;
-    if (!std::cout) {
-        Complain("cannot write standard output");
-        return FileFailure;
-    }
-    return Converted;
-}
-
+// The text goes through a temporary file whatever the output, so nothing is written unless the
+// whole sheet converted.
 int Run(const Sheet2Json::Sheet2JsonOptions& options) {
     std::string text;
     try {
@@ -40,15 +29,15 @@ int Run(const Sheet2Json::Sheet2JsonOptions& options) {
         Complain(e.what());
         return FileFailure;
     }
-    std::string json;
     try {
-        json = VeskoLibrary::GoogleSheets::ConvertSheetInput(text, options.sheet);
+        Sheet2Json::OutputSpool spool;
+        VeskoLibrary::GoogleSheets::ConvertSheetInput(std::move(text), options.sheet, spool);
+        if (options.output) spool.SendToFile(*options.output);
+        else spool.SendToStandardOutput();
+        return Converted;
     } catch (const VeskoLibrary::GoogleSheets::SheetError& e) {
         Complain((options.input == "-" ? std::string("standard input") : options.input) + ": " + e.what());
         return NotConvertible;
-    }
-    try {
-        return WriteOutput(options, json);
     } catch (const Sheet2Json::FileError& e) {
         Complain(e.what());
         return FileFailure;

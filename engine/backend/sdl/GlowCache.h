@@ -28,9 +28,7 @@ public:
 
 private:
     struct FreeTexture {
-        void operator()(Picture& picture) const {
-            if (picture.texture) SDL_DestroyTexture(picture.texture);
-        }
+        void operator()(Picture& picture) const { picture.Free(); }
     };
     SDL_Renderer* _renderer;
     AgedCache<Picture, FreeTexture> _glows;

@@ -84,11 +84,19 @@ std::uint64_t BackgroundId(const Color& colour, const SDL_Texture* backdrop, con
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, NoteSink notes, PictureStore pictures)
     : _renderer(renderer), _pictures(renderer, notes, std::move(pictures)), _texts(renderer, notes),
-      _glows(renderer) {}
+      _glows(renderer) {
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
+    // The software renderer draws into the window's pixels, where the graphics can be blended
+    // straight from theirs.
+    _pictures.KeepPixels(_software);
+    _texts.KeepPixels(_software);
+}
 
 SdlRenderer::~SdlRenderer() {
     if (_backdrop) SDL_DestroyTexture(_backdrop);
     if (_layerTexture) SDL_DestroyTexture(_layerTexture);
+    if (_layerPixels) SDL_FreeSurface(_layerPixels);
     _glows.Clear();
 }
 
@@ -105,6 +113,8 @@ void SdlRenderer::ForgetTextures() {
 void SdlRenderer::DropLayer() {
     if (_layerTexture) SDL_DestroyTexture(_layerTexture);
     _layerTexture = nullptr;
+    if (_layerPixels) SDL_FreeSurface(_layerPixels);
+    _layerPixels = nullptr;
     _layerWidth = _layerHeight = 0;
     _layer.Forget();
 }
@@ -116,12 +126,17 @@ void SdlRenderer::Draw(const DrawList& list, const PixelRect& area, int outputWi
     for (const WidgetDraw& widget : list.widgets) Resolve(widget, screenHeight);
     const SDL_FRect world = ProjectWorld(list, area);
     _layer.Choose(_ops, world, _inLayer);
-    DrawBase(list.camera, area, outputWidth, outputHeight);
+    SDL_Surface* window = DirectTarget(outputWidth, outputHeight);
+    DrawBase(list.camera, area, outputWidth, outputHeight, window);
     const SDL_Rect viewport{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(_renderer, &viewport);
     DrawWorld(list);
+    _direct = window;
+    _blended = 0;
+    _viewport = viewport;
     for (std::size_t i = 0; i < _ops.size(); ++i)
         if (!_inLayer[i]) Apply(_ops[i]);
+    _direct = nullptr;
     ClearClip();
     SDL_RenderSetViewport(_renderer, nullptr);
     _pictures.EndFrame();
@@ -131,7 +146,11 @@ void SdlRenderer::Draw(const DrawList& list, const PixelRect& area, int outputWi
 
 // The background with the interface graphics that stay the same: composed once into a layer and
 // then copied as one, so that a frame that changes little costs little more than that copy.
-void SdlRenderer::DrawBase(const Camera* camera, const PixelRect& area, int outputWidth, int outputHeight) {
+// Where the window's pixels can be written straight (`window`), the layer is kept in pixels of
+// ours too and copied from them: SDL's copy bypasses the processor's caches, and the graphics
+// blended next would read the frame back from memory.
+void SdlRenderer::DrawBase(const Camera* camera, const PixelRect& area, int outputWidth, int outputHeight,
+                           SDL_Surface* window) {
     const Color colour = camera ? camera->fields.background : Color{0, 0, 0, 1};
     // A backdrop made now is cleared in the camera's colour.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -139,7 +158,7 @@ void SdlRenderer::DrawBase(const Camera* camera, const PixelRect& area, int outp
     SDL_Texture* backdrop = camera && camera->fields.backgroundSprite.IsSet()
                                 ? Backdrop(camera->fields.backgroundSprite.path, outputWidth, outputHeight)
                                 : nullptr;
-    const bool layered = std::find(_inLayer.begin(), _inLayer.end(), 1) != _inLayer.end();
+    const bool layered = window || std::find(_inLayer.begin(), _inLayer.end(), 1) != _inLayer.end();
     SDL_Texture* layer = layered ? LayerTexture(outputWidth, outputHeight) : nullptr;
     if (!layer) {
         std::fill(_inLayer.begin(), _inLayer.end(), 0); // drawn on their own this frame
@@ -155,17 +174,37 @@ void SdlRenderer::DrawBase(const Camera* camera, const PixelRect& area, int outp
         for (std::size_t i = 0; i < _ops.size(); ++i)
             if (_inLayer[i]) Apply(_ops[i]);
         ClearClip();
-        SDL_SetRenderTarget(_renderer, nullptr);
         SDL_RenderSetViewport(_renderer, nullptr);
+        if (window) ReadLayer(window->format->format);
+        SDL_SetRenderTarget(_renderer, nullptr);
     }
-    SDL_RenderCopy(_renderer, layer, nullptr, nullptr);
+    if (window && _layerPixels && _layerPixels->format->format == window->format->format) {
+        SDL_RenderFlush(_renderer);
+        CopyRows(*_layerPixels, *window);
+    } else {
+        SDL_RenderCopy(_renderer, layer, nullptr, nullptr);
+    }
+}
+
+// Reads the composed layer (the render target now) into pixels of ours, in the window's format.
+void SdlRenderer::ReadLayer(Uint32 format) {
+    if (_layerPixels && _layerPixels->format->format != format) {
+        SDL_FreeSurface(_layerPixels);
+        _layerPixels = nullptr;
+    }
+    if (!_layerPixels)
+        _layerPixels = SDL_CreateRGBSurfaceWithFormat(0, _layerWidth, _layerHeight, 32, format);
+    if (_layerPixels && SDL_RenderReadPixels(_renderer, nullptr, format, _layerPixels->pixels, _layerPixels->pitch) != 0) {
+        SDL_FreeSurface(_layerPixels);
+        _layerPixels = nullptr;
+    }
 }
 
 SDL_Texture* SdlRenderer::LayerTexture(int width, int height) {
     if (_layerTexture && width == _layerWidth && height == _layerHeight) return _layerTexture;
     DropLayer();
     _layerTexture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(_renderer, OutputFormat(), SDL_TEXTUREACCESS_TARGET, width, height);
     if (!_layerTexture) return nullptr;
     SDL_SetTextureBlendMode(_layerTexture, SDL_BLENDMODE_NONE);
     _layerWidth = width;
@@ -199,7 +238,7 @@ SDL_Texture* SdlRenderer::Backdrop(const std::string& sprite, int width, int hei
     const Picture picture = _pictures.Get(sprite, cover.width, cover.height);
     if (!picture.texture) return nullptr;
     _backdrop =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(_renderer, OutputFormat(), SDL_TEXTUREACCESS_TARGET, width, height);
     if (!_backdrop) return nullptr;
     SDL_SetTextureBlendMode(_backdrop, SDL_BLENDMODE_NONE);
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
@@ -290,6 +329,7 @@ bool SdlRenderer::ResolveImage(const WidgetDraw& widget, const SDL_FRect& box, D
     const Sprite& sprite = widget.image->GetSprite();
     if (!sprite.IsSet()) {
         op.texture = nullptr;
+        op.blendReady = nullptr;
         op.target = {box.x, box.y, box.w * fill, box.h}; // filled from the left
         op.colour = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
         op.blend = c.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
@@ -304,6 +344,7 @@ bool SdlRenderer::ResolveImage(const WidgetDraw& widget, const SDL_FRect& box, D
     if (!picture.texture) return false;
     const int shownWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * fill)));
     op.texture = picture.texture;
+    op.blendReady = picture.blendReady;
     op.source = {0, 0, shownWidth, height};
     op.target = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(shownWidth),
                  static_cast<float>(height)};
@@ -326,6 +367,7 @@ bool SdlRenderer::ResolveText(const WidgetDraw& widget, const SDL_FRect& box, Dr
     const auto w = static_cast<float>(picture.width);
     const auto h = static_cast<float>(picture.height);
     op.texture = picture.texture;
+    op.blendReady = picture.blendReady;
     op.source = {0, 0, picture.width, picture.height};
     // Whole pixels keep the glyphs sharp.
     op.target = {std::round(box.x + (box.w - w) * place.x), std::round(box.y + (box.h - h) * place.y), w, h};
@@ -335,6 +377,7 @@ bool SdlRenderer::ResolveText(const WidgetDraw& widget, const SDL_FRect& box, Dr
 }
 
 void SdlRenderer::Apply(const DrawOp& op) {
+    if (_direct && ApplyDirectly(op)) return;
     SetClip(op);
     if (!op.texture) {
         SDL_SetRenderDrawBlendMode(_renderer, op.blend);
@@ -345,6 +388,61 @@ void SdlRenderer::Apply(const DrawOp& op) {
     SDL_SetTextureAlphaMod(op.texture, op.colour.a);
     SDL_SetTextureBlendMode(op.texture, op.blend);
     SDL_RenderCopyF(_renderer, op.texture, &op.source, &op.target);
+}
+
+// The pixel format of what the renderer draws into: the layer and the backdrop in it copy as a
+// plain copy of rows (the software renderer converts pixel by pixel between formats; the colours
+// are the same either way).
+Uint32 SdlRenderer::OutputFormat() const {
+    SDL_Window* window = _software ? SDL_RenderGetWindow(_renderer) : nullptr;
+    const SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    return surface && BlendTarget(*surface) ? surface->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+}
+
+// The window's pixels, when the software renderer draws straight into them at this size and
+// blending them here gives what it gives; else nullptr.
+SDL_Surface* SdlRenderer::DirectTarget(int outputWidth, int outputHeight) {
+    if (!_software || !_directAllowed || SDL_GetRenderTarget(_renderer)) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(_renderer);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    if (!surface || surface->w != outputWidth || surface->h != outputHeight || scaleX != 1 || scaleY != 1 ||
+        !BlendTarget(*surface))
+        return nullptr;
+    if (surface->format->format != _checkedFormat) {
+        _checkedFormat = surface->format->format;
+        _blendsLikeSdl = BlendsLikeSdl(_checkedFormat);
+    }
+    return _blendsLikeSdl ? surface : nullptr;
+}
+
+// Blends a graphic into the window's pixels as the software renderer would (whole pixels, cut to
+// the viewport and its clip); false leaves it to the renderer (a picture faded by its alpha, a
+// copy without blending, where SDL is as quick).
+bool SdlRenderer::ApplyDirectly(const DrawOp& op) {
+    if (op.blend != SDL_BLENDMODE_BLEND) return false;
+    const bool fill = !op.texture;
+    const bool picture = op.blendReady && op.colour.a == 255 && static_cast<int>(op.target.w) == op.source.w &&
+                         static_cast<int>(op.target.h) == op.source.h;
+    if (!fill && !picture) return false;
+    SDL_RenderFlush(_renderer); // what the renderer was given before goes below
+    SDL_Rect clip = _viewport;
+    if (op.clipped) {
+        const SDL_Rect moved{op.clip.x + _viewport.x, op.clip.y + _viewport.y, op.clip.w, op.clip.h};
+        if (!SDL_IntersectRect(&_viewport, &moved, &clip)) return true;
+    }
+    const int x = static_cast<int>(op.target.x) + _viewport.x;
+    const int y = static_cast<int>(op.target.y) + _viewport.y;
+    if (fill) {
+        const SDL_Rect rect{x, y, std::max(static_cast<int>(op.target.w), 1),
+                            std::max(static_cast<int>(op.target.h), 1)};
+        BlendFill(*_direct, rect, op.colour, clip);
+    } else {
+        BlendPicture(*op.blendReady, op.source, *_direct, {x, y}, clip);
+    }
+    ++_blended;
+    return true;
 }
 
 void SdlRenderer::SetClip(const DrawOp& op) {

@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/GlowCache.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/MeshProjection.h"
+#include "engine/backend/sdl/PixelBlend.h"
 #include "engine/backend/sdl/StaticLayer.h"
 #include "engine/backend/sdl/TextCache.h"
 #include "engine/backend/sdl/TextureCache.h"
@@ -42,10 +43,17 @@ public:
         return static_cast<std::size_t>(std::count(_inLayer.begin(), _inLayer.end(), 1));
     }
     [[nodiscard]] TextureCache& Pictures() { return _pictures; }
+    // Whether the graphics drawn on their own may be blended straight into the window's pixels
+    // (where the software renderer draws into them; the frame is the same either way).
+    void BlendDirectly(bool allow) { _directAllowed = allow; }
+    // How many graphics the last frame blended straight into the window's pixels.
+    [[nodiscard]] std::size_t BlendedDirectly() const { return _blended; }
 
 private:
     void DropLayer();
-    void DrawBase(const Camera* camera, const PixelRect& area, int outputWidth, int outputHeight);
+    void DrawBase(const Camera* camera, const PixelRect& area, int outputWidth, int outputHeight,
+                  SDL_Surface* window);
+    void ReadLayer(Uint32 format);
     [[nodiscard]] SDL_Texture* LayerTexture(int width, int height);
     void DrawBackground(const Color& colour, SDL_Texture* backdrop);
     [[nodiscard]] SDL_Texture* Backdrop(const std::string& sprite, int width, int height);
@@ -56,6 +64,9 @@ private:
     [[nodiscard]] bool ResolveImage(const WidgetDraw& widget, const SDL_FRect& box, DrawOp& op);
     [[nodiscard]] bool ResolveText(const WidgetDraw& widget, const SDL_FRect& box, DrawOp& op);
     void Apply(const DrawOp& op);
+    [[nodiscard]] Uint32 OutputFormat() const;
+    [[nodiscard]] SDL_Surface* DirectTarget(int outputWidth, int outputHeight);
+    [[nodiscard]] bool ApplyDirectly(const DrawOp& op);
     void SetClip(const DrawOp& op);
     void ClearClip();
 
@@ -82,8 +93,16 @@ private:
     std::vector<std::uint8_t> _inLayer; // which of them are in the layer
     StaticLayer _layer;
     SDL_Texture* _layerTexture = nullptr;
+    SDL_Surface* _layerPixels = nullptr; // the layer's pixels, where the window's are written straight
     int _layerWidth = 0;
     int _layerHeight = 0;
+    bool _software = false;       // the renderer is SDL's software renderer
+    bool _directAllowed = true;
+    std::size_t _blended = 0;
+    SDL_Surface* _direct = nullptr; // where this frame's graphics drawn on their own are blended, if anywhere
+    SDL_Rect _viewport{};            // the game's area in _direct
+    Uint32 _checkedFormat = SDL_PIXELFORMAT_UNKNOWN; // the target format whose blending was checked
+    bool _blendsLikeSdl = false;                     // the check's answer
     bool _clipping = false;   // whether _clip is set on the renderer
     SDL_Rect _clip{};
 };

@@ -11,6 +11,7 @@ namespace Engine {
 // rectangle) at a place in the game's viewport, with its alpha, blending and clip.
 struct DrawOp {
     SDL_Texture* texture = nullptr; // none: `colour` fills `target`
+    const SDL_Surface* blendReady = nullptr; // the texture's pixels ready for BlendPicture, if kept
     SDL_Rect source{};              // the part of the texture copied
     SDL_FRect target{};             // where it goes, in the game's viewport
     SDL_Color colour{};             // the fill colour; with a texture only its alpha counts

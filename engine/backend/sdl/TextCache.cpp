@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/TextCache.h"
 
 #include "engine/Resources.h"
+#include "engine/backend/sdl/PixelBlend.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +60,7 @@ Picture TextCache::Render(const TextRequest& request) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), colour, 0);
     if (!surface) return {};
     Picture picture{SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};
+    if (picture.texture && _keepPixels) picture.blendReady = BlendReady(*surface); // SDL_ttf's is ARGB8888
     SDL_FreeSurface(surface);
     if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     ++_rendered;

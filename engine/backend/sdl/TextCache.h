@@ -50,6 +50,9 @@ public:
     void EndFrame();
     // Frees every texture and font (before the renderer goes).
     void Clear();
+    // Whether texts rendered from now on keep their pixels, ready for BlendPicture, next to their
+    // texture.
+    void KeepPixels(bool keep) { _keepPixels = keep; }
     // How many text textures are held.
     [[nodiscard]] std::size_t Count() const { return _texts.Count(); }
     // How many text textures were made so far.
@@ -65,9 +68,7 @@ public:
 
 private:
     struct FreeTexture {
-        void operator()(Picture& picture) const {
-            if (picture.texture) SDL_DestroyTexture(picture.texture);
-        }
+        void operator()(Picture& picture) const { picture.Free(); }
     };
     struct FreeFont {
         void operator()(TTF_Font*& font) const {
@@ -89,6 +90,7 @@ private:
     std::string _line;    // reused for measuring
     std::string _fontKey; // reused for finding fonts while measuring
     std::uint64_t _rendered = 0;
+    bool _keepPixels = false;
 };
 
 } // namespace Engine

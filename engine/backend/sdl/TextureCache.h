@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <set>
+#include <string_view>
 #include <string>
 
 namespace Engine {
@@ -17,6 +18,13 @@ struct Picture {
     int width = 0;
     int height = 0;
     bool opaque = false; // every pixel fully opaque: no blending needed
+    SDL_Surface* blendReady = nullptr; // its pixels made ready for BlendPicture, where the cache keeps them
+
+    // Frees what the picture holds.
+    void Free() const {
+        if (texture) SDL_DestroyTexture(texture);
+        if (blendReady) SDL_FreeSurface(blendReady);
+    }
 };
 
 // Sprites from content files (PNG, SVG and what else SDL_image reads) as textures, by
@@ -35,10 +43,16 @@ public:
     Picture Get(const std::string& path, int width, int height, SDL_Color tint = {255, 255, 255, 255});
     // The size a picture has by itself (an SVG's own size), or 0 x 0 when it cannot be read.
     Picture NaturalSize(const std::string& path);
+    // The pixels of a picture at a size (ARGB8888, for the caller to free; nullptr when it cannot
+    // be read), an SVG taken from the store when it holds it.
+    SDL_Surface* Pixels(const std::string& path, int width, int height);
     // Ends a frame: frees pictures that went unused for a while.
     void EndFrame() { _textures.EndFrame(); }
     // Frees every picture (before the renderer goes).
     void Clear() { _textures.Clear(); }
+    // Whether pictures made from now on keep their pixels, ready for BlendPicture, next to their
+    // texture.
+    void KeepPixels(bool keep) { _keepPixels = keep; }
     // How many textures are held.
     [[nodiscard]] std::size_t Count() const { return _textures.Count(); }
     // How many SVG pictures were drawn (not found in the store).
@@ -46,9 +60,7 @@ public:
 
 private:
     struct FreeTexture {
-        void operator()(Picture& picture) const {
-            if (picture.texture) SDL_DestroyTexture(picture.texture);
-        }
+        void operator()(Picture& picture) const { picture.Free(); }
     };
     SDL_Surface* Load(const std::string& path, int width, int height);
     SDL_Surface* KeptOrDrawn(const std::string& path, int width, int height, SDL_Color tint);
@@ -58,6 +70,7 @@ private:
     NoteSink _notes;
     PictureStore _store;
     std::size_t _drawn = 0;
+    bool _keepPixels = false;
     AgedCache<Picture, FreeTexture> _textures;
     std::set<std::string> _noted;
     std::string _key; // the last lookup's key, its storage reused
@@ -65,5 +78,9 @@ private:
 
 // Whether a resource path names an SVG picture.
 [[nodiscard]] bool IsSvg(const std::string& path);
+
+// The width and height that an SVG document's root element states in whole pixels (as
+// {nullptr, w, h}), or 0 x 0 when it states them otherwise or not at all.
+[[nodiscard]] Picture StatedSvgSize(std::string_view document);
 
 } // namespace Engine

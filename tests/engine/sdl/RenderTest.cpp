@@ -209,6 +209,40 @@ TEST_F(SdlTest, GraphicsThatStayTheSameAreComposedIntoOneLayerThatLooksTheSame) 
     EXPECT_EQ(Backend().Drawer()->Layered(), 0u); // the bar lies under the coin and the text
 }
 
+// Graphics blended straight into the window's pixels look exactly as the renderer draws them:
+// translucent pictures and fills over the world, rows cut by a mask, text, a faded picture (left to
+// the renderer), also with the game's area off the window's corner.
+TEST_F(SdlTest, GraphicsBlendedIntoTheWindowLookAsTheRendererDrawsThem) {
+    Open();
+    Camera(5);
+    Mesh(Engine::Mesh::Cube(), {0, 0, 0}, 2, {0.6f, 0.6f, 0.6f, 1});
+    GameObject& canvas = PixelCanvas();
+    auto& panel = Box(canvas, 30, 200, 480, 560).AddComponent<Engine::Image>();
+    panel.fields.sprite = {"Sprites/PanelBackground.svg"};
+    GameObject& list = Box(canvas, 40, 250, 460, 300);
+    list.AddComponent<Engine::RectMask>();
+    Fill(list, 0, 0, 460, 300, {0.1f, 0.2f, 0.5f, 0.8f});
+    for (const float y : {-50.0f, 120.0f, 250.0f}) {
+        auto& row = Box(list, 10, y, 440, 90).AddComponent<Engine::Image>();
+        row.fields.sprite = {"Sprites/RowBackground.svg"};
+        auto& label = Box(row.GetGameObject(), 100, 0, 300, 90).AddComponent<Engine::TextLabel>();
+        label.fields = {"Row 12,345", 40, {1, 0.9f, 0.2f, 1}, Engine::TextAlignment::Left, "", false};
+    }
+    GameObject& faded = Box(canvas, 0, 800, 540, 100);
+    faded.AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
+    Box(faded, 10, 10, 80, 80).AddComponent<Engine::Image>().fields.sprite = {"Sprites/Coin.svg"};
+    for (const int width : {540, 700}) {
+        if (width != 540) SDL_SetWindowSize(Backend().Window(), width, 960);
+        Backend().Drawer()->BlendDirectly(true);
+        const Engine::PixelImage direct = Frame();
+        EXPECT_GE(Backend().Drawer()->BlendedDirectly(), 8u);
+        Backend().Drawer()->BlendDirectly(false);
+        const Engine::PixelImage rendered = Frame();
+        EXPECT_EQ(Backend().Drawer()->BlendedDirectly(), 0u);
+        EXPECT_TRUE(direct.rgba == rendered.rgba) << "window " << width << " wide";
+    }
+}
+
 // Drawn pictures are kept in the cache folder: the next start reads them instead of drawing them,
 // looks the same, and a kept file that was damaged is drawn again and replaced.
 TEST_F(SdlTest, PicturesDrawnOnceAreKeptForTheNextStartAndADamagedOneIsDrawnAgain) {
