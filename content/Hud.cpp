@@ -202,8 +202,9 @@ Hud BuildHud(Transform& canvas, const HudSources& sources) {
     hud.levelDisplay = level.display;
     hud.enemyHealthDisplay = &AddHealth(top.GetTransform(), sources, hud);
     // Under the level, above the health bar.
-    GameObject& countdown = UiObject(BossCountdownName, top.GetTransform(),
-                                     {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -BossLineTop}, {BossLineWidth, BossLineHeight}});
+    GameObject& countdown =
+        UiObject(BossCountdownName, top.GetTransform(),
+                 {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -BossLineTop}, {BossLineWidth, BossLineHeight}});
     auto& bossCountdown = countdown.AddComponent<GameUI::BossCountdown>();
     bossCountdown.fields = {sources.gameLevel,
                             &AddLabel(countdown, BossLineFont, NoticeText, TextAlignment::Center)};

@@ -27,7 +27,7 @@ struct BalanceTargets {
     double longestBoss = 3 * 3600;       // and none longer than this
     double longestGoalGap = 3600;        // a player who relaunches meets a new goal at least this often ...
     double risingWindow = 3600;          // ... and the highest level still rises in this last stretch
-    double risingRunFrom = 30 * 3600;    // of a run at least this long (a shorter one may end just after a relaunch)
+    double risingRunFrom = 30 * 3600;    // of a run this long (a shorter may end just after a relaunch)
 };
 
 // One target's verdict.

@@ -11,7 +11,7 @@ namespace Idle::Game::UI {
 class AdsRewardCoinsItemBooster final : public ItemBooster {
 public:
     struct Fields : ItemBoosterFields {
-        Engine::Handle<Engine::TextLabel> _tmpWait;     // shown while the limit holds; may be unset
+        Engine::Handle<Engine::TextLabel> _tmpWait;    // shown while the limit holds; may be unset
         Engine::Handle<Engine::GameObject> _offerLine; // hidden while the wait shows; may be unset
     };
     Fields fields;

@@ -15,7 +15,8 @@ namespace {
 // Rounded up, so that a wait never reads 0 while it holds.
 int SecondsUntil(Engine::MonotonicTime end) {
     const double left = (end - Engine::MonotonicClock::Current().Now()).TotalSeconds();
-    return static_cast<int>(std::clamp(std::ceil(left), 0.0, static_cast<double>(std::numeric_limits<int>::max())));
+    return static_cast<int>(
+        std::clamp(std::ceil(left), 0.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 } // namespace

@@ -8,7 +8,11 @@ namespace Idle::Game::Data {
 RewardedVideoLimit LoadRewardedVideoLimit(const std::string& path) {
     const auto text = Engine::Resources::LoadText(path);
     if (!text) throw DataAssetError(path, "", "the file cannot be read");
-    const nlohmann::json asset = ParseDataAsset(*text, path); // the fields refer to it
+    return ReadRewardedVideoLimit(*text, path);
+}
+
+RewardedVideoLimit ReadRewardedVideoLimit(const std::string& text, const std::string& path) {
+    const nlohmann::json asset = ParseDataAsset(text, path); // the fields refer to it
     const DataAssetFields fields(asset, path);
     RewardedVideoLimit limit;
     limit.maxVideos = fields.Int("MaxVideos");

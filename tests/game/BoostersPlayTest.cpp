@@ -89,7 +89,8 @@ TEST_F(BoostersPlayTest, OnceTheDaysVideosAreWatchedEveryVideoButtonWaitsAndSays
     const Engine::VirtualWallClock clock(Engine::DateTime::FromParts(2024, 3, 1, 12),
                                          Engine::TimeSpan::FromSeconds(7200));
     // Three of the day's four watched almost a day ago: the fourth fills the day for a minute.
-    const std::int64_t almostADayAgo = clock.ToFileTime(clock.Now() - Engine::TimeSpan::FromSeconds(86400 - 60));
+    const std::int64_t almostADayAgo =
+        clock.ToFileTime(clock.Now() - Engine::TimeSpan::FromSeconds(86400 - 60));
     auto document = Idle::Game::SavedGame::CreateStartSavedData();
     document.Boosters.VideosWatchedAt = {almostADayAgo, almostADayAgo, almostADayAgo};
     ASSERT_TRUE(Idle::Game::SavedGame().Save(document, false));
@@ -102,7 +103,8 @@ TEST_F(BoostersPlayTest, OnceTheDaysVideosAreWatchedEveryVideoButtonWaitsAndSays
     Play("wait 3\nclick Shop Button\nwait 0.6\nclick Video Offer TripleCoins\nwait 15.5\n");
     EXPECT_EQ(State().Boosters().Multiplier(), 4);
     EXPECT_FALSE(interactable("Video Offer DoubleCoins"));
-    EXPECT_TRUE(Text("Video Offer DoubleCoins Wait").starts_with("Next video in 0m ")) << Text("Video Offer DoubleCoins Wait");
+    EXPECT_TRUE(Text("Video Offer DoubleCoins Wait").starts_with("Next video in 0m "))
+        << Text("Video Offer DoubleCoins Wait");
     EXPECT_EQ(Text("Video Offer DoubleCoins Duration"), "(Video Offer DoubleCoins Duration is not shown)");
     Play("click Video Offer DoubleCoins\nwait 15.5\nclick Close Button\nwait 0.6\n");
     EXPECT_EQ(State().Boosters().Multiplier(), 4) << "no video while the day is full";

@@ -87,7 +87,8 @@ TEST(BalanceVerdicts, ARelauncherMeetsAGoalEveryHourAndStillRisesAtTheEnd) {
     EXPECT_FALSE(verdicts(run).first.met) << verdicts(run).first.result;
     EXPECT_FALSE(verdicts(run).second.met) << "the highest level stood still in the last hour";
     EXPECT_TRUE(verdicts(run).second.judged);
-    EXPECT_FALSE(Judge(run, 10, {}).back().judged) << "a run shorter than the target's may end just after a relaunch";
+    EXPECT_FALSE(Judge(run, 10, {}).back().judged)
+        << "a run shorter than the target's may end just after a relaunch";
     std::ostringstream report;
     EXPECT_FALSE(WriteReport(report, {run}, 10, {})) << "the goals still missed";
     run.log.goals.clear();

@@ -205,7 +205,9 @@ TEST(RewardedVideoLog, SavedVideosComeBackAsOldAsTheyWereAndAClockSetBackLengthe
     const Case cases[] = {
         {"watched 20 and 10 minutes ago", now, {now - 2 * tenMinutes, now - tenMinutes}, 2400},
         {"one has left the hour", now, {now - 7 * tenMinutes, now - tenMinutes}, std::nullopt},
-        {"the clock set back a day since the save", now + day, {now + day - 2 * tenMinutes, now + day - tenMinutes},
+        {"the clock set back a day since the save",
+         now + day,
+         {now + day - 2 * tenMinutes, now + day - tenMinutes},
          2400},
         {"stamped a day after the save itself", now, {now + day, now}, 3600},
         {"no save time known", 0, {now - tenMinutes, now - tenMinutes}, 3000},
@@ -220,7 +222,8 @@ TEST(RewardedVideoLog, SavedVideosComeBackAsOldAsTheyWereAndAClockSetBackLengthe
         }
     }
 
-    GameInfoBoosters boosters(Data::JsonSavedBoosters{{}, {now - 2 * tenMinutes, now - 8 * tenMinutes}}, now, now);
+    GameInfoBoosters boosters(Data::JsonSavedBoosters{{}, {now - 2 * tenMinutes, now - 8 * tenMinutes}}, now,
+                              now);
     boosters.Videos().SetLimit(TwoAnHour);
     time.monotonic.Advance(Minute);
     time.clock.Advance(-TimeSpan::FromSeconds(3600)); // the wall clock set back during play: no matter

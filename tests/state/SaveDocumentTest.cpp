@@ -155,7 +155,8 @@ TEST(SaveDocument, TheVideosWatchedReadBackAsWrittenAndADocumentWithoutThemHasNo
     JsonSavedData document = SampleDocument();
     document.Boosters.VideosWatchedAt = {133'500'000'000'000'000, 133'500'000'100'000'000};
     const std::string text = ToJsonText(document);
-    EXPECT_NE(text.find(R"("VideosWatchedAt":[133500000000000000,133500000100000000])"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("VideosWatchedAt":[133500000000000000,133500000100000000])"), std::string::npos)
+        << text;
     const auto read = FromJsonText<JsonSavedData>(text);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Boosters.VideosWatchedAt, document.Boosters.VideosWatchedAt);
@@ -164,7 +165,8 @@ TEST(SaveDocument, TheVideosWatchedReadBackAsWrittenAndADocumentWithoutThemHasNo
     const auto older = FromJsonText<JsonSavedData>(R"({"Boosters":{"ListItemBoosters":[]}})");
     ASSERT_TRUE(older);
     EXPECT_TRUE(older->Boosters.VideosWatchedAt.empty());
-    EXPECT_EQ(ToJsonText(*older).find("VideosWatchedAt"), std::string::npos) << "nothing watched, nothing written";
+    EXPECT_EQ(ToJsonText(*older).find("VideosWatchedAt"), std::string::npos)
+        << "nothing watched, nothing written";
 }
 
 TEST(SaveDocument, TheRelaunchKeysReadBackAsWritten) {

@@ -2,6 +2,7 @@
 #include "engine/Resources.h"
 #include "upgrades/ArmamentData.h"
 #include "upgrades/CatalystData.h"
+#include "upgrades/RewardedVideoData.h"
 
 #include <gtest/gtest.h>
 
@@ -50,4 +51,28 @@ TEST(UpgradeData, ACatalystPriceThatWouldShrinkIsRefused) {
             "StartPriceUpgrade": {"_mantissa": 1, "_order": 2}, "CoefCostUpgrade": {"_mantissa": 9, "_order": -1},
             "Icon": "CatalystMainDamage.svg"})"};
     EXPECT_THROW((void)Idle::Game::Data::LoadCatalystData(resource), Idle::Game::Data::DataAssetError);
+}
+
+TEST(UpgradeData, TheLimitOnVideosIsShippedAndABrokenOneNamesItsField) {
+    const Idle::Game::RewardedVideoLimit shipped = Idle::Game::Data::LoadRewardedVideoLimit();
+    EXPECT_EQ(shipped.maxVideos, 4);
+    EXPECT_EQ(shipped.period, Engine::TimeSpan::FromSeconds(24 * 3600.0));
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {R"({"MaxVideos": 0, "PeriodHours": 24})", "MaxVideos"},
+        {R"({"MaxVideos": 4, "PeriodHours": 0})", "PeriodHours"},
+        {R"({"MaxVideos": 4, "PeriodHours": 1e9})", "PeriodHours"},
+        {R"({"MaxVideos": 4})", "PeriodHours"},
+        {R"({"MaxVideos": 4, "PeriodHours": 24, "Extra": 1})", "Extra"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)Idle::Game::Data::ReadRewardedVideoLimit(c.text, "Data/Boosters/Broken.json");
+            ADD_FAILURE() << c.text;
+        } catch (const Idle::Game::Data::DataAssetError& error) {
+            EXPECT_EQ(error.Field(), c.field) << error.what();
+        }
+    }
 }

@@ -68,87 +68,114 @@ void FillRowScalar(const FillColour& colour, Uint32* target, int count) {
 }
 
 #if defined(__SSE2__)
-// The same four pixels at a time; the vector code of both widths has one shape.
-#define IDLE_BLEND_ROW(Vec, width, load, store, set1_32, set1_16, zero, cmpeq32, srli32, movemask, full,   \
-                       unpacklo8, unpackhi8, shufflelo16, shufflehi16, mullo16, srli16, add16, packus16,     \
-                       and_, andnot_, or_)                                                                   \
-    int x = 0;                                                                                               \
-    const Vec z = zero();                                                                                    \
-    const Vec all = set1_32(255);                                                                            \
-    for (; x + (width) <= count; x += (width)) {                                                             \
-        const Vec r = load(reinterpret_cast<const Vec*>(ready + x));                                         \
-        const Vec inverse = srli32(r, 24);                                                                   \
-        const Vec clear = cmpeq32(inverse, all);                                                             \
-        if (movemask(clear) == (full)) continue;                                                             \
-        if (movemask(cmpeq32(inverse, z)) == (full)) {                                                       \
-            store(reinterpret_cast<Vec*>(target + x), r);                                                    \
-            continue;                                                                                        \
-        }                                                                                                    \
-        const Vec d = load(reinterpret_cast<const Vec*>(target + x));                                        \
-        const Vec rLow = unpacklo8(r, z), rHigh = unpackhi8(r, z);                                           \
-        const Vec iLow = shufflehi16(shufflelo16(rLow, 0xff), 0xff);                                         \
-        const Vec iHigh = shufflehi16(shufflelo16(rHigh, 0xff), 0xff);                                       \
-        const Vec low = add16(rLow, srli16(mullo16(unpacklo8(d, z), iLow), 8));                              \
-        const Vec high = add16(rHigh, srli16(mullo16(unpackhi8(d, z), iHigh), 8));                           \
-        const Vec out = packus16(low, high);                                                                 \
-        store(reinterpret_cast<Vec*>(target + x), or_(and_(clear, d), andnot_(clear, out)));                 \
-    }                                                                                                        \
-    BlendRowScalar(ready + x, target + x, count - x);
-
-#define IDLE_FILL_ROW(Vec, width, load, store, set_16, set1_16, set1_32, zero, unpacklo8, unpackhi8,        \
-                      mullo16, srli16, add16, packus16, and_)                                                \
-    int x = 0;                                                                                               \
-    const Vec z = zero();                                                                                    \
-    const Vec inverse = set1_16(static_cast<short>(colour.inverse));                                         \
-    const auto lane = [&](int channel) { return static_cast<short>(colour.premultiplied[channel]); };       \
-    const Vec added = set_16;                                                                                \
-    const Vec one = set1_16(1);                                                                              \
-    const Vec colours = set1_32(0x00ffffff);                                                                 \
-    for (; x + (width) <= count; x += (width)) {                                                             \
-        const Vec d = load(reinterpret_cast<const Vec*>(target + x));                                        \
-        const Vec pLow = mullo16(unpacklo8(d, z), inverse), pHigh = mullo16(unpackhi8(d, z), inverse);       \
-        /* p / 255 exactly for every product of two bytes: (p + 1 + (p >> 8)) >> 8 */                        \
-        const Vec qLow = srli16(add16(add16(pLow, one), srli16(pLow, 8)), 8);                                \
-        const Vec qHigh = srli16(add16(add16(pHigh, one), srli16(pHigh, 8)), 8);                             \
-        const Vec out = packus16(add16(qLow, added), add16(qHigh, added));                                   \
-        store(reinterpret_cast<Vec*>(target + x), and_(out, colours));                                       \
-    }                                                                                                        \
-    FillRowScalar(colour, target + x, count - x);
-
+// Four pixels at a time. (d x inverse) >> 8 is the high half of (d << 8) x inverse.
 void BlendRowSse2(const Uint32* ready, Uint32* target, int count) {
-    IDLE_BLEND_ROW(__m128i, 4, _mm_loadu_si128, _mm_storeu_si128, _mm_set1_epi32, _mm_set1_epi16,
-                   _mm_setzero_si128, _mm_cmpeq_epi32, _mm_srli_epi32, _mm_movemask_epi8, 0xffff,
-                   _mm_unpacklo_epi8, _mm_unpackhi_epi8, _mm_shufflelo_epi16, _mm_shufflehi_epi16,
-                   _mm_mullo_epi16, _mm_srli_epi16, _mm_add_epi16, _mm_packus_epi16, _mm_and_si128,
-                   _mm_andnot_si128, _mm_or_si128)
+    int x = 0;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i clearInverse = _mm_set1_epi32(255);
+    for (; x + 4 <= count; x += 4) {
+        const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ready + x));
+        const __m128i inverse = _mm_srli_epi32(r, 24);
+        const __m128i clear = _mm_cmpeq_epi32(inverse, clearInverse);
+        const int clearMask = _mm_movemask_epi8(clear);
+        if (clearMask == 0xffff) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(inverse, zero)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), r);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x));
+        const __m128i rLow = _mm_unpacklo_epi8(r, zero), rHigh = _mm_unpackhi_epi8(r, zero);
+        const __m128i iLow = _mm_shufflehi_epi16(_mm_shufflelo_epi16(rLow, 0xff), 0xff);
+        const __m128i iHigh = _mm_shufflehi_epi16(_mm_shufflelo_epi16(rHigh, 0xff), 0xff);
+        const __m128i low = _mm_add_epi16(rLow, _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, d), iLow));
+        const __m128i high = _mm_add_epi16(rHigh, _mm_mulhi_epu16(_mm_unpackhi_epi8(zero, d), iHigh));
+        __m128i out = _mm_packus_epi16(low, high);
+        if (clearMask != 0) out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), out);
+    }
+    BlendRowScalar(ready + x, target + x, count - x);
+}
+
+// p / 255 exactly for every product p of two bytes: (p + 1 + (p >> 8)) >> 8.
+__m128i Div255(__m128i p) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, _mm_set1_epi16(1)), _mm_srli_epi16(p, 8)), 8);
 }
 
 void FillRowSse2(const FillColour& colour, Uint32* target, int count) {
-    IDLE_FILL_ROW(__m128i, 4, _mm_loadu_si128, _mm_storeu_si128,
-                  _mm_set_epi16(0, lane(2), lane(1), lane(0), 0, lane(2), lane(1), lane(0)), _mm_set1_epi16,
-                  _mm_set1_epi32, _mm_setzero_si128, _mm_unpacklo_epi8, _mm_unpackhi_epi8, _mm_mullo_epi16,
-                  _mm_srli_epi16, _mm_add_epi16, _mm_packus_epi16, _mm_and_si128)
+    int x = 0;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i inverse = _mm_set1_epi16(static_cast<short>(colour.inverse));
+    const auto lane = [&](int channel) { return static_cast<short>(colour.premultiplied[channel]); };
+    const __m128i added = _mm_set_epi16(0, lane(2), lane(1), lane(0), 0, lane(2), lane(1), lane(0));
+    const __m128i colours = _mm_set1_epi32(0x00ffffff);
+    for (; x + 4 <= count; x += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x));
+        const __m128i low = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inverse)), added);
+        const __m128i high = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inverse)), added);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_and_si128(_mm_packus_epi16(low, high), colours));
+    }
+    FillRowScalar(colour, target + x, count - x);
 }
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #define IDLE_HAS_AVX2 1
-// Eight pixels at a time where the processor has AVX2 (its byte and word steps work within each
-// half, so the pixels come out in order as with four).
+// Eight pixels at a time where the processor has AVX2 (whose byte and word steps work within each
+// half, so the pixels come out in order as with four); the inverses are spread with one shuffle.
 __attribute__((target("avx2"))) void BlendRowAvx2(const Uint32* ready, Uint32* target, int count) {
-    IDLE_BLEND_ROW(__m256i, 8, _mm256_loadu_si256, _mm256_storeu_si256, _mm256_set1_epi32, _mm256_set1_epi16,
-                   _mm256_setzero_si256, _mm256_cmpeq_epi32, _mm256_srli_epi32, _mm256_movemask_epi8,
-                   static_cast<int>(0xffffffffu), _mm256_unpacklo_epi8, _mm256_unpackhi_epi8,
-                   _mm256_shufflelo_epi16, _mm256_shufflehi_epi16, _mm256_mullo_epi16, _mm256_srli_epi16,
-                   _mm256_add_epi16, _mm256_packus_epi16, _mm256_and_si256, _mm256_andnot_si256, _mm256_or_si256)
+    int x = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i clearInverse = _mm256_set1_epi32(255);
+    const __m256i spreadLow = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, //
+                                               3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i spreadHigh = _mm256_add_epi8(spreadLow, _mm256_setr_epi8(8, 0, 8, 0, 8, 0, 8, 0, 8, 0, 8, 0, 8, 0, 8,
+                                                                         0, 8, 0, 8, 0, 8, 0, 8, 0, 8, 0, 8, 0, 8, 0,
+                                                                         8, 0));
+    for (; x + 8 <= count; x += 8) {
+        const __m256i r = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ready + x));
+        const __m256i inverse = _mm256_srli_epi32(r, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(inverse, clearInverse);
+        const int clearMask = _mm256_movemask_epi8(clear);
+        if (clearMask == -1) continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(inverse, zero)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), r);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + x));
+        const __m256i low = _mm256_add_epi16(
+            _mm256_unpacklo_epi8(r, zero),
+            _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, d), _mm256_shuffle_epi8(r, spreadLow)));
+        const __m256i high = _mm256_add_epi16(
+            _mm256_unpackhi_epi8(r, zero),
+            _mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, d), _mm256_shuffle_epi8(r, spreadHigh)));
+        __m256i out = _mm256_packus_epi16(low, high);
+        if (clearMask != 0) out = _mm256_blendv_epi8(out, d, clear);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), out);
+    }
+    BlendRowSse2(ready + x, target + x, count - x);
 }
 
 __attribute__((target("avx2"))) void FillRowAvx2(const FillColour& colour, Uint32* target, int count) {
-    IDLE_FILL_ROW(__m256i, 8, _mm256_loadu_si256, _mm256_storeu_si256,
-                  _mm256_set_epi16(0, lane(2), lane(1), lane(0), 0, lane(2), lane(1), lane(0), 0, lane(2),
-                                   lane(1), lane(0), 0, lane(2), lane(1), lane(0)),
-                  _mm256_set1_epi16, _mm256_set1_epi32, _mm256_setzero_si256, _mm256_unpacklo_epi8,
-                  _mm256_unpackhi_epi8, _mm256_mullo_epi16, _mm256_srli_epi16, _mm256_add_epi16,
-                  _mm256_packus_epi16, _mm256_and_si256)
+    int x = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i one = _mm256_set1_epi16(1);
+    const __m256i inverse = _mm256_set1_epi16(static_cast<short>(colour.inverse));
+    const auto lane = [&](int channel) { return static_cast<short>(colour.premultiplied[channel]); };
+    const __m256i added = _mm256_setr_epi16(lane(0), lane(1), lane(2), 0, lane(0), lane(1), lane(2), 0, lane(0),
+                                            lane(1), lane(2), 0, lane(0), lane(1), lane(2), 0);
+    const __m256i colours = _mm256_set1_epi32(0x00ffffff);
+    for (; x + 8 <= count; x += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + x));
+        const __m256i pLow = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inverse);
+        const __m256i pHigh = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inverse);
+        // p / 255 as in Div255
+        const __m256i qLow =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(pLow, one), _mm256_srli_epi16(pLow, 8)), 8);
+        const __m256i qHigh =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(pHigh, one), _mm256_srli_epi16(pHigh, 8)), 8);
+        const __m256i out = _mm256_packus_epi16(_mm256_add_epi16(qLow, added), _mm256_add_epi16(qHigh, added));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x), _mm256_and_si256(out, colours));
+    }
+    FillRowSse2(colour, target + x, count - x);
 }
 #endif
 #endif
@@ -260,6 +287,20 @@ void BlendFill(SDL_Surface& target, SDL_Rect rect, SDL_Color colour, const SDL_R
     fill.premultiplied[2] = Mul(colour.r, colour.a);
     Locked(target, [&] {
         for (int y = rect.y; y < rect.y + rect.h; ++y) Steps().fill(fill, Row(target, y) + rect.x, rect.w);
+    });
+}
+
+void CopyRows(const SDL_Surface& from, SDL_Surface& to) {
+    if (from.w != to.w || from.h != to.h || from.format->format != to.format->format) return;
+    const auto bytes = static_cast<std::size_t>(from.w) * from.format->BytesPerPixel;
+    Locked(to, [&] {
+        if (from.pitch == to.pitch) {
+            std::memcpy(to.pixels, from.pixels, static_cast<std::size_t>(from.pitch) * static_cast<std::size_t>(from.h));
+            return;
+        }
+        for (int y = 0; y < from.h; ++y)
+            std::memcpy(static_cast<Uint8*>(to.pixels) + y * to.pitch,
+                        static_cast<const Uint8*>(from.pixels) + y * from.pitch, bytes);
     });
 }
 

@@ -27,7 +27,11 @@ void BlendPicture(const SDL_Surface& ready, SDL_Rect source, SDL_Surface& target
 // blended rectangle fill does.
 void BlendFill(SDL_Surface& target, SDL_Rect rect, SDL_Color colour, const SDL_Rect& clip);
 
-// Whether the two above give the same colours as this SDL's software renderer on a target of this
+// Copies one surface's pixels over another's of the same size and format, keeping them in the
+// processor's caches for what is drawn next.
+void CopyRows(const SDL_Surface& from, SDL_Surface& to);
+
+// Whether BlendPicture and BlendFill give the same colours as this SDL's software renderer on a target of this
 // pixel format, over a pattern of every alpha (SDL's own blending differs between its builds).
 [[nodiscard]] bool BlendsLikeSdl(Uint32 format);
 

@@ -2,7 +2,6 @@
 
 #include "engine/DrawList.h"
 #include "engine/QuitSignals.h"
-#include "engine/Resources.h"
 #include "engine/Screen.h"
 
 #include <SDL_image.h>
@@ -101,6 +100,7 @@ bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
         return false;
     }
     _drawer = std::make_unique<SdlRenderer>(_renderer, _settings.notes, PictureStore(_settings.pictureCache));
+    SetIcon(settings.icon);
     _audioTried = false;
     _presented = false;
     SDL_StopTextInput(); // keys only; no input method popping up
@@ -123,7 +123,6 @@ bool SdlBackend::OpenWindow(const WindowSettings& settings, std::string& error) 
         return false;
     }
     SDL_SetWindowMinimumSize(_window, 90, 160);
-    SetIcon(settings.icon);
     _renderer = CreateRenderer(_window);
     if (!_renderer) {
         error = std::string("cannot draw in the game window: ") + SDL_GetError();
@@ -132,17 +131,14 @@ bool SdlBackend::OpenWindow(const WindowSettings& settings, std::string& error) 
     return true;
 }
 
+// The icon is drawn as the pictures are, so that the store keeps it for the next start.
 void SdlBackend::SetIcon(const std::string& icon) {
     if (icon.empty()) return;
-    SDL_Surface* surface = nullptr;
-    try {
-        surface = IMG_Load(Resources::FilePath(icon).string().c_str());
-    } catch (const std::invalid_argument& e) {
-        Note("cannot use the window icon " + icon + ": " + e.what());
-        return;
-    }
+    TextureCache& pictures = _drawer->Pictures();
+    const Picture size = pictures.NaturalSize(icon);
+    SDL_Surface* surface = pictures.Pixels(icon, size.width, size.height);
     if (!surface) {
-        Note("cannot use the window icon " + icon + ": " + IMG_GetError());
+        Note("cannot use the window icon " + icon + " (see the note on the picture)");
         return;
     }
     SDL_SetWindowIcon(_window, surface);

@@ -96,6 +96,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, NoteSink notes, PictureStore pi
 SdlRenderer::~SdlRenderer() {
     if (_backdrop) SDL_DestroyTexture(_backdrop);
     if (_layerTexture) SDL_DestroyTexture(_layerTexture);
+    if (_layerPixels) SDL_FreeSurface(_layerPixels);
     _glows.Clear();
 }
 
@@ -112,6 +113,8 @@ void SdlRenderer::ForgetTextures() {
 void SdlRenderer::DropLayer() {
     if (_layerTexture) SDL_DestroyTexture(_layerTexture);
     _layerTexture = nullptr;
+    if (_layerPixels) SDL_FreeSurface(_layerPixels);
+    _layerPixels = nullptr;
     _layerWidth = _layerHeight = 0;
     _layer.Forget();
 }
@@ -123,11 +126,12 @@ void SdlRenderer::Draw(const DrawList& list, const PixelRect& area, int outputWi
     for (const WidgetDraw& widget : list.widgets) Resolve(widget, screenHeight);
     const SDL_FRect world = ProjectWorld(list, area);
     _layer.Choose(_ops, world, _inLayer);
-    DrawBase(list.camera, area, outputWidth, outputHeight);
+    SDL_Surface* window = DirectTarget(outputWidth, outputHeight);
+    DrawBase(list.camera, area, outputWidth, outputHeight, window);
     const SDL_Rect viewport{area.x, area.y, area.width, area.height};
     SDL_RenderSetViewport(_renderer, &viewport);
     DrawWorld(list);
-    _direct = DirectTarget(outputWidth, outputHeight);
+    _direct = window;
     _blended = 0;
     _viewport = viewport;
     for (std::size_t i = 0; i < _ops.size(); ++i)
@@ -142,7 +146,11 @@ void SdlRenderer::Draw(const DrawList& list, const PixelRect& area, int outputWi
 
 // The background with the interface graphics that stay the same: composed once into a layer and
 // then copied as one, so that a frame that changes little costs little more than that copy.
-void SdlRenderer::DrawBase(const Camera* camera, const PixelRect& area, int outputWidth, int outputHeight) {
+// Where the window's pixels can be written straight (`window`), the layer is kept in pixels of
+// ours too and copied from them: SDL's copy bypasses the processor's caches, and the graphics
+// blended next would read the frame back from memory.
+void SdlRenderer::DrawBase(const Camera* camera, const PixelRect& area, int outputWidth, int outputHeight,
+                           SDL_Surface* window) {
     const Color colour = camera ? camera->fields.background : Color{0, 0, 0, 1};
     // A backdrop made now is cleared in the camera's colour.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -150,7 +158,7 @@ void SdlRenderer::DrawBase(const Camera* camera, const PixelRect& area, int outp
     SDL_Texture* backdrop = camera && camera->fields.backgroundSprite.IsSet()
                                 ? Backdrop(camera->fields.backgroundSprite.path, outputWidth, outputHeight)
                                 : nullptr;
-    const bool layered = std::find(_inLayer.begin(), _inLayer.end(), 1) != _inLayer.end();
+    const bool layered = window || std::find(_inLayer.begin(), _inLayer.end(), 1) != _inLayer.end();
     SDL_Texture* layer = layered ? LayerTexture(outputWidth, outputHeight) : nullptr;
     if (!layer) {
         std::fill(_inLayer.begin(), _inLayer.end(), 0); // drawn on their own this frame
@@ -166,17 +174,37 @@ void SdlRenderer::DrawBase(const Camera* camera, const PixelRect& area, int outp
         for (std::size_t i = 0; i < _ops.size(); ++i)
             if (_inLayer[i]) Apply(_ops[i]);
         ClearClip();
-        SDL_SetRenderTarget(_renderer, nullptr);
         SDL_RenderSetViewport(_renderer, nullptr);
+        if (window) ReadLayer(window->format->format);
+        SDL_SetRenderTarget(_renderer, nullptr);
     }
-    SDL_RenderCopy(_renderer, layer, nullptr, nullptr);
+    if (window && _layerPixels && _layerPixels->format->format == window->format->format) {
+        SDL_RenderFlush(_renderer);
+        CopyRows(*_layerPixels, *window);
+    } else {
+        SDL_RenderCopy(_renderer, layer, nullptr, nullptr);
+    }
+}
+
+// Reads the composed layer (the render target now) into pixels of ours, in the window's format.
+void SdlRenderer::ReadLayer(Uint32 format) {
+    if (_layerPixels && _layerPixels->format->format != format) {
+        SDL_FreeSurface(_layerPixels);
+        _layerPixels = nullptr;
+    }
+    if (!_layerPixels)
+        _layerPixels = SDL_CreateRGBSurfaceWithFormat(0, _layerWidth, _layerHeight, 32, format);
+    if (_layerPixels && SDL_RenderReadPixels(_renderer, nullptr, format, _layerPixels->pixels, _layerPixels->pitch) != 0) {
+        SDL_FreeSurface(_layerPixels);
+        _layerPixels = nullptr;
+    }
 }
 
 SDL_Texture* SdlRenderer::LayerTexture(int width, int height) {
     if (_layerTexture && width == _layerWidth && height == _layerHeight) return _layerTexture;
     DropLayer();
     _layerTexture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(_renderer, OutputFormat(), SDL_TEXTUREACCESS_TARGET, width, height);
     if (!_layerTexture) return nullptr;
     SDL_SetTextureBlendMode(_layerTexture, SDL_BLENDMODE_NONE);
     _layerWidth = width;
@@ -210,7 +238,7 @@ SDL_Texture* SdlRenderer::Backdrop(const std::string& sprite, int width, int hei
     const Picture picture = _pictures.Get(sprite, cover.width, cover.height);
     if (!picture.texture) return nullptr;
     _backdrop =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(_renderer, OutputFormat(), SDL_TEXTUREACCESS_TARGET, width, height);
     if (!_backdrop) return nullptr;
     SDL_SetTextureBlendMode(_backdrop, SDL_BLENDMODE_NONE);
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
@@ -360,6 +388,15 @@ void SdlRenderer::Apply(const DrawOp& op) {
     SDL_SetTextureAlphaMod(op.texture, op.colour.a);
     SDL_SetTextureBlendMode(op.texture, op.blend);
     SDL_RenderCopyF(_renderer, op.texture, &op.source, &op.target);
+}
+
+// The pixel format of what the renderer draws into: the layer and the backdrop in it copy as a
+// plain copy of rows (the software renderer converts pixel by pixel between formats; the colours
+// are the same either way).
+Uint32 SdlRenderer::OutputFormat() const {
+    SDL_Window* window = _software ? SDL_RenderGetWindow(_renderer) : nullptr;
+    const SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    return surface && BlendTarget(*surface) ? surface->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
 }
 
 // The window's pixels, when the software renderer draws straight into them at this size and

@@ -51,7 +51,9 @@ public:
 
 private:
     void DropLayer();
-    void DrawBase(const Camera* camera, const PixelRect& area, int outputWidth, int outputHeight);
+    void DrawBase(const Camera* camera, const PixelRect& area, int outputWidth, int outputHeight,
+                  SDL_Surface* window);
+    void ReadLayer(Uint32 format);
     [[nodiscard]] SDL_Texture* LayerTexture(int width, int height);
     void DrawBackground(const Color& colour, SDL_Texture* backdrop);
     [[nodiscard]] SDL_Texture* Backdrop(const std::string& sprite, int width, int height);
@@ -62,6 +64,7 @@ private:
     [[nodiscard]] bool ResolveImage(const WidgetDraw& widget, const SDL_FRect& box, DrawOp& op);
     [[nodiscard]] bool ResolveText(const WidgetDraw& widget, const SDL_FRect& box, DrawOp& op);
     void Apply(const DrawOp& op);
+    [[nodiscard]] Uint32 OutputFormat() const;
     [[nodiscard]] SDL_Surface* DirectTarget(int outputWidth, int outputHeight);
     [[nodiscard]] bool ApplyDirectly(const DrawOp& op);
     void SetClip(const DrawOp& op);
@@ -90,6 +93,7 @@ private:
     std::vector<std::uint8_t> _inLayer; // which of them are in the layer
     StaticLayer _layer;
     SDL_Texture* _layerTexture = nullptr;
+    SDL_Surface* _layerPixels = nullptr; // the layer's pixels, where the window's are written straight
     int _layerWidth = 0;
     int _layerHeight = 0;
     bool _software = false;       // the renderer is SDL's software renderer

@@ -89,6 +89,45 @@ bool IsSvg(const std::string& path) {
     return extension == ".svg";
 }
 
+namespace {
+
+// The whole number of pixels an attribute of a tag states ("540" or "540px"), or 0.
+int StatedPixels(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        std::size_t value = at + name.size();
+        if (!starts || value + 1 >= tag.size() || tag[value] != '=' || (tag[value + 1] != '"' && tag[value + 1] != '\''))
+            continue;
+        const char quote = tag[value + 1];
+        const std::size_t end = tag.find(quote, value + 2);
+        if (end == std::string_view::npos) return 0;
+        std::string_view text = tag.substr(value + 2, end - value - 2);
+        if (text.size() > 2 && text.substr(text.size() - 2) == "px") text.remove_suffix(2);
+        if (text.empty() || text.size() > 5) return 0;
+        int pixels = 0;
+        for (const char c : text) {
+            if (c < '0' || c > '9') return 0;
+            pixels = pixels * 10 + (c - '0');
+        }
+        return pixels;
+    }
+    return 0;
+}
+
+} // namespace
+
+Picture StatedSvgSize(std::string_view document) {
+    const std::size_t open = document.find("<svg");
+    if (open == std::string_view::npos) return {};
+    const std::size_t close = document.find('>', open);
+    if (close == std::string_view::npos) return {};
+    const std::string_view tag = document.substr(open, close - open);
+    const int width = StatedPixels(tag, "width");
+    const int height = StatedPixels(tag, "height");
+    if (width <= 0 || height <= 0) return {};
+    return {nullptr, width, height};
+}
+
 TextureCache::TextureCache(SDL_Renderer* renderer, NoteSink notes, PictureStore store)
     : _renderer(renderer), _notes(std::move(notes)), _store(std::move(store)), _textures(KeepFrames, FreeTexture{}) {}
 
@@ -111,12 +150,29 @@ Picture TextureCache::Get(const std::string& path, int width, int height, SDL_Co
     return _textures.Add(key, picture);
 }
 
+// An SVG's size is read from its root element; drawing the whole picture to learn it cost a
+// large backdrop tens of milliseconds at every start.
 Picture TextureCache::NaturalSize(const std::string& path) {
+    if (IsSvg(path)) {
+        try {
+            const auto source = FileSafety::ReadWholeFile(Resources::FilePath(path), MaxPictureBytes);
+            const Picture stated = source ? StatedSvgSize({reinterpret_cast<const char*>(source->data()), source->size()})
+                                          : Picture{};
+            if (stated.width > 0) return stated;
+        } catch (const std::exception&) { // NOLINT: drawn below, which notes why it cannot be
+        }
+    }
     SDL_Surface* surface = Load(path, 0, 0);
     if (!surface) return {};
     const Picture size{nullptr, surface->w, surface->h};
     SDL_FreeSurface(surface);
     return size;
+}
+
+SDL_Surface* TextureCache::Pixels(const std::string& path, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    return IsSvg(path) ? KeptOrDrawn(path, width, height, {255, 255, 255, 255})
+                       : Finished(Load(path, 0, 0), width, height, {255, 255, 255, 255});
 }
 
 // An SVG drawn at a size, from the picture store when it holds it, else drawn (and then kept).

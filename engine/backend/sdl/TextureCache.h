@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <set>
+#include <string_view>
 #include <string>
 
 namespace Engine {
@@ -42,6 +43,9 @@ public:
     Picture Get(const std::string& path, int width, int height, SDL_Color tint = {255, 255, 255, 255});
     // The size a picture has by itself (an SVG's own size), or 0 x 0 when it cannot be read.
     Picture NaturalSize(const std::string& path);
+    // The pixels of a picture at a size (ARGB8888, for the caller to free; nullptr when it cannot
+    // be read), an SVG taken from the store when it holds it.
+    SDL_Surface* Pixels(const std::string& path, int width, int height);
     // Ends a frame: frees pictures that went unused for a while.
     void EndFrame() { _textures.EndFrame(); }
     // Frees every picture (before the renderer goes).
@@ -74,5 +78,9 @@ private:
 
 // Whether a resource path names an SVG picture.
 [[nodiscard]] bool IsSvg(const std::string& path);
+
+// The width and height that an SVG document's root element states in whole pixels (as
+// {nullptr, w, h}), or 0 x 0 when it states them otherwise or not at all.
+[[nodiscard]] Picture StatedSvgSize(std::string_view document);
 
 } // namespace Engine
