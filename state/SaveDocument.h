@@ -31,8 +31,8 @@ struct SaveDocumentLimits {
     static constexpr int MaxModules = 100'000'000;
     // Orders of the balances, either sign: sums and products of two stay far inside 32 bits.
     static constexpr int MaxOrder = 100'000'000;
-    // Cores, relaunches and the counts of the statistics: far beyond a lifetime of play, far
-    // inside the arithmetic that adds to them.
+    // Cores written as a whole number (beyond, as a balance), relaunches and the counts of the
+    // statistics: far beyond a lifetime of play, far inside the arithmetic that adds to them.
     static constexpr std::int64_t MaxCount = 1'000'000'000'000'000;
     static constexpr int MaxRelaunches = 100'000'000;
     // Seconds of play: about 30,000 years.
