@@ -6,8 +6,30 @@ set(IDLE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
 set(IDLE_FLOAT_FLAGS -ffp-contract=off)
 set(IDLE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
+# lld links a test program several times faster than the default linker (0.4 s against 1.7 s for
+# a sanitizer build's), and each preset links some twenty programs.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld IDLE_HAVE_LLD)
+if(IDLE_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
+
+# The standard headers most files include, and nlohmann-json, precompiled once for every target
+# when the compiler is clang++: it instantiates the templates in the header once, not per file.
+# g++ loads its larger precompiled headers slower than it parses these, so there they are parsed.
+set(IDLE_SHARED_HEADERS
+    <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdlib> <filesystem> <fstream>
+    <functional> <limits> <map> <memory> <optional> <set> <span> <stdexcept> <string>
+    <string_view> <system_error> <unordered_map> <utility> <vector> <nlohmann/json.hpp>)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(IDLE_PRECOMPILED_HEADERS ${IDLE_SHARED_HEADERS})
+else()
+    set(IDLE_PRECOMPILED_HEADERS "")
+endif()
+
 function(idle_apply_settings target)
     target_compile_options(${target} PRIVATE ${IDLE_WARNINGS} ${IDLE_FLOAT_FLAGS})
+    idle_share_precompiled_headers(${target})
     if(IDLE_SANITIZE)
         target_compile_options(${target} PRIVATE ${IDLE_SANITIZER_FLAGS})
         target_link_options(${target} PUBLIC ${IDLE_SANITIZER_FLAGS})
@@ -16,6 +38,26 @@ function(idle_apply_settings target)
         # Coverage for the fuzzers inside the libraries they call.
         target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link ${IDLE_SANITIZER_FLAGS})
     endif()
+endfunction()
+
+# Every target that makes no precompiled header of its own, nor takes the test programs' one,
+# takes the shared one (cmake/SharedHeaders.cpp).
+function(idle_share_precompiled_headers target)
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(IDLE_PRECOMPILED_HEADERS AND NOT own AND NOT reused)
+        target_precompile_headers(${target} REUSE_FROM idle_shared_pch)
+    endif()
+endfunction()
+
+# idle_shared_pch: the target that builds the shared precompiled header, made before any other.
+function(idle_shared_precompiled_headers)
+    if(NOT IDLE_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    add_library(idle_shared_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/SharedHeaders.cpp)
+    target_precompile_headers(idle_shared_pch PRIVATE ${IDLE_PRECOMPILED_HEADERS})
+    idle_apply_settings(idle_shared_pch)
 endfunction()
 
 # idle_library(<name> SOURCES ... [DEPS ...]): a subsystem library rooted at the repository,

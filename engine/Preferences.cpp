@@ -2,6 +2,8 @@
 
 #include "engine/AtomicFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -36,41 +38,42 @@ void RequireText(const std::string& text) {
 
 } // namespace
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+Preferences::Preferences(std::filesystem::path file)
+    : _file(std::move(file)), _values(std::make_unique<nlohmann::json>(nlohmann::json::object())) {
     Load();
 }
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
-    const auto it = _values.find(key);
-    return it != _values.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+    const auto it = _values->find(key);
+    return it != _values->end() && it->is_number_integer() ? it->get<int>() : defaultValue;
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
     RequireText(key);
-    _values[key] = value;
+    (*_values)[key] = value;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
-    const auto it = _values.find(key);
-    return it != _values.end() && it->is_string() ? it->get<std::string>() : defaultValue;
+    const auto it = _values->find(key);
+    return it != _values->end() && it->is_string() ? it->get<std::string>() : defaultValue;
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
     RequireText(key);
     RequireText(value);
-    _values[key] = value;
+    (*_values)[key] = value;
 }
 
 bool Preferences::HasKey(const std::string& key) const {
-    return _values.contains(key);
+    return _values->contains(key);
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-    _values.erase(key);
+    _values->erase(key);
 }
 
 void Preferences::DeleteAll() {
-    _values = nlohmann::json::object();
+    *_values = nlohmann::json::object();
 }
 
 Preferences::~Preferences() = default;
@@ -95,7 +98,7 @@ bool Preferences::Serialize(std::string& text) {
         return false;
     }
     try {
-        text = _values.dump(1, '\t') + "\n";
+        text = _values->dump(1, '\t') + "\n";
     } catch (const nlohmann::json::exception& e) { // cannot happen after the checks; kept as a guard
         _lastError = std::string("cannot write the preferences as JSON: ") + e.what();
         return false;
@@ -152,7 +155,7 @@ void Preferences::Load() {
     bool allKept = true;
     for (const auto& [key, value] : parsed.items()) {
         if (value.is_string() || IsStorableInt(value)) {
-            _values[key] = value;
+            (*_values)[key] = value;
         } else {
             allKept = false;
         }
@@ -182,7 +185,7 @@ void Preferences::KeepDamagedCopy(const std::string& reason) {
 
 std::vector<std::string> Preferences::Keys() const {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : _values.items()) keys.push_back(key);
+    for (const auto& [key, value] : _values->items()) keys.push_back(key);
     return keys;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/BackgroundWriter.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <filesystem>
@@ -91,7 +91,9 @@ private:
     void KeepDamagedCopy(const std::string& reason);
 
     std::filesystem::path _file;
-    nlohmann::json _values = nlohmann::json::object(); // sorted keys keep the file stable
+    // A JSON object (sorted keys keep the file stable); held apart so that the many files that
+    // include this header need not compile the whole JSON library.
+    std::unique_ptr<nlohmann::json> _values;
     std::string _lastError;
     std::filesystem::path _damagedCopy;
     std::function<std::string()> _saveGuard;

@@ -13,6 +13,8 @@
 #include "services/LocalizationTmp.h"
 #include "ui/WindowsStorage.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <map>
 #include <set>

@@ -169,5 +169,5 @@ TEST_F(SaveTransferTest, TheClipboardTakesAByteOrderMarkAndWrappedBase64) {
     ASSERT_GT(base64.size(), 76u);
     for (const std::string& pasted : {"\xEF\xBB\xBF" + text, wrapped, "\xEF\xBB\xBF" + wrapped})
         EXPECT_EQ(SaveTransfer::FromClipboardText(pasted).Level.CurrentLevel, 42) << pasted;
-    EXPECT_THROW(SaveTransfer::FromClipboardText("not base64 at all!"), SaveTransferError);
+    EXPECT_THROW((void)SaveTransfer::FromClipboardText("not base64 at all!"), SaveTransferError);
 }

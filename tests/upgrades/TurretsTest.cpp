@@ -131,8 +131,9 @@ TEST_F(Turrets, AReloadReproducesThePricesAndTheDamage) {
     StartGame();
     for (const int n : {1, 2, 3, 4}) {
         EXPECT_EQ(Turret(n).SavedData()->UpgradeNumber(), n < 4 ? 16 : 0) << n;
-        EXPECT_NEAR(Number(Turret(n).UpgradeCostNextLevel()) / before[n - 1].first, 1, 1e-12) << n;
-        EXPECT_DOUBLE_EQ(Number(Turret(n).Damage()), before[n - 1].second) << n;
+        const auto& [cost, damage] = before[static_cast<std::size_t>(n - 1)];
+        EXPECT_NEAR(Number(Turret(n).UpgradeCostNextLevel()) / cost, 1, 1e-12) << n;
+        EXPECT_DOUBLE_EQ(Number(Turret(n).Damage()), damage) << n;
         EXPECT_EQ(Number(Turret(n).CurrentUpgradeCost()), Number(Turret(n).UpgradeCostNextLevel().ToInt()))
             << n;
     }

@@ -1,0 +1,1 @@
+// The translation unit that carries the shared precompiled header (cmake/IdleTargets.cmake).
