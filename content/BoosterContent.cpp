@@ -149,7 +149,7 @@ void BuildShopOffers(Transform& content, GameUI::ShopWindow& shop) {
 
 GameUI::AdsRewardCoins& BuildRewardButton(Transform& hudCanvas) {
     GameObject& root =
-        UiObject(AdsRewardName, hudCanvas, {{0, 0}, {0, 0}, {0, 0}, {30, RewardButtonY}, {480, RewardButtonHeight}});
+        UiObject(AdsRewardName, hudCanvas, {{0, 0}, {0, 0}, {0, 0}, {RewardButtonX, RewardButtonY}, {RewardButtonWidth, RewardButtonHeight}});
     GameObject& button = UiObject(AdsRewardButtonName, root.GetTransform(), Fill());
     Engine::Image& face = AddImage(button, "Sprites/RewardPill.svg", White, true);
     auto& press = button.AddComponent<Engine::Button>();

@@ -1,6 +1,7 @@
 #include "content/CareerWindows.h"
 
 #include "content/BuilderNames.h"
+#include "content/Hud.h"
 #include "content/WindowFrame.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -200,10 +201,11 @@ void AddCareerButtons(Transform& content, const CareerWindows& windows) {
 Game::AchievementToast& BuildAchievementToast(Transform& hudCanvas) {
     GameObject& holder = UiObject(AchievementToastName, hudCanvas, Fill());
     auto& toast = holder.AddComponent<Game::AchievementToast>();
-    GameObject& panel = UiObject("Achievement Toast Panel", holder.GetTransform(),
-                                 {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -420}, {900, 110}});
+    // Beside the reward button, under the field: it hides neither the enemy, its turrets nor a figure
+    // of the heads-up display (a save notice there waits under it for the toast's few seconds).
+    GameObject& panel = UiObject("Achievement Toast Panel", holder.GetTransform(), BesideRewardButton());
     AddImage(panel, "Sprites/RewardPillActive.svg", White, false);
-    Engine::TextLabel& label = AddLabel(UiObject("Achievement Toast Text", panel.GetTransform(), Fill(16)), 38, White,
+    Engine::TextLabel& label = AddLabel(UiObject("Achievement Toast Text", panel.GetTransform(), Fill(18)), 34, White,
                                         TextAlignment::Center);
     label.fields.font = BoldFont;
     label.fields.fitToRect = true;

@@ -29,6 +29,7 @@ constexpr Color BannerText{1, 0.83f, 0.42f, 1};
 constexpr Color FlashColor{1, 0.96f, 0.85f, 0};
 constexpr float PopupIcon = 60;
 constexpr float BannerHeight = 200;
+constexpr float BossTagWidth = 110; // fits beside the health bar on the narrowest (9:20) screen
 // Across the lower part of the field, clear above the reward button at every window shape.
 constexpr float BannerBottom = RewardButtonY + RewardButtonHeight + 20;
 
@@ -95,9 +96,10 @@ void AddBossBanner(Transform& area, const FeedbackSources& sources) {
 
 void AddBossBarLook(const FeedbackSources& sources) {
     Engine::Image& frame = Require(sources.hud.healthFrame);
-    // Centred under the bar, where the field is still empty above the enemy.
+    // Left of the bar, on its line: under it the tag would reach the enemy's band and the top turret
+    // on a square screen.
     GameObject& tag =
-        UiObject("Boss Tag", frame.GetTransform(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -8}, {160, 56}});
+        UiObject("Boss Tag", frame.GetTransform(), {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-8, 0}, {BossTagWidth, 52}});
     AddImage(tag, "Sprites/BossTag.svg", Engine::Color{1, 1, 1, 1}, false);
     Engine::TextLabel& text = AddLocalizedLabel(UiObject("Boss Tag Text", tag.GetTransform(), Fill(6)), 28,
                                                 BannerText, TextAlignment::Center, "Boss_Tag");

@@ -36,8 +36,10 @@ constexpr Vector2 HealthFrame{720, 60};
 constexpr float HealthInset = 8;   // the track inside the frame, where the fill is drawn
 constexpr float BottomMargin = 30; // the damage row's distance from the side edges
 constexpr float BottomHeight = 120;
-constexpr float SaveNoticeHeight = 120;  // three lines of notices, wrapped
-constexpr float SaveNoticeWidth = 490;   // the width right of the reward button
+constexpr float SaveNoticeFont = 24;
+constexpr float SaveNoticeSmallest = 15; // what two long notices shrink to on a narrow phone
+// The latest two: three notices naming files do not fit at a readable size on a narrow phone.
+constexpr int SaveNoticeLines = 2;
 
 constexpr Color CoinText{1, 0.9f, 0.55f, 1};
 constexpr Color GrolText{0.86f, 0.78f, 1, 1};
@@ -122,18 +124,16 @@ Engine::TextLabel& AddStat(Transform& row, const std::string& name, const std::s
     return AddLabel(value, 46, White, TextAlignment::Center);
 }
 
-// What the save storage told the player, just above the damage row beside the reward button (which
-// would cover it); empty most of the time.
+// What the save storage told the player, right of the reward button (never under it), wrapped and
+// made smaller when long notices crowd; empty most of the time.
 GameUI::SaveNoticeDisplay& AddSaveNotice(Transform& canvas) {
-    GameObject& notice = UiObject(SaveNoticeName, canvas,
-                                  {{1, 0},
-                                   {1, 0},
-                                   {1, 0},
-                                   {-BottomMargin, HudBottomY + BottomHeight + 12},
-                                   {SaveNoticeWidth, SaveNoticeHeight}});
-    Engine::TextLabel& label = AddLabel(notice, 24, NoticeText, TextAlignment::Center);
+    GameObject& notice = UiObject(SaveNoticeName, canvas, BesideRewardButton());
+    Engine::TextLabel& label = AddLabel(notice, SaveNoticeFont, NoticeText, TextAlignment::Center);
+    label.fields.fitToRect = true;
+    label.fields.minFontSize = SaveNoticeSmallest;
     auto& display = notice.AddComponent<GameUI::SaveNoticeDisplay>();
     display.fields._tmpValue = &label;
+    display.fields.maxLines = SaveNoticeLines;
     return display;
 }
 

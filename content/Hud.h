@@ -3,6 +3,7 @@
 #include "battle/DamageDealer.h"
 #include "battle/EnemyHealth.h"
 #include "battle/TapDamageDealer.h"
+#include "content/Widgets.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -34,9 +35,24 @@ inline constexpr const char* BossCountdownName = "Boss Countdown"; // "Boss in 1
 // The bar of window buttons along the bottom edge, and the damage row just above it (canvas units).
 inline constexpr float WindowBarHeight = 156;
 inline constexpr float HudBottomY = WindowBarHeight + 12;
-// The reward button above the damage row: its lower edge and its height.
+// The reward button above the damage row: its lower edge and its height, its left edge and its width.
 inline constexpr float RewardButtonY = HudBottomY + 130;
 inline constexpr float RewardButtonHeight = 140;
+inline constexpr float RewardButtonX = 30;
+inline constexpr float RewardButtonWidth = 480;
+// The rest of the reward button's row, right of it: under the field at every window shape, where
+// the save notices and the achievement toast show (a place stretching with the screen's width, a
+// little lower than the button so that it stays under the enemy's band on a square screen).
+inline constexpr float BesideRewardLeft = RewardButtonX + RewardButtonWidth + 20;
+inline constexpr float BesideRewardRight = 30; // from the right edge
+inline constexpr float BesideRewardHeight = RewardButtonHeight - 12;
+[[nodiscard]] inline Place BesideRewardButton() {
+    return {{0, 0},
+            {1, 0},
+            {0.5f, 0},
+            {(BesideRewardLeft - BesideRewardRight) / 2, RewardButtonY},
+            {-(BesideRewardLeft + BesideRewardRight), BesideRewardHeight}};
+}
 
 // The band of the screen height (fractions from the bottom) in which the battle field's camera shows
 // the enemy; the heads-up display keeps out of it at every screen size.

@@ -1,6 +1,7 @@
 #include "content/ReturnWindowBuilder.h"
 
 #include "content/BuilderNames.h"
+#include "content/Hud.h"
 #include "content/WindowFrame.h"
 
 #include <string>
@@ -26,8 +27,9 @@ Engine::TextLabel& AddLine(Transform& content, const std::string& name, int line
 
 Engine::Button& AddCollect(Transform& content, const char* name, const char* key, float x, const char* sprite) {
     GameObject& object = UiObject(name, content, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, 40}, CollectButton});
-    AddImage(object, sprite, White, true);
+    Engine::Image& face = AddImage(object, sprite, White, true);
     auto& button = object.AddComponent<Engine::Button>();
+    object.AddComponent<ButtonStateTint>().fields = {&button, &face}; // dimmed while it cannot be pressed
     AddLocalizedLabel(UiObject(std::string(name) + " Label", object.GetTransform(), Fill(10)), 40, White,
                       TextAlignment::Center, key)
         .fields.font = BoldFont;

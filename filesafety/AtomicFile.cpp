@@ -88,7 +88,7 @@ bool IsRunning(long pid) {
 void WriteInPlace(const std::filesystem::path& file, const Content& content) {
     // Non-blocking, so that a FIFO without a reader fails instead of hanging the quit.
     FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK));
-    if (fd.Get() < 0) FailWithErrno("cannot open", file);
+    if (fd.Get() < 0) FailWithErrno(errno == ENXIO ? "nothing reads the FIFO" : "cannot open", file);
     // Blocking again once open: a reader that is slower than the writer must not fail the write.
     const int flags = ::fcntl(fd.Get(), F_GETFL);
     if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) FailWithErrno("cannot open", file);

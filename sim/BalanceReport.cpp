@@ -1,12 +1,15 @@
 #include "sim/BalanceReport.h"
 
+#include "engine/AtomicFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace Idle::Sim {
 
@@ -173,9 +176,13 @@ void WritePlot(const std::filesystem::path& file, const std::vector<ProfileRun>&
     }
     svg << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << plotW << "\" height=\"" << plotH
         << "\" fill=\"none\" stroke=\"#555\"/>\n</svg>\n";
-    std::ofstream out(file);
-    out << svg.str();
-    if (!out) throw std::runtime_error("cannot write the plot " + file.string());
+    // Replaced whole when a regular file; a FIFO or a device is written in place, never waited on.
+    const std::string text = svg.str();
+    try {
+        Engine::WriteOutputFile(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    } catch (const std::system_error& failure) {
+        throw std::runtime_error(std::string("cannot write the plot: ") + failure.what());
+    }
 }
 
 } // namespace Idle::Sim

@@ -48,6 +48,19 @@ void ReturnWindow::Init(Game::GameInfo& gameInfo) {
     });
 }
 
+void ReturnWindow::OnEnable() {
+    CenteredWindow::OnEnable();
+    // Not counted in the daily limit on videos: only whether one is ready matters here.
+    _readiness = FollowRewardVideoReadiness([this](bool ready) {
+        if (Engine::Button* button = away._collectDoubleButton.Get()) button->SetInteractable(ready);
+    });
+}
+
+void ReturnWindow::OnDisable() {
+    _readiness.Disconnect();
+    CenteredWindow::OnDisable();
+}
+
 OfflineFarm ReturnWindow::Farm() const {
     const GameLevel& level = Require(away._gameLevel);
     const bool boss = Require(away._levelInformation).IsBoss();

@@ -41,6 +41,10 @@ public:
     // What the pending absence pays (zero when none).
     [[nodiscard]] const OfflineEarnings& Earnings() const { return _earnings; }
 
+    // The double is offered only while a video is ready: followed by the ads front's events.
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Collects the plain amount if nothing was collected yet, then closes; hidden at the end.
     void Close(std::function<void()> callback) override;
     void ChangeLocalization() override;
@@ -67,6 +71,7 @@ private:
     bool _shown = false;
     Engine::ScopedConnection _collectClick;
     Engine::ScopedConnection _doubleClick;
+    Engine::ScopedConnection _readiness;
 };
 
 } // namespace Idle::Game::UI

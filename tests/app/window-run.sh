@@ -37,6 +37,13 @@ expect 0 '^$' -- env SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software \
 [ "$(png_width "$work/last.png" 2>/dev/null)" = 540 ] || fail "--screenshot wrote no 540 pixel wide PNG"
 [ -f "$data/prefs.json" ] || fail "the window run saved no prefs.json"
 
+# A FIFO named as the screenshot is refused at once, neither waited on nor renamed over.
+mkfifo "$work/shot.fifo"
+expect 1 'screenshot shot.fifo: nothing reads the FIFO shot.fifo' -- env SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software \
+    timeout 20 "$game" --frames 3 --screenshot shot.fifo --data-dir "$data"
+[ -p "$work/shot.fifo" ] || fail "the screenshot FIFO was replaced"
+rm -f "$work/shot.fifo"
+
 expect 0 '^$' -- env SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software \
     "$game" --input "$here/window.input" --size 360x640 --data-dir "$data"
 for shot in tapped reset; do

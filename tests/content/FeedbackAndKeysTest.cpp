@@ -4,10 +4,16 @@
 #include "content/BoosterContent.h"
 #include "content/Feedback.h"
 #include "content/GameWindows.h"
+#include "content/Hud.h"
+#include "content/SaveButton.h"
+#include "game/AchievementToast.h"
 #include "engine/Camera.h"
 #include "engine/Graphic.h"
 #include "engine/InputScript.h"
 #include "engine/Screen.h"
+#include "state/SavedGame.h"
+#include "tests/content/Overlap.h"
+#include "tests/content/TextFit.h"
 #include "ui/BossBanner.h"
 #include "ui/BossHealthBarLook.h"
 #include "ui/DamageNumbers.h"
@@ -16,6 +22,7 @@
 #include "ui/KillFeedback.h"
 #include "ui/RewardPopups.h"
 #include "ui/SettingsWindow.h"
+#include "ui/TurretsOnField.h"
 #include "ui/WindowsStorage.h"
 #include "upgrades/ArmamentWindow.h"
 #include "upgrades/Multiplier.h"
@@ -290,6 +297,59 @@ TEST_F(FeedbackAndKeys, TheBossBannerStaysClearOfTheRewardButtonAtEveryWindowSha
         const Engine::Rect bannerRect = banner->GetRectTransform()->WorldRect();
         const Engine::Rect rewardRect = reward->GetRectTransform()->WorldRect();
         EXPECT_GT(bannerRect.y, rewardRect.y + rewardRect.height) << width << "x" << height;
+    }
+    Engine::Screen::SetSize(540, 960); // the screen is process-wide
+}
+
+// A boss with all 25 turrets on the field: the boss tag and the achievement toast (the start-up
+// earns the turret achievements) hide neither a turret, the enemy nor a figure of the display, at
+// every window shape.
+TEST_F(FeedbackAndKeys, TheBossTagAndTheToastKeepClearOfTheTurretsTheEnemyAndTheFigures) {
+    auto document = Idle::Game::SavedGame::CreateStartSavedData();
+    document.Level = {499, 500};
+    for (int turret = 1; turret <= 25; ++turret)
+        document.Armament.ListItemWeapon.push_back({"Turret" + std::to_string(turret), 1, 0});
+    ASSERT_TRUE(Idle::Game::SavedGame().Save(document, false));
+    StartGame();
+    Frames(2);
+    ASSERT_TRUE(Flow().IsBoss());
+    const auto rectOf = [](const std::string& name) {
+        const Engine::GameObject* object = World::Current().FindActiveObject(name);
+        if (!object) throw std::logic_error("no active " + name);
+        return object->GetRectTransform()->WorldRect();
+    };
+    const Engine::GameObject& toast = *Find<Idle::Game::AchievementToast>().fields.panel.Get();
+    ASSERT_TRUE(toast.ActiveInHierarchy());
+    const auto& turrets = Find<GameUI::TurretsOnField>().Turrets();
+    ASSERT_EQ(turrets.size(), 25u);
+    const std::vector<std::string> figures = {"Coins Value", "Grols Value", "Gems Value", "Level Value",
+                                              "Enemy Health", "DPS", "Tap", Idle::Content::AdsRewardButtonName,
+                                              Idle::Content::SaveButtonName, Idle::Content::SettingsButtonName};
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 1280}, {540, 1200}, {960, 960}, {1080, 2400}}) {
+        Engine::Screen::SetSize(width, height);
+        const std::string at = std::to_string(width) + "x" + std::to_string(height);
+        const auto w = static_cast<float>(width);
+        const auto h = static_cast<float>(height);
+        const Engine::Rect band{0, Idle::Content::EnemyBandBottom * h, w,
+                                (Idle::Content::EnemyBandTop - Idle::Content::EnemyBandBottom) * h};
+        for (const std::string& name : {std::string("Boss Tag"), std::string("Achievement Toast Panel")}) {
+            const Engine::Rect r = name == "Boss Tag" ? rectOf(name) : toast.GetRectTransform()->WorldRect();
+            EXPECT_TRUE(r.x >= -0.01f && r.y >= -0.01f && r.x + r.width <= w + 0.01f && r.y + r.height <= h + 0.01f)
+                << name << " leaves the screen at " << at;
+            EXPECT_FALSE(Overlap(r, band)) << name << " covers the enemy at " << at;
+            for (const auto& turret : turrets)
+                EXPECT_FALSE(Overlap(r, turret->GetGameObject().GetRectTransform()->WorldRect()))
+                    << name << " covers " << turret->GetGameObject().Name() << " at " << at;
+            for (const std::string& figure : figures)
+                EXPECT_FALSE(Overlap(r, rectOf(figure))) << name << " covers " << figure << " at " << at;
+        }
+        // Both languages' tag fits its place.
+        const Engine::GameObject& text = *World::Current().FindActiveObject("Boss Tag Text");
+        const float ppu = text.GetRectTransform()->PixelsPerUnit();
+        for (const std::string tag : {"BOSS", "БОСС"})
+            EXPECT_LE(WidthInEms(tag) * text.GetComponent<Engine::TextLabel>()->fields.fontSize * ppu,
+                      text.GetRectTransform()->WorldRect().width)
+                << tag << " at " << at;
     }
     Engine::Screen::SetSize(540, 960); // the screen is process-wide
 }

@@ -72,13 +72,17 @@ protected:
         return found->GetComponent<Engine::TextLabel>()->Text();
     }
 
-    // Every label on an active object holds its whole text at its own size.
+    // Every label on an active object holds its whole text at its own size (on one line, but for
+    // those made to wrap and shrink into their box).
     static void ExpectLabelsFit(const std::string& language) {
         for (auto* label : World::Current().FindObjectsOfType<Engine::TextLabel>()) {
             const auto& rect = *label->GetGameObject().GetRectTransform();
             const float ppu = rect.PixelsPerUnit();
-            EXPECT_LE(WidthInEms(label->Text()) * label->fields.fontSize * ppu, rect.WorldRect().width)
-                << label->GetGameObject().Name() << " \"" << label->Text() << "\" in " << language;
+            const bool severalLines = label->fields.wrap && label->fields.fitToRect;
+            if (!severalLines) {
+                EXPECT_LE(WidthInEms(label->Text()) * label->fields.fontSize * ppu, rect.WorldRect().width)
+                    << label->GetGameObject().Name() << " \"" << label->Text() << "\" in " << language;
+            }
             EXPECT_FALSE(label->Layout().truncated) << label->GetGameObject().Name() << " in " << language;
         }
     }

@@ -4,6 +4,7 @@
 #include "battle/PoolContainerNormalEnemy.h"
 #include "battle/TapDamageDealer.h"
 #include "content/BattleScene.h"
+#include "content/BoosterContent.h"
 #include "content/HudPreview.h"
 #include "core/IObserverBase.h"
 #include "engine/Application.h"
@@ -19,6 +20,8 @@
 
 #include "content/GameWindows.h"
 #include "services/Localization.h"
+#include "state/SaveNotices.h"
+#include "tests/content/Overlap.h"
 #include "tests/content/TextFit.h"
 #include "tests/services/ServicesFixture.h"
 #include "tests/ui/FixedLevel.h"
@@ -52,11 +55,10 @@ void BuildBattleWithHud(Engine::Scene& scene) {
     BuildGameWindows(canvas.GetTransform(), hud);
 }
 
-// Whether two rectangles share more than an edge (within rounding).
-bool Overlap(const Rect& a, const Rect& b) {
-    constexpr float e = 0.01f;
-    return a.x + e < b.x + b.width && b.x + e < a.x + a.width && a.y + e < b.y + b.height &&
-           b.y + e < a.y + a.height;
+// The same with the reward button, whose row the save notices share.
+void BuildBattleWithHudAndReward(Engine::Scene& scene) {
+    BuildBattleWithHud(scene);
+    BuildRewardButton(World::Current().FindActiveObject(HudCanvasName)->GetTransform());
 }
 
 // The longest text each label is laid out for; labels not listed keep their authored text.
@@ -204,6 +206,40 @@ TEST_F(HudLayout, EveryPartStaysOnScreenApartAndOutOfTheEnemyBandAtEverySize) {
                     for (std::size_t j = i + 1; j < group.size(); ++j)
                         EXPECT_FALSE(Overlap(RectOf(group[i]), RectOf(group[j])))
                             << group[i] << " and " << group[j] << " at " << at;
+            }
+        }
+    }
+}
+
+// Every save notice, and the two longest together (the most the screen shows), shows whole right of
+// the reward button (it lay under the button's right end on a narrow phone, its lines cut at the left).
+TEST_F(HudLayout, EverySaveNoticeShowsWholeBesideTheRewardButtonAtEverySize) {
+    namespace Key = Idle::Game::SaveNoticeKey;
+    const std::string kept = "GeneralSavedGame-cloud-20261225-090407-2.data"; // a name the storage gives
+    for (const Engine::SystemLanguage language : Languages) {
+        SCOPED_TRACE(Engine::LanguageName(static_cast<int>(language)));
+        app.reset();
+        Open({"Game", BuildBattleWithHudAndReward}, {}, language);
+        std::vector<std::string> notices;
+        for (const char* key :
+             {Key::Exported, Key::ExportFailed, Key::NoSaveInClipboard, Key::Imported, Key::ImportFailed,
+              Key::CloudWriteFailed, Key::DamagedLocalKept, Key::DamagedLocalHeld, Key::DamagedCloudKept,
+              Key::DamagedCloudHeld, Key::CloudChosenLocalKept, Key::LocalChosenCloudKept,
+              Key::CloudChosenLocalHeld, Key::LocalChosenCloudHeld, Key::HeldCopiesKept, Key::HeldSessionKept,
+              Key::HeldSessionUnwritten, Key::DamagedHeldSessionKept, Key::EarlierSaveKept,
+              Key::SessionBackupFailed})
+            notices.push_back(Idle::GameSpace::FormatText(Idle::GameSpace::LocalizedText(key), {kept}));
+        std::vector<std::string> longest = notices;
+        std::ranges::sort(longest, {}, [](const std::string& text) { return -static_cast<long>(text.size()); });
+        notices.push_back(longest[0] + "\n" + longest[1]);
+        Engine::TextLabel& label = *Named(SaveNoticeName).GetComponent<Engine::TextLabel>();
+        for (const ScreenSize size : Sizes) {
+            Engine::Screen::SetSize(size.width, size.height);
+            const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+            EXPECT_FALSE(Overlap(RectOf(SaveNoticeName), RectOf(AdsRewardButtonName))) << at;
+            for (const std::string& notice : notices) {
+                label.SetText(notice);
+                EXPECT_FALSE(label.Layout().truncated) << notice << " at " << at;
             }
         }
     }

@@ -98,6 +98,34 @@ TEST_F(ReturnWindowTest, AVideoDoublesBothAmountsAndTheCloseButtonCollectsThePla
     }
 }
 
+// Without a video ready the double is dimmed and cannot be pressed; once the ads front reports
+// one, it lights up and can be.
+TEST_F(ReturnWindowTest, TheDoubleIsDimmedAndRefusedUntilAVideoIsReady) {
+    HouseAdsSettings::OverrideFillRate(0.0);
+    StoreGameLeft(2);
+    StartGame();
+    Play("wait 3\n");
+    ASSERT_TRUE(Shown());
+    const Engine::Button& button = *Window().away._collectDoubleButton.Get();
+    const auto faceAlpha = [&] { return button.GetGameObject().GetComponent<Engine::Image>()->GetColor().a; };
+    EXPECT_FALSE(button.Interactable());
+    EXPECT_LT(faceAlpha(), 1);
+    Play("click Collect Double Button\nwait 1\n");
+    EXPECT_TRUE(Shown()) << "a press without a video did nothing";
+    EXPECT_TRUE(State().PendingAbsence()) << "nothing was paid";
+    Quit();
+    app.reset();
+    Singleton<>::ResetQuittingForNewRun();
+
+    HouseAdsSettings::OverrideFillRate(1.0);
+    StoreGameLeft(2);
+    StartGame();
+    Play("wait 3\n"); // the first video has loaded
+    ASSERT_TRUE(Shown());
+    EXPECT_TRUE(Window().away._collectDoubleButton.Get()->Interactable());
+    EXPECT_EQ(Window().away._collectDoubleButton.Get()->GetGameObject().GetComponent<Engine::Image>()->GetColor().a, 1);
+}
+
 TEST_F(ReturnWindowTest, AGameKilledWhileTheWindowIsUpShowsTheSameAbsenceAgain) {
     StoreGameLeft(3);
     StartGame();

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,6 +132,30 @@ TEST(DataFolder, AGivenFolderIsKeptAndOneHoldingASaveIsRefused) {
     EXPECT_TRUE(std::filesystem::is_directory(root / "active"));
     std::ofstream(root / "active" / "prefs.json") << "{}";
     EXPECT_THROW(DataFolder(root, "active"), std::runtime_error);
+    std::filesystem::remove_all(root);
+}
+
+// The plot goes to the path the player named: a file is replaced whole, a FIFO without a reader is
+// refused at once (not waited on, not renamed over) with its name in the message.
+TEST(BalancePlot, AFileIsReplacedAndAFifoIsRefusedWithoutBlocking) {
+    const auto root = FreshFolder("idle-sim-plot");
+    const std::vector<ProfileRun> runs = {Bosses({5, 10})};
+    std::ofstream(root / "plot.svg") << "old";
+    WritePlot(root / "plot.svg", runs, 1);
+    std::ifstream written(root / "plot.svg");
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("<svg", 0), 0u) << text.substr(0, 40);
+    EXPECT_NE(text.find("</svg>"), std::string::npos);
+
+    const auto fifo = root / "plot.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        WritePlot(fifo, runs, 1);
+        ADD_FAILURE() << "a FIFO without a reader was written";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(fifo.string()), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     std::filesystem::remove_all(root);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/DrawList.h"
 #include "engine/QuitSignals.h"
 #include "engine/Screen.h"
@@ -10,10 +11,76 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
 namespace Engine {
 namespace {
+
+// An SDL stream that writes into memory, so that a picture is encoded whole before its file is
+// opened: the file is then written by the one opener that never blocks on a FIFO.
+struct MemoryPicture {
+    std::vector<std::uint8_t> bytes;
+    std::size_t position = 0;
+};
+
+MemoryPicture& PictureOf(SDL_RWops* stream) {
+    return *static_cast<MemoryPicture*>(stream->hidden.unknown.data1);
+}
+
+Sint64 PictureSize(SDL_RWops* stream) {
+    return static_cast<Sint64>(PictureOf(stream).bytes.size());
+}
+
+Sint64 PictureSeek(SDL_RWops* stream, Sint64 offset, int whence) {
+    MemoryPicture& picture = PictureOf(stream);
+    Sint64 base = static_cast<Sint64>(picture.bytes.size());
+    if (whence == RW_SEEK_SET) base = 0;
+    if (whence == RW_SEEK_CUR) base = static_cast<Sint64>(picture.position);
+    if (base + offset < 0) return SDL_SetError("seek before the start of a picture in memory");
+    picture.position = static_cast<std::size_t>(base + offset);
+    return base + offset;
+}
+
+std::size_t PictureWrite(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    MemoryPicture& picture = PictureOf(stream);
+    const std::size_t length = size * count;
+    if (picture.bytes.size() < picture.position + length) picture.bytes.resize(picture.position + length);
+    if (length > 0) std::memcpy(picture.bytes.data() + picture.position, data, length);
+    picture.position += length;
+    return count;
+}
+
+std::size_t PictureRead(SDL_RWops*, void*, std::size_t, std::size_t) {
+    SDL_SetError("a picture in memory is only written");
+    return 0;
+}
+
+int PictureClose(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+// The PNG encoding of a surface; false (with SDL's reason) when it fails.
+bool EncodePng(SDL_Surface* surface, MemoryPicture& picture, std::string& error) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        error = SDL_GetError();
+        return false;
+    }
+    stream->size = PictureSize;
+    stream->seek = PictureSeek;
+    stream->read = PictureRead;
+    stream->write = PictureWrite;
+    stream->close = PictureClose;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &picture;
+    if (IMG_SavePNG_RW(surface, stream, 1) == 0) return true;
+    error = IMG_GetError();
+    return false;
+}
 
 bool Named(const char* variable) {
     const char* value = std::getenv(variable);
@@ -265,10 +332,20 @@ bool SdlBackend::SavePng(const PixelImage& image, const std::filesystem::path& f
         error = SDL_GetError();
         return false;
     }
-    const int result = IMG_SavePNG(surface, file.string().c_str());
+    MemoryPicture picture;
+    std::string reason;
+    const bool encoded = EncodePng(surface, picture, reason);
     SDL_FreeSurface(surface);
-    if (result != 0) {
-        error = std::string("cannot write ") + file.string() + ": " + IMG_GetError();
+    if (!encoded) {
+        error = "cannot encode " + file.string() + ": " + reason;
+        return false;
+    }
+    // A regular file is replaced whole; a FIFO or a device is written in place (one without a
+    // reader is refused, never waited on).
+    try {
+        WriteOutputFile(file, picture.bytes);
+    } catch (const std::system_error& failure) {
+        error = failure.what();
         return false;
     }
     return true;
