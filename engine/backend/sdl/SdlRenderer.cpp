@@ -175,7 +175,12 @@ void SdlRenderer::DrawBase(const Camera* camera, const PixelRect& area, int outp
             if (_inLayer[i]) Apply(_ops[i]);
         ClearClip();
         SDL_RenderSetViewport(_renderer, nullptr);
-        if (window) ReadLayer(window->format->format);
+        if (window) {
+            ReadLayer(window->format->format);
+        } else if (_layerPixels) { // no longer what the layer holds
+            SDL_FreeSurface(_layerPixels);
+            _layerPixels = nullptr;
+        }
         SDL_SetRenderTarget(_renderer, nullptr);
     }
     if (window && _layerPixels && _layerPixels->format->format == window->format->format) {

@@ -241,6 +241,12 @@ TEST_F(SdlTest, GraphicsBlendedIntoTheWindowLookAsTheRendererDrawsThem) {
         EXPECT_EQ(Backend().Drawer()->BlendedDirectly(), 0u);
         EXPECT_TRUE(direct.rgba == rendered.rgba) << "window " << width << " wide";
     }
+    // A layer composed while the renderer drew everything is not copied from older pixels of ours.
+    Engine::PixelImage layered;
+    for (int i = 0; i <= Engine::StaticLayer::StableFrames; ++i) layered = Frame();
+    ASSERT_GT(Backend().Drawer()->Layered(), 0u);
+    Backend().Drawer()->BlendDirectly(true);
+    EXPECT_TRUE(Frame().rgba == layered.rgba);
 }
 
 // Drawn pictures are kept in the cache folder: the next start reads them instead of drawing them,
