@@ -198,6 +198,9 @@ void AddCareerButtons(Transform& content, const CareerWindows& windows) {
     }
 }
 
+// Inside the pill, clear of its rounded ends.
+const Place ToastText{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-60, -28}};
+
 Game::AchievementToast& BuildAchievementToast(Transform& hudCanvas) {
     GameObject& holder = UiObject(AchievementToastName, hudCanvas, Fill());
     auto& toast = holder.AddComponent<Game::AchievementToast>();
@@ -205,7 +208,7 @@ Game::AchievementToast& BuildAchievementToast(Transform& hudCanvas) {
     // of the heads-up display (a save notice there waits under it for the toast's few seconds).
     GameObject& panel = UiObject("Achievement Toast Panel", holder.GetTransform(), BesideRewardButton());
     AddImage(panel, "Sprites/RewardPillActive.svg", White, false);
-    Engine::TextLabel& label = AddLabel(UiObject("Achievement Toast Text", panel.GetTransform(), Fill(18)), 34, White,
+    Engine::TextLabel& label = AddLabel(UiObject("Achievement Toast Text", panel.GetTransform(), ToastText), 34, White,
                                         TextAlignment::Center);
     label.fields.font = BoldFont;
     label.fields.fitToRect = true;
