@@ -46,18 +46,21 @@ Rect RectTransform::GetRect() const {
 }
 
 RectTransform::Placement RectTransform::Place() const {
-    if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>()) {
-        const float scale = canvas->ScaleFactor();
-        return {{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
-                {scale, scale}};
-    }
     const Transform* parentTransform = Parent();
     const RectTransform* parentRect = parentTransform ? parentTransform->AsRect() : nullptr;
-    const Placement parent =
-        parentRect
-            ? parentRect->Place()
-            : Placement{{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
-                        {1, 1}};
+    if (!parentRect || GetGameObject().GetComponent<Canvas>()) return PlaceWithin(nullptr);
+    const Placement parent = parentRect->Place();
+    return PlaceWithin(&parent);
+}
+
+RectTransform::Placement RectTransform::PlaceWithin(const Placement* parentPlace) const {
+    const Placement screen{{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
+                           {1, 1}};
+    if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>()) {
+        const float scale = canvas->ScaleFactor();
+        return {screen.rect, {scale, scale}};
+    }
+    const Placement& parent = parentPlace ? *parentPlace : screen;
     const Vector2 origin = parent.rect.Min();
     const Vector2 span{parent.rect.width, parent.rect.height};
     const Vector2 anchorLow = origin + span.Scale(_anchorMin);

@@ -38,16 +38,20 @@ public:
     // Screen pixels per canvas unit for this rectangle (canvas scale times parents' scales).
     [[nodiscard]] float PixelsPerUnit() const;
 
+    struct Placement {
+        Rect rect;     // on screen, in pixels
+        Vector2 scale; // pixels per unit that children inherit
+    };
+    // WorldRect and PixelsPerUnit at once, given the parent's placement (null when the parent is
+    // not a rectangle): lets a walk down the tree place each rectangle without climbing to the root.
+    [[nodiscard]] Placement PlaceWithin(const Placement* parent) const;
+
 private:
     friend class GameObject;
     friend class World;
     void CopyPlacementFrom(const RectTransform& other);
     explicit RectTransform(GameObject& owner) : Transform(owner) {}
 
-    struct Placement {
-        Rect rect;     // on screen, in pixels
-        Vector2 scale; // pixels per unit that children inherit
-    };
     [[nodiscard]] Placement Place() const;
     [[nodiscard]] Vector2 ParentSizeInUnits() const;
 

@@ -137,3 +137,41 @@ TEST_F(DrawListTest, SiblingOrderDecidesWhatIsDrawnOnTopAndTakesPresses) {
     over.GetTransform().SetAsFirstSibling();
     EXPECT_EQ(order(), "DACB");
 }
+
+TEST_F(DrawListTest, PlacesAndFadesEachWidgetExactlyAsItsOwnTransformAndGroupsDo) {
+    // Scaled and offset rectangles in groups of awkward alphas, a disabled group, and a plain
+    // transform between rectangles (whose children are placed on the screen again).
+    GameObject& canvas = Canvas("Canvas", 0);
+    canvas.AddComponent<Engine::CanvasGroup>().SetAlpha(0.7f);
+    GameObject& panel = GameObject::CreateUi("Panel", &canvas.GetTransform());
+    panel.GetRectTransform()->SetAnchorMin({0.1f, 0.2f});
+    panel.GetRectTransform()->SetAnchoredPosition({13.3f, -7.1f});
+    panel.GetTransform().SetLocalScale({0.9f, 1.1f, 1});
+    panel.AddComponent<Engine::CanvasGroup>().SetAlpha(0.3f);
+    GameObject& row = GameObject::CreateUi("Row", &panel.GetTransform());
+    row.GetRectTransform()->SetPivot({0.2f, 0.8f});
+    row.GetRectTransform()->SetSizeDelta({77.7f, 33.3f});
+    row.GetTransform().SetLocalScale({1.3f, 0.7f, 1});
+    row.AddComponent<Engine::CanvasGroup>().SetAlpha(0.9f);
+    Engine::Image& inRow = ImageIn(row, "InRow");
+    inRow.GetGameObject().AddComponent<Engine::CanvasGroup>().SetAlpha(0.11f);
+    GameObject& plain = GameObject::Create("Plain", &row.GetTransform());
+    plain.AddComponent<Engine::CanvasGroup>().SetEnabled(false);
+    Engine::Image& underPlain = ImageIn(plain, "UnderPlain");
+    underPlain.GetGameObject().GetRectTransform()->SetAnchoredPosition({5.5f, 6.6f});
+    Engine::Image& onPanel = ImageIn(panel, "OnPanel");
+
+    const Engine::DrawList list = Build();
+    ASSERT_EQ(list.widgets.size(), 3u);
+    for (const Engine::WidgetDraw& w : list.widgets) {
+        const GameObject& object = w.image->GetGameObject();
+        SCOPED_TRACE(object.Name());
+        const Engine::RectTransform& rect = *object.GetRectTransform();
+        EXPECT_EQ(w.rect, rect.WorldRect());
+        EXPECT_EQ(w.pixelsPerUnit, rect.PixelsPerUnit());
+        EXPECT_EQ(w.color.a, w.image->GetColor().a * Engine::EventSystem::GroupAlpha(object));
+    }
+    EXPECT_EQ(list.widgets[0].image, &inRow);
+    EXPECT_EQ(list.widgets[1].image, &underPlain);
+    EXPECT_EQ(list.widgets[2].image, &onPanel);
+}
