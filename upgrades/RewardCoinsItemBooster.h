@@ -4,7 +4,7 @@
 
 namespace Idle::Game::UI {
 
-// A shop offer paid with gems.
+// A shop offer paid with gems. Its button can be pressed only while the gems cover the price.
 class RewardCoinsItemBooster final : public ItemBooster {
 public:
     struct Fields : ItemBoosterFields {
@@ -17,11 +17,20 @@ public:
 
     // Keeps the game state and shows the price.
     void Init(Game::GameInfo& gameInfo) override;
+    // Follows the gem balance while enabled, so that the button says whether the offer is affordable.
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     // Spends the price in gems and grants the booster; too few gems do nothing.
     void ActivateBoostButton() override;
     void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    void FollowGems();
+    void ShowAffordable(SecureInt gems);
+
+    Engine::ScopedConnection _gemsChange;
 };
 
 } // namespace Idle::Game::UI

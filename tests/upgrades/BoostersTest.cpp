@@ -273,3 +273,16 @@ TEST_F(BoostersTest, TheActivatorRemovesEachBoosterWithinASecondOfItsEndAndKeeps
 }
 
 } // namespace
+
+TEST_F(BoostersTest, AGemOfferCanBePressedOnlyWhileTheGemsCoverItsPrice) {
+    Open(); // 250 gems against a price of 150
+    EXPECT_TRUE(gemParts.button->Interactable());
+    ASSERT_TRUE(state->Gems().TrySpend(SecureInt(101)));
+    EXPECT_FALSE(gemParts.button->Interactable());
+    state->Gems().Add(SecureInt(1)); // exactly the price, which buys it
+    EXPECT_TRUE(gemParts.button->Interactable());
+    shop->SetActive(false);
+    ASSERT_TRUE(state->Gems().TrySpend(SecureInt(1)));
+    shop->SetActive(true); // a balance changed while the shop was closed shows when it opens
+    EXPECT_FALSE(gemParts.button->Interactable());
+}

@@ -220,12 +220,12 @@ namespace {
 
 TEST_F(Guidance, TheShopCarriesABadgeWhileTheGemsBuyAnOfferNotRunning) {
     StartGame();
-    EXPECT_TRUE(BadgeShown(Idle::Content::ShopButtonName)) << "a new game's gems";
+    EXPECT_TRUE(BadgeShown(Idle::Content::ShopButtonName)) << "a new game's 250 gems buy +200%";
     Toggle(Idle::Content::ShopButtonName);
-    ASSERT_TRUE(Press(Idle::Content::GemOfferPrefix + std::string("TenfoldCoins")));
-    EXPECT_TRUE(BadgeShown(Idle::Content::ShopButtonName)) << "50 gems left, enough for +200%";
+    EXPECT_FALSE(Press(Idle::Content::GemOfferPrefix + std::string("TenfoldCoins"))) << "1000 gems: off";
+    EXPECT_TRUE(BadgeShown(Idle::Content::ShopButtonName));
     ASSERT_TRUE(Press(Idle::Content::GemOfferPrefix + std::string("DoubleCoins")));
-    EXPECT_FALSE(BadgeShown(Idle::Content::ShopButtonName));
+    EXPECT_FALSE(BadgeShown(Idle::Content::ShopButtonName)) << "50 gems left buy nothing";
 }
 
 } // namespace
