@@ -17,12 +17,11 @@ endif()
 # The standard headers most files include, and nlohmann-json, precompiled once for every target
 # when the compiler is clang++: it instantiates the templates in the header once, not per file.
 # g++ loads its larger precompiled headers slower than it parses these, so there they are parsed.
-set(IDLE_SHARED_HEADERS
-    <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdlib> <filesystem> <fstream>
-    <functional> <limits> <map> <memory> <optional> <set> <span> <stdexcept> <string>
-    <string_view> <system_error> <unordered_map> <utility> <vector> <nlohmann/json.hpp>)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(IDLE_PRECOMPILED_HEADERS ${IDLE_SHARED_HEADERS})
+    set(IDLE_PRECOMPILED_HEADERS
+        <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdlib> <filesystem> <fstream>
+        <functional> <limits> <map> <memory> <optional> <set> <span> <stdexcept> <string>
+        <string_view> <system_error> <unordered_map> <utility> <vector> <nlohmann/json.hpp>)
 else()
     set(IDLE_PRECOMPILED_HEADERS "")
 endif()

@@ -37,13 +37,10 @@ Content BytesContent(std::span<const std::uint8_t> bytes) {
 
 Content CopiedContent(int source) {
     return [source](int fd, const std::filesystem::path& file) {
-        std::vector<std::uint8_t> buffer(256 * 1024);
-        for (;;) {
-            const ssize_t got = ::read(source, buffer.data(), buffer.size());
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) FailWithErrno("cannot read what goes into", file);
-            if (got == 0) return;
-            if (!WriteAllBytes(fd, buffer.data(), static_cast<std::size_t>(got))) FailWithErrno("cannot write", file);
+        switch (CopyToEnd(source, fd)) {
+        case CopyFailure::None: return;
+        case CopyFailure::Reading: FailWithErrno("cannot read what goes into", file);
+        case CopyFailure::Writing: FailWithErrno("cannot write", file);
         }
     };
 }

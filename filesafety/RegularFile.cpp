@@ -75,6 +75,17 @@ bool WriteAllBytes(int fd, const void* data, std::size_t size) {
     return true;
 }
 
+CopyFailure CopyToEnd(int from, int to) {
+    std::vector<std::uint8_t> buffer(256 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return CopyFailure::Reading;
+        if (got == 0) return CopyFailure::None;
+        if (!WriteAllBytes(to, buffer.data(), static_cast<std::size_t>(got))) return CopyFailure::Writing;
+    }
+}
+
 namespace {
 
 // Reads until the end, in steps, so that a size the system reports wrongly (0 under /proc) neither
@@ -128,10 +139,6 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
 
 std::optional<std::string> ReadWholeTextFile(const std::filesystem::path& file, std::size_t maxBytes) {
     return ReadWhole<std::string>(file, maxBytes);
-}
-
-std::vector<std::uint8_t> ReadToEnd(int fd, std::size_t maxBytes, const std::string& name) {
-    return ReadAll<std::vector<std::uint8_t>>(fd, 0, maxBytes, name);
 }
 
 std::string ReadTextToEnd(int fd, std::size_t maxBytes, const std::string& name) {

@@ -45,6 +45,11 @@ FileDescriptor OpenRegularForWriting(const std::filesystem::path& file, WriteMod
 // Writes all bytes, retrying short writes; false when the system refuses (errno says why).
 bool WriteAllBytes(int fd, const void* data, std::size_t size);
 
+// Which side of a copy failed (errno says why); None when the source's end was reached.
+enum class CopyFailure { None, Reading, Writing };
+// Copies what the descriptor `from` gives until its end into `to`, retrying interrupted reads.
+CopyFailure CopyToEnd(int from, int to);
+
 // The whole file, read to its end (a file that reports size 0 but has content, as under /proc, is
 // read whole too); none when it does not exist. Throws std::system_error when it cannot be read
 // (errc::invalid_argument when it is not a regular file; a FIFO never blocks) and std::length_error
@@ -55,10 +60,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
 // The same as text, read straight into the string (a large input is held once, not copied).
 std::optional<std::string> ReadWholeTextFile(const std::filesystem::path& file, std::size_t maxBytes);
 
-// Everything an open descriptor (standard input) gives until its end. Throws std::system_error
-// naming `name` when reading fails and std::length_error beyond maxBytes.
-std::vector<std::uint8_t> ReadToEnd(int fd, std::size_t maxBytes, const std::string& name);
-// The same as text.
+// Everything an open descriptor (standard input) gives until its end, as text. Throws
+// std::system_error naming `name` when reading fails and std::length_error beyond maxBytes.
 std::string ReadTextToEnd(int fd, std::size_t maxBytes, const std::string& name);
 
 } // namespace FileSafety

@@ -19,9 +19,8 @@ public:
     SheetWriter(const PackedRows& rows, TextSink& out) : _rows(rows), _out(out) {}
 
     void WriteSheet(const ClassBlock& sheet) {
-        _out.Write("{\n");
-        const bool any = WriteMembers(sheet);
-        _out.Write(any ? "\n}\n" : "}\n");
+        WriteClass(sheet);
+        _out.Write("\n");
     }
 
 private:

@@ -14,10 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string Quoted(const std::string& name) {
-    return "\"" + name + "\"";
-}
-
 // The export read with its rows packed; a parse error, or a number out of range, is invalid JSON.
 JsonSheetReader ReadJson(std::string text) {
     try {

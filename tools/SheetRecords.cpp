@@ -37,10 +37,6 @@ nlohmann::json WriteSheetRows(const SheetRows& rows) {
     return result;
 }
 
-std::string Quoted(const std::string& name) {
-    return "\"" + name + "\"";
-}
-
 std::string TitlesOf(const JsonDataTable& table) {
     std::string titles;
     for (const auto& sheet : table.sheets)
@@ -49,6 +45,10 @@ std::string TitlesOf(const JsonDataTable& table) {
 }
 
 } // namespace
+
+std::string Quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
 
 std::size_t ChooseSheet(const JsonDataTable& table, const std::optional<std::string>& name) {
     if (table.sheets.empty()) throw SheetError("the export's \"sheets\" list is empty");

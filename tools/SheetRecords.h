@@ -39,6 +39,9 @@ SheetRows ReadSheetRows(const nlohmann::json& values);
 // SheetError, naming the sheets there are, otherwise.
 std::size_t ChooseSheet(const JsonDataTable& table, const std::optional<std::string>& name);
 
+// A sheet's name in double quotes, as messages show it.
+std::string Quoted(const std::string& name);
+
 // The JSON reader's message without its "[json.exception.kind.N] " prefix.
 std::string JsonErrorReason(const nlohmann::json::exception& e);
 

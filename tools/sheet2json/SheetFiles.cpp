@@ -86,16 +86,11 @@ int OutputSpool::Rewound() {
 }
 
 void OutputSpool::SendToStandardOutput() {
-    const int source = Rewound();
-    std::vector<char> buffer(SpoolStep);
-    for (;;) {
-        const ssize_t got = ::read(source, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0)
-            throw FileError("cannot read back a temporary file in " + _folder + ": " + std::strerror(errno));
-        if (got == 0) return;
-        if (!FileSafety::WriteAllBytes(STDOUT_FILENO, buffer.data(), static_cast<std::size_t>(got)))
-            throw FileError("cannot write standard output");
+    switch (FileSafety::CopyToEnd(Rewound(), STDOUT_FILENO)) {
+    case FileSafety::CopyFailure::None: return;
+    case FileSafety::CopyFailure::Reading:
+        throw FileError("cannot read back a temporary file in " + _folder + ": " + std::strerror(errno));
+    case FileSafety::CopyFailure::Writing: throw FileError("cannot write standard output");
     }
 }
 

@@ -28,7 +28,7 @@ Uint32 GlowPixel(float d, SDL_Color c, float opacity) {
 
 } // namespace
 
-GlowCache::GlowCache(SDL_Renderer* renderer) : _renderer(renderer), _glows(KeepFrames, FreeTexture{}) {}
+GlowCache::GlowCache(SDL_Renderer* renderer) : _renderer(renderer), _glows(KeepFrames, FreePicture{}) {}
 
 Picture GlowCache::Get(int diameter, SDL_Color colour) {
     diameter = std::max(diameter, 1);

@@ -27,11 +27,8 @@ public:
     void Clear() { _glows.Clear(); }
 
 private:
-    struct FreeTexture {
-        void operator()(Picture& picture) const { picture.Free(); }
-    };
     SDL_Renderer* _renderer;
-    AgedCache<Picture, FreeTexture> _glows;
+    AgedCache<Picture, FreePicture> _glows;
 };
 
 } // namespace Engine

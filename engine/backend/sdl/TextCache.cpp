@@ -26,7 +26,7 @@ void AppendNumber(std::string& key, long value) {
 } // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, NoteSink notes)
-    : _renderer(renderer), _notes(std::move(notes)), _texts(KeepFrames, FreeTexture{}),
+    : _renderer(renderer), _notes(std::move(notes)), _texts(KeepFrames, FreePicture{}),
       _fonts(KeepFrames, FreeFont{}) {}
 
 Picture TextCache::Get(const TextRequest& request) {

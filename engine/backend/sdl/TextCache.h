@@ -67,9 +67,6 @@ public:
     static constexpr const char* DefaultFont = "DejaVuSans.ttf";
 
 private:
-    struct FreeTexture {
-        void operator()(Picture& picture) const { picture.Free(); }
-    };
     struct FreeFont {
         void operator()(TTF_Font*& font) const {
             if (font) TTF_CloseFont(font);
@@ -83,7 +80,7 @@ private:
 
     SDL_Renderer* _renderer;
     NoteSink _notes;
-    AgedCache<Picture, FreeTexture> _texts;
+    AgedCache<Picture, FreePicture> _texts;
     AgedCache<TTF_Font*, FreeFont> _fonts;
     std::set<std::string> _noted;
     std::string _key;     // reused, so that looking up a text allocates nothing once it has grown

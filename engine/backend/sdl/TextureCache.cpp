@@ -129,7 +129,7 @@ Picture StatedSvgSize(std::string_view document) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, NoteSink notes, PictureStore store)
-    : _renderer(renderer), _notes(std::move(notes)), _store(std::move(store)), _textures(KeepFrames, FreeTexture{}) {}
+    : _renderer(renderer), _notes(std::move(notes)), _store(std::move(store)), _textures(KeepFrames, FreePicture{}) {}
 
 Picture TextureCache::Get(const std::string& path, int width, int height, SDL_Color tint) {
     std::string& key = _key;
@@ -142,7 +142,8 @@ Picture TextureCache::Get(const std::string& path, int width, int height, SDL_Co
     if (surface) {
         picture = {SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h, Opaque(surface)};
         if (!picture.texture) NoteOnce(path, SDL_GetError());
-        if (picture.texture && _keepPixels) picture.blendReady = BlendReady(*surface);
+        // An opaque picture is copied without blending, so it never needs the blend-ready copy.
+        if (picture.texture && _keepPixels && !picture.opaque) picture.blendReady = BlendReady(*surface);
         SDL_FreeSurface(surface);
     }
     // A picture that failed is kept as an empty entry, so it is not read again every frame.

@@ -27,6 +27,11 @@ struct Picture {
     }
 };
 
+// How the caches free the pictures they drop.
+struct FreePicture {
+    void operator()(Picture& picture) const { picture.Free(); }
+};
+
 // Sprites from content files (PNG, SVG and what else SDL_image reads) as textures, by
 // resource path, size and tint. Every picture is made at exactly the size it is shown at (SVG
 // pictures rasterised there, so they stay sharp), so that a frame copies it without stretching;
@@ -59,9 +64,6 @@ public:
     [[nodiscard]] std::size_t Drawn() const { return _drawn; }
 
 private:
-    struct FreeTexture {
-        void operator()(Picture& picture) const { picture.Free(); }
-    };
     SDL_Surface* Load(const std::string& path, int width, int height);
     SDL_Surface* KeptOrDrawn(const std::string& path, int width, int height, SDL_Color tint);
     void NoteOnce(const std::string& path, const std::string& reason);
@@ -71,7 +73,7 @@ private:
     PictureStore _store;
     std::size_t _drawn = 0;
     bool _keepPixels = false;
-    AgedCache<Picture, FreeTexture> _textures;
+    AgedCache<Picture, FreePicture> _textures;
     std::set<std::string> _noted;
     std::string _key; // the last lookup's key, its storage reused
 };
