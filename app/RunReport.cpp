@@ -109,7 +109,7 @@ ordered_json RunReport() {
 
 void WriteRunReport(const std::filesystem::path& file) {
     const std::string text = RunReport().dump(2) + "\n";
-    Engine::WriteOutputFile(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    Engine::WriteOutputFile(file, text);
 }
 
 } // namespace Idle::App

@@ -121,8 +121,7 @@ int Export(const std::filesystem::path& file, std::ostream& out, std::ostream& e
         return 0;
     }
     try {
-        Engine::WriteOutputFile(file,
-                                std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        Engine::WriteOutputFile(file, text);
     } catch (const std::system_error& e) {
         errors << Program << ": nothing exported: " << e.what() << "\n";
         return 1;

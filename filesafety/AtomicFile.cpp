@@ -120,6 +120,10 @@ void WriteOutputFile(const std::filesystem::path& file, std::span<const std::uin
     WriteOutput(file, BytesContent(bytes));
 }
 
+void WriteOutputFile(const std::filesystem::path& file, std::string_view text) {
+    WriteOutputFile(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
 void CopyToOutputFile(const std::filesystem::path& file, int source) {
     WriteOutput(file, CopiedContent(source));
 }

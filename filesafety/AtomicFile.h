@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace FileSafety {
@@ -20,6 +21,8 @@ void WriteFileAtomically(const std::filesystem::path& file, std::span<const std:
 // place and never renamed over, and a FIFO without a reader is refused rather than waited on.
 // Throws std::system_error naming the file.
 void WriteOutputFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+// The same with a text.
+void WriteOutputFile(const std::filesystem::path& file, std::string_view text);
 
 // The same, with what the open descriptor source gives from where it stands to its end, read in
 // steps (an output larger than memory can take).

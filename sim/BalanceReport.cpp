@@ -179,7 +179,7 @@ void WritePlot(const std::filesystem::path& file, const std::vector<ProfileRun>&
     // Replaced whole when a regular file; a FIFO or a device is written in place, never waited on.
     const std::string text = svg.str();
     try {
-        Engine::WriteOutputFile(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        Engine::WriteOutputFile(file, text);
     } catch (const std::system_error& failure) {
         throw std::runtime_error(std::string("cannot write the plot: ") + failure.what());
     }

@@ -46,8 +46,9 @@ bool RewardedVideoLog::MayWatch() const {
 }
 
 std::optional<Engine::MonotonicTime> RewardedVideoLog::NextAllowed() const {
-    if (MayWatch()) return std::nullopt;
+    if (!_limit) return std::nullopt;
     const std::vector<Engine::MonotonicTime> counted = Counted();
+    if (static_cast<int>(counted.size()) < _limit->maxVideos) return std::nullopt;
     // The oldest ones beyond the limit must all leave before one more fits.
     const std::size_t leaving = counted.size() - static_cast<std::size_t>(_limit->maxVideos) + 1;
     return counted[leaving - 1] + _limit->period;

@@ -31,7 +31,6 @@ public:
     RewardedVideoLog& operator=(const RewardedVideoLog&) = delete;
 
     void SetLimit(RewardedVideoLimit limit);
-    [[nodiscard]] const std::optional<RewardedVideoLimit>& Limit() const { return _limit; }
 
     // Whether the videos watched in the last period leave room for one more.
     [[nodiscard]] bool MayWatch() const;

@@ -39,7 +39,7 @@ std::string ReturnWindow::DurationText(double seconds) {
 
 void ReturnWindow::Init(Game::GameInfo& gameInfo) {
     _gameInfo = &gameInfo;
-    _enemies = Data::LoadEnemyDataFolder(EnemySpawner::_pathItemsEnemy);
+    _enemies = Data::SharedEnemyDataFolder(EnemySpawner::_pathItemsEnemy);
     for (const auto& asset : Data::LoadCatalystDataFolder())
         if (asset->CatalystType == CatalystType::CoinMiner) _minerPoints = asset->StartValue;
     _collectClick = Require(away._collectButton).OnClick.Connect([this] { Collect(1); });

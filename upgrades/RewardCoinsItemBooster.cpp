@@ -29,7 +29,7 @@ void RewardCoinsItemBooster::FollowGems() {
 void RewardCoinsItemBooster::ShowAffordable(SecureInt gems) {
     // Also while the countdown hides it, so that it is right when it shows.
     if (Engine::Button* button = fields._activateBoostButton.Get())
-        button->SetInteractable(static_cast<int>(gems) >= fields._price);
+        button->SetInteractable(Affordable(gems));
 }
 
 void RewardCoinsItemBooster::ActivateBoostButton() {

@@ -17,6 +17,8 @@ public:
 
     // Keeps the game state and shows the price.
     void Init(Game::GameInfo& gameInfo) override;
+    // Whether the gems cover the offer's price.
+    [[nodiscard]] bool Affordable(SecureInt gems) const { return static_cast<int>(gems) >= fields._price; }
     // Follows the gem balance while enabled, so that the button says whether the offer is affordable.
     void OnEnable() override;
     void OnDisable() override;

@@ -16,7 +16,7 @@ void ShopWindow::Init(Game::GameInfo& gameInfo) {
         for (const auto& handle : offers) {
             const auto* offer = dynamic_cast<const RewardCoinsItemBooster*>(handle.Get());
             if (offer && !gameInfo.Boosters().Find(offer->fields._boosterType) &&
-                gameInfo.Gems().Value() >= offer->fields._price)
+                offer->Affordable(gameInfo.Gems().Value()))
                 return true;
         }
         return false;
